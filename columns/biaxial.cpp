@@ -1,7 +1,9 @@
 #include "columns/biaxial.h"
 
 #include <cmath>
+#include <limits>
 
+#include "columns/refusal.h"
 #include "columns/secondorder.h"
 #include "report/places.h"
 #include "runtime/format.h"
@@ -99,12 +101,120 @@ void designMomentLine(const char* axis, REAL m) {
        R"(kN\bullet m$\\[9pt])");
 }
 
+// What BECPDELTA cannot work with: a section (a, A, both depths) of nothing
+// or less, a not below half of either depth, slendernesses not above nil,
+// f_c outside Table 4.1.4-1, a length of nothing or past any column's, no
+// axial compression, or a value that is no number (each had printed
+// "Infinity" or "NaN").
+void biaxialArguments(ArgumentCheck& c, const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& HX,
+                      const REAL& SLX, const REAL& SLY, const REAL& FC, const REAL& XLC, const REAL& XN,
+                      const REAL& XM1, const REAL& XM2, const REAL& YM1, const REAL& YM2) {
+    c.above({"截面面积A", "截面面积$A$"}, AREA, 0.0f);
+    c.above({"绕y轴截面高度hy", "绕y轴截面高度$h_y$"}, HY, 0.0f);
+    c.above({"绕x轴截面高度hx", "绕x轴截面高度$h_x$"}, HX, 0.0f);
+    const bool within = IA > 0 && 2.0 * IA < HY && 2.0 * IA < HX;
+    c.require(within, {"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"}, IA,
+              {"应大于0且小于hx/2及hy/2", "应大于$0$且小于$h_x/2$及$h_y/2$"});
+    c.above({"x向长细比lc/ix", "x向长细比$l_c/i_x$"}, SLX, 0.0f);
+    c.above({"y向长细比lc/iy", "y向长细比$l_c/i_y$"}, SLY, 0.0f);
+    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, 7.2f, 35.9f);
+    calculationLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, XLC, kLongestCalculationLength);
+    c.atLeast({"轴力N", "轴力$N$"}, XN, 0.0f);
+    momentArgument(c, {"端弯矩Mx1", "端弯矩$M_{x1}$"}, XM1);
+    momentArgument(c, {"端弯矩Mx2", "端弯矩$M_{x2}$"}, XM2);
+    momentArgument(c, {"端弯矩My1", "端弯矩$M_{y1}$"}, YM1);
+    momentArgument(c, {"端弯矩My2", "端弯矩$M_{y2}$"}, YM2);
+}
+
+// GB50010-2010 6.2.4: zeta_c = 0.5 fc A / N, at most 1, in both reports.
+// Without an axial force there is no P-delta: both reports say so instead
+// (zeta_c had printed "Infinity") and 1 is returned.
+REAL zetaCLines(const REAL& FC, const REAL& AREA, const REAL& n) {
+    if (n == 0.0f) {
+        WR(9, R"($N=0$,\ 无轴力,\ 不考虑挠曲二阶效应,\ $C_{mx}\eta_{nsx}=C_{my}\eta_{nsy}=1.0$\\[9pt])");
+        WR(8, " N=0, 无轴力, 不考虑挠曲二阶效应, Cmx×ηnsx=Cmy×ηnsy=1.0");
+        return 1.0f;
+    }
+    REAL zetac = curvatureFactorZetaC(FC, AREA, n);
+    WR(9, R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, FC), R"(\times)", Fw(9, 0, AREA), "/", Fw(9, 0, n), "=",
+       Fw(6, 2, zetac), "$");
+    if (zetac > 1.0f) {
+        zetac = 1.0f;
+        WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+        WR(8, " ζc=", Fw(10, 3, zetac), " >1取1");
+    } else {
+        WR(9, R"(\\[9pt])");
+        WR(8, " ζc=", Fw(10, 3, zetac));
+    }
+    return zetac;
+}
+
+// What both axes share: the section, the force and zeta_c.
+struct Biaxial {
+    int32_t IA;
+    REAL HY, HX, XLC, XN, n, zetac;
+};
+
+// Case Y1, x not amplified: y alone may be, by its own three conditions.
+// Cm eta_ns about y, at least 1.
+REAL yAloneFactor(const Biaxial& b, const SecondOrderTest& ty, REAL ry, REAL YM2) {
+    if (!ty.counts()) {
+        WR(9, R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])");
+        return 1.0f;
+    }
+    consideredLine("y", ty);
+    const REAL cmy = endMomentFactorLines("y", ry, R"($C_{my}<0.7$,\ 取$C_{my}=0.7$\\[9pt])");
+    const Magnifier g = magnifier(YM2, b.n, b.HY, b.IA, b.XLC, b.zetac);
+    WR(9, R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=)", Fw(5, 3, g.eta), R"($\\[9pt])");
+    shareLine(g);
+    WR(8, " Cmx×ηnsx=1,Cmy,ηnsy=", Fw(7, 2, cmy), Fw(7, 2, g.eta));
+    REAL cmEtaY = cmy * g.eta;
+    if (cmEtaY <= 1.0f) {
+        WR(9, R"($C_{my}\eta_{ns}=)", Fw(5, 2, cmEtaY), R"(\leq1.0$,\ 取$C_{my}\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
+        cmEtaY = 1.0f;
+    }
+    return cmEtaY;
+}
+
+// Case Y2, x amplified: XM2 becomes its design moment; y by the same three
+// conditions. Cm eta_ns about x and y, each at least 1.
+void bothAxesFactors(const Biaxial& b, const SecondOrderTest& tx, const SecondOrderTest& ty, REAL rx, REAL ry,
+                     REAL& XM2, REAL YM2, REAL& cmEtaX, REAL& cmEtaY) {
+    consideredLine("x", tx);
+    const REAL cmx = endMomentFactorLines("x", rx, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
+    const Magnifier gx = magnifier(XM2, b.n, b.HX, b.IA, b.XLC, b.zetac);
+    shareLine(gx);
+    WR(8, " Cmx=", Fw(7, 3, cmx), " ηnsx=", Fw(7, 3, gx.eta));
+    magnifierLines("x", XM2, b.XN, gx, b.XLC, b.HX, b.zetac);
+    cmEtaX = cmx * gx.eta;
+    if (cmEtaX < 1.0f) cmEtaX = 1.0f;
+    if (std::fabs(XM2) > kNoMomentX) XM2 = std::fabs(XM2) * cmEtaX;
+    WR(9, R"($C_{mx}\eta_{nsx}=)", Fw(7, 3, cmEtaX), R"($\\[9pt])");
+    designMomentLine("x", XM2);
+    if (!ty.counts()) return;
+    consideredLine("y", ty);
+    const REAL cmy = endMomentFactorLines("y", ry, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
+    const Magnifier gy = magnifier(YM2, b.n, b.HY, b.IA, b.XLC, b.zetac);
+    shareLine(gy);
+    WR(8, " ea=", Fw(7, 2, gy.ea), " Cmy,ηnsy=", Fw(7, 2, cmy), Fw(7, 2, gy.eta));
+    magnifierLines("y", YM2, b.XN, gy, b.XLC, b.HY, b.zetac);
+    cmEtaY = cmy * gy.eta;
+    if (cmEtaY < 1.0f) cmEtaY = 1.0f;
+}
+
 }  // namespace
 
 void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& HX, const REAL& SLX,
                const REAL& SLY, const REAL& FC, const REAL& XLC, const REAL& XN, REAL& XM1, REAL& XM2,
                REAL& YM1, REAL& YM2) {
-    const REAL n = 1000.0f * XN;
+    ArgumentCheck c("BECPDELTA");
+    biaxialArguments(c, IA, AREA, HY, HX, SLX, SLY, FC, XLC, XN, XM1, XM2, YM1, YM2);
+    if (refusedInField(c)) {
+        // Nothing was worked, not even the moments' unit.
+        XM1 = XM2 = YM1 = YM2 = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
+    Biaxial b{IA, HY, HX, XLC, XN, 1000.0f * XN, 1.0f};
     WR(8, " Mx1,Mx2,My1,My2=", Fw(13, 3, XM1), Fw(13, 3, XM2), Fw(13, 3, YM1), Fw(13, 3, YM2), " kN-m");
     // GB50010-2010 6.2.3: about each axis M2 is the end moment of the larger
     // size, in whichever place it was given; M1/M2 keeps the curvature's sign.
@@ -121,72 +231,25 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
     const REAL rx = ex.ratio, ry = ey.ratio;
     // GB50010-2010 6.2.3 about each axis: its end moments, the axial ratio
     // (one for both) and its own slenderness.
-    const REAL axial = n / (FC * AREA);
+    const REAL axial = b.n / (FC * AREA);
     const SecondOrderTest tx = secondOrderTest(rx, axial, SLX), ty = secondOrderTest(ry, axial, SLY);
     ratioLines("x", ex, XM1, XM2, tx, true);
     ratioLines("y", ey, YM1, YM2, ty, false);
-
-    // GB50010-2010 6.2.4: ζc = 0.5 fc A / N, at most 1.
-    REAL zetac = curvatureFactorZetaC(FC, AREA, n);
-    WR(9, R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, FC), R"(\times)", Fw(9, 0, AREA), "/", Fw(9, 0, n), "=",
-       Fw(6, 2, zetac), "$");
-    if (zetac > 1.0f) {
-        zetac = 1.0f;
-        WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-        WR(8, " ζc=", Fw(10, 3, zetac), " >1取1");
-    } else {
-        WR(9, R"(\\[9pt])");
-        WR(8, " ζc=", Fw(10, 3, zetac));
-    }
-
-    if (tx.axialOver())
+    b.zetac = zetaCLines(FC, AREA, b.n);
+    // Without an axial force neither axis is amplified.
+    const bool force = b.n != 0.0f;
+    if (force && tx.axialOver())
         WR(9, "$N/(f_cA)=", Fw(6, 3, axial), R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])");
 
     REAL cmEtaX = 1.0f, cmEtaY = 1.0f;
-    if (!tx.counts()) {
+    if (!force) {
+        designMomentLine("x", XM2);
+    } else if (!tx.counts()) {
         WR(9, R"($l_c/i_x\leq [l_c/i_x],\ C_{mx}\eta_{nsx}=1.0$\\[9pt])");
         designMomentLine("x", XM2);
-        // Case Y1: y alone may be amplified.
-        if (!ty.counts()) {
-            WR(9, R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])");
-        } else {
-            consideredLine("y", ty);
-            const REAL cmy = endMomentFactorLines("y", ry, R"($C_{my}<0.7$,\ 取$C_{my}=0.7$\\[9pt])");
-            const Magnifier g = magnifier(YM2, n, HY, IA, XLC, zetac);
-            WR(9, R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=)", Fw(5, 3, g.eta),
-               R"($\\[9pt])");
-            shareLine(g);
-            WR(8, " Cmx×ηnsx=1,Cmy,ηnsy=", Fw(7, 2, cmy), Fw(7, 2, g.eta));
-            cmEtaY = cmy * g.eta;
-            if (cmEtaY <= 1.0f) {
-                WR(9, R"($C_{my}\eta_{ns}=)", Fw(5, 2, cmEtaY), R"(\leq1.0$,\ 取$C_{my}\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
-                cmEtaY = 1.0f;
-            }
-        }
+        cmEtaY = yAloneFactor(b, ty, ry, YM2);
     } else {
-        consideredLine("x", tx);
-        const REAL cmx = endMomentFactorLines("x", rx, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
-        const Magnifier gx = magnifier(XM2, n, HX, IA, XLC, zetac);
-        shareLine(gx);
-        WR(8, " Cmx=", Fw(7, 3, cmx), " ηnsx=", Fw(7, 3, gx.eta));
-        magnifierLines("x", XM2, XN, gx, XLC, HX, zetac);
-        cmEtaX = cmx * gx.eta;
-        if (cmEtaX < 1.0f) cmEtaX = 1.0f;
-        if (std::fabs(XM2) > kNoMomentX) XM2 = std::fabs(XM2) * cmEtaX;
-        WR(9, R"($C_{mx}\eta_{nsx}=)", Fw(7, 3, cmEtaX), R"($\\[9pt])");
-        designMomentLine("x", XM2);
-
-        // Case Y2: x is amplified; y by the same three conditions.
-        if (ty.counts()) {
-            consideredLine("y", ty);
-            const REAL cmy = endMomentFactorLines("y", ry, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
-            const Magnifier gy = magnifier(YM2, n, HY, IA, XLC, zetac);
-            shareLine(gy);
-            WR(8, " ea=", Fw(7, 2, gy.ea), " Cmy,ηnsy=", Fw(7, 2, cmy), Fw(7, 2, gy.eta));
-            magnifierLines("y", YM2, XN, gy, XLC, HY, zetac);
-            cmEtaY = cmy * gy.eta;
-            if (cmEtaY < 1.0f) cmEtaY = 1.0f;
-        }
+        bothAxesFactors(b, tx, ty, rx, ry, XM2, YM2, cmEtaX, cmEtaY);
     }
 
     WR(8, " Cmx×ηnsx,Cmy×ηnsy=", Fw(7, 3, cmEtaX), Fw(7, 3, cmEtaY));

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "basis/axialcapacity.h"
 #include "basis/circular.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
+#include "basis/seismicfactors.h"
 #include "columns/circn.h"
 #include "columns/eccdesign.h"
+#include "columns/refusal.h"
 #include "columns/secondorder.h"
 #include "report/finish.h"
 #include "report/report.h"
@@ -23,10 +26,6 @@ constexpr float kPi = 3.141593f;
 // Near alpha = 0.4167 (alpha - alpha_t = 0) the force ratio takes little of
 // the bars, so a looser stop (1e-4) left the bars 0.1 % off E.0.4's.
 constexpr float kForceTolerance = 1.0e-6f;
-
-// GB50010-2010 9.3.1: all the longitudinal bars of a column at most 5 % of
-// its section.
-constexpr float kLargestSteelRatio = 0.05f;
 
 // The bar sizes the design chooses from, with their one-bar areas.
 const int32_t kBarSizes[11] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
@@ -73,20 +72,22 @@ struct Run {
     REAL asCompression = 0.0f, asTension = 0.0f;
 };
 
+// GB50010-2010 Table 11.1.6: gamma_RE of a column in eccentric tension, and
+// in eccentric compression below and from the axial ratio 0.15.
 void seismicFactor(Run& run, const REAL& n) {
     REAL gre;
     if (n < 0.0f) {
-        gre = 0.85f;
-        WR(8, " 抗震设计, n＜0.0, γRE=0.85");
-        WR(9, R"(抗震设计,\ $n<0.0,\ \gamma_{RE}=0.85$\\[9pt])");
+        gre = kGammaRETension;
+        WR(8, " 抗震设计, n＜0.0, γRE=", gammaREText(kGammaRETension));
+        WR(9, R"(抗震设计,\ $n<0.0,\ \gamma_{RE}=)", gammaREText(kGammaRETension), R"($\\[9pt])");
     } else if (n < 0.15f) {
-        gre = 0.75f;
-        WR(8, " 抗震设计, 0≤n＜0.15, γRE=0.75");
-        WR(9, R"(抗震设计,\ $0\leq n<0.15,\ \gamma_{RE}=0.75$\\[9pt])");
+        gre = kGammaRELightColumn;
+        WR(8, " 抗震设计, 0≤n＜0.15, γRE=", gammaREText(kGammaRELightColumn));
+        WR(9, R"(抗震设计,\ $0\leq n<0.15,\ \gamma_{RE}=)", gammaREText(kGammaRELightColumn), R"($\\[9pt])");
     } else {
-        gre = 0.80f;
-        WR(8, " 抗震设计, n≥0.15, γRE=0.80");
-        WR(9, R"(抗震设计,\ $n\geq 0.15,\ \gamma_{RE}=0.80$\\[9pt])");
+        gre = kGammaREColumn;
+        WR(8, " 抗震设计, n≥0.15, γRE=", gammaREText(kGammaREColumn));
+        WR(9, R"(抗震设计,\ $n\geq 0.15,\ \gamma_{RE}=)", gammaREText(kGammaREColumn), R"($\\[9pt])");
     }
     WR(8, " 静力方程左端项乘以γRE得到：");
     WR(9, R"(静力方程左端项乘以$\gamma_{RE}$得到：\\[9pt])");
@@ -417,7 +418,7 @@ bool steelRatio(Run& run) {
     run.asCompression = as;
     run.rhoNeed = as / run.A;
     // A ratio that is not a number is no design either.
-    return run.rhoNeed <= kLargestSteelRatio;
+    return run.rhoNeed <= kLargestColumnBarRatio;
 }
 
 // The bars E.0.4 asks pass the largest ratio: no bars are chosen.
@@ -537,12 +538,12 @@ void barDesign(Run& run) {
     // past 5 % before: 44 D40 on a 530 mm circle stood 35.6 mm apart).
     const REAL clear = clearBetweenBars(nbar, dia, run.rs);
     const bool tooClose = clear < kLeastClearSpacing;
-    if (rho > kLargestSteelRatio || tooClose) {
+    if (rho > kLargestColumnBarRatio || tooClose) {
         // The least layout of the routine's sizes that holds the area within
         // 5 % and 50 mm clear, if any.
         const BarLayout alt = leastLayout(need, run.rs);
         const REAL was = 100.0f * rho;
-        if (rho > kLargestSteelRatio) {
+        if (rho > kLargestColumnBarRatio) {
             WR(9, Iw(2, nbar), "根直径", Iw(2, dia), R"(mm,\ $A_s=)", Fw(9, 1, provided), R"(mm^2,\ \rho=)", Fw(5, 2, was),
                R"(\%>5\%$\\[9pt])");
             WR(8, " ", Iw(2, nbar), "根直径", Iw(2, dia), "mm, As=", Fw(9, 1, provided), "mm^2, ρ=", Fw(5, 2, was), "%>5%");
@@ -552,7 +553,7 @@ void barDesign(Run& run) {
             WR(8, " ", Iw(2, nbar), "根直径", Iw(2, dia), "mm, 钢筋净距2rs×sin(π/n)-d=2×", Fw(6, 1, run.rs), "×sin(π/",
                Iw(2, nbar), ")-", Iw(2, dia), "=", Fw(5, 1, clear), "mm<50mm");
         }
-        if (alt.count == 0 || alt.area > kLargestSteelRatio * run.A) {
+        if (alt.count == 0 || alt.area > kLargestColumnBarRatio * run.A) {
             layoutTooLarge(run, need, alt);
             return;
         }
@@ -593,119 +594,131 @@ void unknownCase(const int32_t& KCASE) {
     closeReports();
 }
 
-}  // namespace
+// What RCCPJ cannot work with: a diameter of nothing or less, bars not inside
+// it (0 < a_s < D/2), a grade outside C15..C80, bars outside 235..600, a
+// seismic flag below 0, a length of nothing or past any column's, a target
+// ratio outside 0..100 % (one past 9.3.1's 5 % is refused by the bars it
+// asks, in the design's own words), a force or moment that is no number
+// (each had printed "NaN" or "Infinity"). Each is named under the sheet's
+// heading, the first in field 1025, and both reports are closed.
+bool circularDesignRefused(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const int32_t& ISS,
+                           const int32_t& KZ, const REAL& XLC, const REAL& RHOMIN, const REAL& N, const REAL& ZM1,
+                           const REAL& ZM2) {
+    ArgumentCheck c("RCCPJ");
+    c.wholeAbove({"柱直径D", "柱直径$D$"}, ID, 0);
+    c.require(IA > 0 && 2 * static_cast<int64_t>(IA) < ID, {"钢筋合力点至截面边缘距离as", "钢筋合力点至截面边缘距离$a_s$"},
+              IA, {"应大于0且小于D/2", "应大于$0$且小于$D/2$"});
+    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
+    c.wholeWithin({"钢筋强度等级", "钢筋强度等级"}, ISS, 235, 600);
+    c.require(KZ >= 0, {"抗震设计标志", "抗震设计标志"}, KZ,
+              {"应为0(非抗震设计)或大于0(抗震设计)", "应为$0$(非抗震设计)或大于$0$(抗震设计)"});
+    calculationLengthArgument(c, {"计算长度lc(m)", "计算长度$l_c$(m)"}, XLC, kLongestCalculationLength / 1000.0f);
+    c.within({"目标最小配筋率ρ(%)", R"(目标最小配筋率$\rho$(\%))"}, RHOMIN, 0.0f, 100.0f);
+    const Argument force{"轴向力N", "轴向力$N$"};
+    c.finite(force, N);
+    if (std::isfinite(N.f()))
+        c.require(std::isfinite(REAL(1000.0f * N).f()), force, N, {"化为N后应为有限的数", "化为$N$后应为有限的数"});
+    momentArgument(c, {"弯矩M1", "弯矩$M_1$"}, ZM1);
+    momentArgument(c, {"弯矩M2", "弯矩$M_2$"}, ZM2);
+    if (!c.report()) return false;
+    WDialogPutString(1025, c.first());
+    WDialogPutString(1026, " ");
+    WDialogPutString(1028, " ");
+    closeReports();
+    return true;
+}
 
-void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int32_t& ICS, const int32_t& ISS,
-           const int32_t& KZ, const REAL& XLC, const REAL& RHOMIN, const REAL& N, const REAL& ZM1,
-           const REAL& ZM2) {
-    Run run;
-    run.KCASE = KCASE;
-    run.IA = IA;
-    run.ID = ID;
-    run.ISS = ISS;
-    run.N = N;
-    run.nd = N;
-    run.zm1 = ZM1;
-    run.zm2 = ZM2;
-    run.rhoMin = RHOMIN;
-
-    if (KCASE == 0) {
-        sheetHeading(214, "zun0214.pdf", "圆形柱承载力计算");
-    } else if (KCASE == 1) {
-        sheetHeading(221, "zun0221.pdf", "圆形细长柱承载力计算");
-    } else {
-        sheetHeading(214, "zun0214.pdf", "圆形柱承载力计算");
-        unknownCase(KCASE);
-        return;
-    }
-    TEXZDCFIG(0, ID, 0, ID, 0);
+// The sheet's input block and the order of the end moments.
+void inputLines(Run& run, const int32_t& ICS, const REAL& XLC) {
+    TEXZDCFIG(0, run.ID, 0, run.ID, 0);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    WR(9, "$D=", Iw(5, ID), R"(mm,\ a_s=)", Iw(3, IA), R"(mm,\ h_0=)", Iw(5, ID - IA), R"(mm$,\ 混凝土C)", Iw(2, ICS),
-       R"(,\ 钢筋)", Iw(3, ISS), R"($MPa$\\[9pt])");
+    WR(9, "$D=", Iw(5, run.ID), R"(mm,\ a_s=)", Iw(3, run.IA), R"(mm,\ h_0=)", Iw(5, run.ID - run.IA),
+       R"(mm$,\ 混凝土C)", Iw(2, ICS), R"(,\ 钢筋)", Iw(3, run.ISS), R"($MPa$\\[9pt])");
     // A column bent one way has two end moments; the slender column's are
     // the moments about x and y of its vector moment.
-    WR(9, "$l_c=", Fw(7, 2, XLC), R"(m,\ N=)", Fw(12, 2, N), KCASE == 0 ? R"(kN,\ M_2=)" : R"(kN,\ M_{x2}=)",
-       Fw(11, 2, ZM2), KCASE == 0 ? R"(,\ M_1=)" : R"(,\ M_{y2}=)", Fw(11, 2, ZM1), R"(kN\bullet m$\\[9pt])");
-    if (KCASE == 0) {
+    const bool ends = run.KCASE == 0;
+    WR(9, "$l_c=", Fw(7, 2, XLC), R"(m,\ N=)", Fw(12, 2, run.N), ends ? R"(kN,\ M_2=)" : R"(kN,\ M_{x2}=)",
+       Fw(11, 2, run.zm2), ends ? R"(,\ M_1=)" : R"(,\ M_{y2}=)", Fw(11, 2, run.zm1), R"(kN\bullet m$\\[9pt])");
+    if (ends) {
         // The moment magnifier and the design take the end moments in the
         // order of GB50010-2010 6.2.3, whichever was given first.
-        const EndMoments em = orderEndMoments(ZM1, ZM2);
+        const EndMoments em = orderEndMoments(run.zm1, run.zm2);
         reportEndMomentOrder(em);
         run.zm1 = em.m1;
         run.zm2 = em.m2;
     }
+}
 
+// The design's basis: seismic (KZ > 0, with gamma_RE by the axial ratio) or
+// not, the target ratio, and the run's strengths, lengths and section.
+void designBasis(Run& run, const int32_t& ICS, const int32_t& KZ, const REAL& XLC) {
     const REAL fcu = static_cast<double>(ICS);
     run.fcu = fcu;
     run.fc = GETFC(fcu);
-    run.D = static_cast<double>(ID);
-    run.NN = 1000.0f * N;
+    run.D = static_cast<double>(run.ID);
+    run.NN = 1000.0f * run.N;
     REAL nSeismic = 0.0f;
     if (KZ > 0) {
         nSeismic = run.NN / (run.fc * 3.1416f * run.D * run.D / 4.0f);
-        WR(8, " 抗震设计。目标最小配筋率ρ=", Fw(7, 2, RHOMIN), "%, n=N/(Fc×pi×r^2)=", Fw(12, 2, N), "/(3.1416×",
-           Fw(5, 1, run.fc), "×", Iw(4, ID / 2), "^2)=", Fw(6, 3, nSeismic));
-        WR(9, R"(抗震设计。目标最小配筋率$\rho=)", Fw(7, 2, RHOMIN), R"(\%$)");
-        WR(9, R"($n=N/(f_c\pi r^2)=)", Fw(12, 2, N), R"(/(3.1416\times)", Fw(5, 1, run.fc), R"(\times)",
-           Iw(4, ID / 2), "^2)=", Fw(6, 3, nSeismic), R"($\\[9pt])");
-    } else if (KZ == 0) {
-        WR(8, " 非抗震设计。目标最小配筋率ρ=", Fw(7, 2, RHOMIN), "%");
-        WR(9, R"(非抗震设计。目标最小配筋率$\rho=)", Fw(7, 2, RHOMIN), R"(\% $\\[9pt])");
+        WR(8, " 抗震设计。目标最小配筋率ρ=", Fw(7, 2, run.rhoMin), "%, n=N/(Fc×pi×r^2)=", Fw(12, 2, run.N), "/(3.1416×",
+           Fw(5, 1, run.fc), "×", Iw(4, run.ID / 2), "^2)=", Fw(6, 3, nSeismic));
+        WR(9, R"(抗震设计。目标最小配筋率$\rho=)", Fw(7, 2, run.rhoMin), R"(\%$)");
+        WR(9, R"($n=N/(f_c\pi r^2)=)", Fw(12, 2, run.N), R"(/(3.1416\times)", Fw(5, 1, run.fc), R"(\times)",
+           Iw(4, run.ID / 2), "^2)=", Fw(6, 3, nSeismic), R"($\\[9pt])");
+    } else {
+        WR(8, " 非抗震设计。目标最小配筋率ρ=", Fw(7, 2, run.rhoMin), "%");
+        WR(9, R"(非抗震设计。目标最小配筋率$\rho=)", Fw(7, 2, run.rhoMin), R"(\% $\\[9pt])");
     }
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
     if (KZ > 0) seismicFactor(run, nSeismic);
     run.NN = 1000.0f * run.nd;
 
     run.lcmm = 1000.0f * XLC;
-    run.fy = barStrength(ISS);
+    run.fy = barStrength(run.ISS);
     WR(8, " CC=", Fw(5, 1, fcu), " 两方向上下支撑点间距离=", Fw(9, 0, run.lcmm), " mm");
     WR(8, " DC=", Fw(7, 0, run.D), " mm,Fy=", Iw(4, INT(run.fy)), " N/mm^2");
     run.M1 = 1.0e6f * run.zm2;
     // The larger end moment M2 (about x for the slender column), in N.mm: the
     // variable is the design's M1, the name on the report the input's.
-    WR(8, KCASE == 0 ? " 作用弯矩M2=" : " 作用弯矩Mx2=", Fw(15, 1, run.M1), "N·mm");
+    WR(8, run.KCASE == 0 ? " 作用弯矩M2=" : " 作用弯矩Mx2=", Fw(15, 1, run.M1), "N·mm");
     run.r = run.D / 2.0f;
-    run.rs = run.r - static_cast<double>(IA);
+    run.rs = run.r - static_cast<double>(run.IA);
     run.k = run.r / run.rs;
     REAL beta1;
     stressBlockFactors(fcu, run.alpha1, beta1);
     run.A = kPi * run.D * run.D / 4.0f;
     run.upsilon = run.NN / (run.fc * run.A);
-    WR(9, R"($A_c=0.25\pi D^2=0.25\times3.1416\times)", Iw(5, ID), "^2=", Fw(12, 0, run.A), R"(mm^2$\\[9pt])");
+    WR(9, R"($A_c=0.25\pi D^2=0.25\times3.1416\times)", Iw(5, run.ID), "^2=", Fw(12, 0, run.A), R"(mm^2$\\[9pt])");
+}
 
-    if (KCASE == 1) {
-        run.M1 = 1.0e6f * std::sqrt(run.zm1 * run.zm1 + run.zm2 * run.zm2);
-        WR(9, R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{)", Fw(9, 2, run.zm2), "^2+", Fw(9, 2, run.zm1), "^2}=",
-           Fw(9, 2, run.M1 / 1.0e6f), R"(\times10^6N\bullet mm$\\[9pt])");
-        // End curvature of the model column: concrete at its ultimate strain
-        // and the tension bars at yield over r + rs = D - a.
-        run.curvature = (0.0033f + run.fy / 200000.0f) / (run.D - IA);
-        WR(9, R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)", Fw(4, 0, run.fy), "/200000}{",
-           Fw(5, 0, run.D - IA), "}=", Fw(9, 7, run.curvature), R"($\\[9pt])");
-        WR(8, " 曲率RDR1=1/r=", Fw(12, 8, run.curvature));
-        WR(9, R"($\upsilon=N/(f_cA_c)=)", Fw(12, 0, run.NN), "/(", Fw(4, 1, run.fc), R"(\times)", Fw(9, 0, run.A),
-           ")=", Fw(6, 3, run.upsilon), R"($\\[9pt])");
-    }
+// The slender column's vector moment and the model column's end curvature:
+// concrete at its ultimate strain and the tension bars at yield over r +
+// r_s = D - a.
+void vectorMomentLines(Run& run) {
+    run.M1 = 1.0e6f * std::sqrt(run.zm1 * run.zm1 + run.zm2 * run.zm2);
+    WR(9, R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{)", Fw(9, 2, run.zm2), "^2+", Fw(9, 2, run.zm1), "^2}=",
+       Fw(9, 2, run.M1 / 1.0e6f), R"(\times10^6N\bullet mm$\\[9pt])");
+    run.curvature = (0.0033f + run.fy / 200000.0f) / (run.D - run.IA);
+    WR(9, R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)", Fw(4, 0, run.fy), "/200000}{",
+       Fw(5, 0, run.D - run.IA), "}=", Fw(9, 7, run.curvature), R"($\\[9pt])");
+    WR(8, " 曲率RDR1=1/r=", Fw(12, 8, run.curvature));
+    WR(9, R"($\upsilon=N/(f_cA_c)=)", Fw(12, 0, run.NN), "/(", Fw(4, 1, run.fc), R"(\times)", Fw(9, 0, run.A), ")=",
+       Fw(6, 3, run.upsilon), R"($\\[9pt])");
+}
 
-    if (N < 0.0f) {
-        if (tension(run)) barDesign(run);
-        return;
-    }
-
+// A force in compression (or none): the second-order effect by the case,
+// the compression zone of E.0.4 and the bars, each ending the run.
+void compressionDesign(Run& run) {
     const REAL ri = run.D / 4.0f;
     const REAL lci = run.lcmm / ri;
     // The ordinary column's second-order check prints l_c/i itself.
-    if (KCASE == 0)
+    if (run.KCASE == 0)
         WR(9, R"(圆截面回转半径$i=D/4=)", Fw(7, 1, ri), R"(mm$\\[9pt])");
     else
         WR(9, R"(圆截面回转半径$i=D/4=)", Fw(7, 1, ri), R"(mm,\ l_c/i=)", Fw(9, 2, lci), R"($\\[9pt])");
     WR(8, " 圆截面回转半径i=D/4=", Fw(7, 1, ri), "mm, lc/i=", Fw(9, 2, lci));
-    if (KCASE == 0) {
-        if (!ordinaryRatio(run, lci)) {
-            endDesignWithoutForce();
-            return;
-        }
-    } else if (!slenderRatio(run)) {
+    const bool force = run.KCASE == 0 ? ordinaryRatio(run, lci) : slenderRatio(run);
+    if (!force) {
         endDesignWithoutForce();
         return;
     }
@@ -724,6 +737,41 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
             break;
     }
     barDesign(run);
+}
+
+}  // namespace
+
+void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int32_t& ICS, const int32_t& ISS,
+           const int32_t& KZ, const REAL& XLC, const REAL& RHOMIN, const REAL& N, const REAL& ZM1,
+           const REAL& ZM2) {
+    if (KCASE == 0) {
+        sheetHeading(214, "zun0214.pdf", "圆形柱承载力计算");
+    } else if (KCASE == 1) {
+        sheetHeading(221, "zun0221.pdf", "圆形细长柱承载力计算");
+    } else {
+        sheetHeading(214, "zun0214.pdf", "圆形柱承载力计算");
+        unknownCase(KCASE);
+        return;
+    }
+    if (circularDesignRefused(IA, ID, ICS, ISS, KZ, XLC, RHOMIN, N, ZM1, ZM2)) return;
+    Run run;
+    run.KCASE = KCASE;
+    run.IA = IA;
+    run.ID = ID;
+    run.ISS = ISS;
+    run.N = N;
+    run.nd = N;
+    run.zm1 = ZM1;
+    run.zm2 = ZM2;
+    run.rhoMin = RHOMIN;
+    inputLines(run, ICS, XLC);
+    designBasis(run, ICS, KZ, XLC);
+    if (KCASE == 1) vectorMomentLines(run);
+    if (N < 0.0f) {
+        if (tension(run)) barDesign(run);
+        return;
+    }
+    compressionDesign(run);
 }
 
 }  // namespace woj

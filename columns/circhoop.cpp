@@ -6,6 +6,8 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
+#include "columns/refusal.h"
 #include "columns/seismic.h"
 #include "report/arguments.h"
 #include "report/finish.h"
@@ -65,9 +67,36 @@ void coverMeaning() {
 // The offered diameters, then 14 mm, which only a spacing below 80 mm reaches.
 const int32_t kHoopDiameters[5] = {6, 8, 10, 12, 14};
 
+// No spacing can be worked out for a bar PVMINC has no row for: say so
+// rather than hand back a spacing from another column.
+void refuseUnofferedHoop(int32_t IDG, int32_t& IDGOUT, REAL& S, int32_t& KERR) {
+    IDGOUT = IDG;
+    S = std::numeric_limits<float>::quiet_NaN();
+    KERR = kArgumentRefused;
+    bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12mm，未能确定箍筋间距"));
+}
+
+// A hoop bar above nil and no thicker than the bar table's 50 mm (a hoop
+// that is no number had printed "NaN" in every length).
+const Requirement kHoopBar{"应大于0且不大于50", "应大于$0$且不大于$50$"};
+const Argument kHoopDiameter{"箍筋直径d", "箍筋直径$d$"};
+
 }  // namespace
 
+void circularCoreArguments(ArgumentCheck& c, const int32_t& C, const int32_t& D) {
+    // The core D - 2c across must be there.
+    c.wholeAbove({"保护层厚度c", "保护层厚度$c$"}, C, 0);
+    const int64_t least = C > 0 ? 2 * static_cast<int64_t>(C) : 0;
+    const std::string core = (C > 0 ? "2c=" : "") + std::to_string(least);
+    c.require(D > least, {"柱直径D", "柱直径$D$"}, D,
+              {"应大于" + core + ", 核心直径为D-2c", "应大于$" + core + R"($,\ 核心直径为$D-2c$)"});
+}
+
 REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG) {
+    ArgumentCheck c("FNDCLC");
+    circularCoreArguments(c, C, D);
+    c.require(std::isfinite(DG.f()) && DG > 0.0f && DG <= 50.0f, kHoopDiameter, DG, kHoopBar);
+    if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     // One more layout step per 200 mm of diameter from 390 mm on.
     const int32_t layout = (D - 190) / 200 + 2;
     const REAL centre = D - 2 * C + DG;
@@ -82,6 +111,14 @@ REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG) {
 }
 
 void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL& S, REAL& RHOV) {
+    ArgumentCheck c("CALCCRSV");
+    circularCoreArguments(c, C, DC);
+    c.require(DG > 0 && DG <= 50, kHoopDiameter, DG, kHoopBar);
+    c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
+    if (refusedInField(c)) {
+        RHOV = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     const REAL as1 = 3.1416f * DG * DG / 4.0f;
     const int32_t dcor = DC - 2 * C;
     const REAL acor = 0.7854f * (double(dcor) * dcor);
@@ -96,6 +133,14 @@ void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL
 
 void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S, const int32_t& N,
            REAL& RHOVE) {
+    ArgumentCheck c("CCPVE");
+    circularCoreArguments(c, C, D);
+    c.require(std::isfinite(DG.f()) && DG > 0.0f && DG <= 50.0f, kHoopDiameter, DG, kHoopBar);
+    c.wholeAbove({"箍筋间距s", "箍筋间距$s$"}, S, 0);
+    if (refusedInField(c)) {
+        RHOVE = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     coverMeaning();
     bothReports("外圈筋长");
     const REAL centre = D - 2 * C + DG;
@@ -130,12 +175,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
             const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S, int32_t& KERR) {
     ArgumentCheck c("PVMINC");
     confinementArguments(c, KGRADE, KSHORT, FC, FYV, AN);
-    // The core D - 2c across must be there.
-    c.wholeAbove({"保护层厚度c", "保护层厚度$c$"}, C, 0);
-    const int64_t least = C > 0 ? 2 * static_cast<int64_t>(C) : 0;
-    const std::string core = (C > 0 ? "2c=" : "") + std::to_string(least);
-    c.require(D > least, {"柱直径D", "柱直径$D$"}, D,
-              {"应大于" + core + ", 核心直径为D-2c", "应大于$" + core + R"($,\ 核心直径为$D-2c$)"});
+    circularCoreArguments(c, C, D);
     if (confinementRefused(c, KGRADE, KCOL, AN, KERR)) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = std::numeric_limits<float>::quiet_NaN();
@@ -169,8 +209,13 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         ALAMV = FYV * RHOV / fcUsed;
     }
     // GB50010-2010 Table 11.4.12-2 before the spacing (a diameter this
-    // routine has no row for is refused below as it stands).
+    // routine has no row for is refused below as it stands, at once where
+    // it is no bar to take a hoop's length of).
     const bool offered = IDG == 6 || IDG == 8 || IDG == 10 || IDG == 12;
+    if (!offered && !(IDG > 0 && IDG <= 50)) {
+        refuseUnofferedHoop(IDG, IDGOUT, S, KERR);
+        return;
+    }
     const REAL side = static_cast<double>(D);
     const int32_t idg = offered ? leastConfinementHoop(KGRADE, IDG, side, side, KSHORT == 1) : IDG;
     const REAL d = idg;
@@ -187,12 +232,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
     for (int i = 0; i < 4; ++i)
         if (kHoopDiameters[i] == idg) k = i;
     if (k < 0) {
-        // No spacing can be worked out for a bar this routine has no row
-        // for: say so rather than hand back a spacing from another column.
-        IDGOUT = IDG;
-        S = std::numeric_limits<float>::quiet_NaN();
-        KERR = kArgumentRefused;
-        bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12mm，未能确定箍筋间距"));
+        refuseUnofferedHoop(IDG, IDGOUT, S, KERR);
         return;
     }
     IDGOUT = idg;
@@ -209,50 +249,60 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
                           suml, ACOR, FYV, fcUsed, S, RHOV, ALAMV);
 }
 
+namespace {
+
+// What CALVCRCE works with, against its ranges: concrete C15 to C80 (Table
+// 4.1.4-1's f_c), a section, f_t b h0 and h0 above nil, a shear span ratio
+// not below nil (held to 1..3 after), hoops of a strength above nil and
+// forces that are numbers.
+void circularShearArguments(ArgumentCheck& c, const REAL& FC, const REAL& A, const REAL& LAMBDA, const REAL& FTBH0,
+                            const REAL& FYV, const REAL& N, const REAL& H0, const REAL& V) {
+    concreteAndHoopArguments(c, FC, FYV);
+    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
+    c.atLeast({"剪跨比λ", R"(剪跨比$\lambda$)"}, LAMBDA, 0.0f);
+    c.above({"ftbh0", "$f_tbh_0$"}, FTBH0, 0.0f);
+    c.finite({"轴向力N", "轴向力$N$"}, N);
+    c.above({"截面有效高度h0", "截面有效高度$h_0$"}, H0, 0.0f);
+    c.finite({"剪力V", "剪力$V$"}, V);
+}
+
+}  // namespace
+
 void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,
               const REAL& FTBH0, const REAL& FYV, const REAL& N, const REAL& H0, REAL& ASVS,
               const REAL& V) {
-    // GB50010-2010 11.4.7: Vc = 1.05 ft b h0 / (λ + 1), λ within 1..3.
-    REAL lambda = LAMBDA;
-    if (lambda < 1.0f) lambda = 1.0f;
-    if (lambda > 3.0f) lambda = 3.0f;
-    const REAL vc = 1.05f * FTBH0 / (lambda + 1.0f);
-    WR(8, " VCy=1.05Ft×b×ho/(λ+1)=", Fw(11, 1, vc));
-    REAL vcn;
-    if (N > 0.0f) {
-        // GB50010-2010 11.4.8: tension takes 0.2N off, not below zero.
-        vcn = vc - 0.2f * N;
-        if (vcn < 0.0f) vcn = 0.0f;
-        WR(9, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{)", Fw(5, 2, lambda), R"(+1}\times)",
-           Fw(9, 0, FTBH0), R"(-0.2\times)", Fw(9, 0, N), "=", Fw(12, 0, vcn), R"(N$\\[9pt])");
-    } else {
-        const REAL cap = 0.3f * FC * A;
-        const REAL absN = std::fabs(N);
-        const REAL used = absN < cap ? absN : cap;
-        vcn = vc + 0.056f * used;
-        WR(9, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{)", Fw(5, 2, lambda), R"(+1}\times)",
-           Fw(9, 0, FTBH0), R"(+0.056\times)", Fw(9, 0, used), "=", Fw(12, 0, vcn), R"(N$\\[9pt])");
+    ArgumentCheck c("CALVCRCE");
+    circularShearArguments(c, FC, A, LAMBDA, FTBH0, FYV, N, H0, V);
+    if (refusedInField(c)) {
+        ASVS = std::numeric_limits<float>::quiet_NaN();
+        return;
     }
+    // GB50010-2010 11.4.7 and 11.4.8, λ within 1..3; only 0.3 fc A of a
+    // compression counts, a tension takes 0.2N off, not below zero.
+    const SeismicConcreteShear cs = seismicConcreteShear(LAMBDA, FTBH0, N > 0.0f, std::fabs(N), FC, A);
+    WR(8, " VCy=1.05Ft×b×ho/(λ+1)=", Fw(11, 1, cs.vc));
+    seismicConcreteShearLine("", cs);
+    const REAL vcn = cs.vcn;
     if (KPRINT > 0) WR(8, " 考虑轴压力修正后 Vcny=", Fw(11, 1, vcn));
     // GB50010-2010 11.4.7 with the shear's size: its sign only says which
     // way it acts (a negative shear asked no hoops).
     const REAL v = shearSize("", V);
-    const REAL need = 0.85f * v - vcn;
+    const REAL need = kGammaREShear * v - vcn;
     // GB50010-2010 11.4.6 first: a section too small gets no hoops.
-    const SeismicShearSection section = seismicShearSection(lambda, FC, FTBH0, v);
+    const SeismicShearSection section = seismicShearSection(cs.lambda, FC, FTBH0, v);
     seismicShearSectionLines("", section);
     if (!section.holds) {
         ASVS = std::numeric_limits<float>::quiet_NaN();
+        refusalInField(seismicShearSectionRefusal(""));
         if (KPRINT > 0) WR(8, " Vy=", Fw(11, 0, v), " 截面不足, 未设计箍筋");
         return;
     }
+    const std::string gamma = gammaREText(kGammaREShear);
     ASVS = need > 0.0f ? REAL(need / (FYV * H0)) : REAL(0.0f);
-    WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, v), "-",
-       Fw(12, 0, vcn), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0), "}=", Fw(6, 3, ASVS),
-       R"(mm^2/mm$\\[9pt])");
+    WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{)", gamma, R"(\times)", Fw(12, 0, v), "-",
+       Fw(12, 0, vcn), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0), "}=", Fw(6, 3, ASVS), R"(mm^2/mm$\\[9pt])");
     if (N > 0.0f) tensionFloor("", FTBH0, FYV, H0, ASVS);
-    if (KPRINT > 0)
-        WR(8, " Vy=", Fw(11, 0, v), " 0.85Vy-Vc,Asvy/s=", Fw(11, 0, need), ";", Fw(5, 2, ASVS));
+    if (KPRINT > 0) WR(8, " Vy=", Fw(11, 0, v), " ", gamma, "Vy-Vc,Asvy/s=", Fw(11, 0, need), ";", Fw(5, 2, ASVS));
 }
 
 }  // namespace woj

@@ -14,16 +14,23 @@
 
 namespace woj {
 
+// The section every circular hoop routine takes: a cover C above nil and a
+// diameter D that leaves the core D - 2c, each outside its range named.
+void circularCoreArguments(ArgumentCheck& c, const int32_t& C, const int32_t& D);
+
 // Total hoop length of one layer (mm): the outer hoop along its centre line
 // plus the ties the diameter D calls for. C cover, DG hoop diameter.
+// A section outside circularCoreArguments, or a hoop not above nil or past
+// 50 mm, is named on both reports, the first in field 1025: no length (NaN).
 REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG);
 
 // Volumetric hoop ratio (fraction) of DG mm hoops at spacing S in a column
-// of diameter DC with cover C.
+// of diameter DC with cover C. Refused as FNDCLC, and a spacing of nil or
+// less: no ratio (NaN).
 void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL& S, REAL& RHOV);
 
 // The same ratio with the tie layout N (3, 4 or 5; another value: the outer
-// hoop alone), written out step by step.
+// hoop alone), written out step by step. Refused as CALCCRSV.
 void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S, const int32_t& N,
            REAL& RHOVE);
 
@@ -45,7 +52,12 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
 
 // Hoop area per spacing (mm2/mm) for the seismic shear V (N, its size
 // counts) under the axial force N (N, tension positive); only 0.3 FC A of
-// compression counts.
+// compression counts, and a tension that takes V_cN below nil leaves it nil
+// (seismicConcreteShear, its line seismicConcreteShearLine). A section that
+// fails 11.4.6 gets no hoops (ASVS no number; both reports, field 1025). An
+// argument outside its range (f_c outside C15..C80, a section, f_t b h0,
+// h0 or f_yv not above nil, lambda below nil, a force that is no number) is
+// named on both reports, the first in field 1025, and ASVS is no number.
 void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,
               const REAL& FTBH0, const REAL& FYV, const REAL& N, const REAL& H0, REAL& ASVS,
               const REAL& V);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "columns/refusal.h"
+#include "report/givenvalue.h"
 #include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -125,120 +127,178 @@ CircularTension circularTensionSteel(const REAL& n, const REAL& e0, const REAL& 
     return at(hi);
 }
 
-void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const REAL& FC, const REAL& FY,
-             const REAL& N, REAL& AS, REAL& EMAX) {
-    const int32_t half = ID / 2;
-    const int32_t arm = half - IA;
+namespace {
+
+// What RCCPJFH cannot work with: a diameter of nothing or less, bars not
+// inside the section (0 < a_s < D/2), a grade outside C15..C80 (alpha_1)
+// or f_c outside Table 4.1.4-1's, f_y outside the bar table's 210..520, no
+// compression to carry, or bars of less than none or more than the whole
+// section (each had printed "Infinity" or "NaN").
+void circularCheckArguments(ArgumentCheck& c, const int32_t& IA, const int32_t& ID, const int32_t& ICS,
+                            const REAL& FC, const REAL& FY, const REAL& N, const REAL& AS) {
+    c.wholeAbove({"柱直径D", "柱直径$D$"}, ID, 0);
+    c.require(IA > 0 && 2 * static_cast<int64_t>(IA) < ID, {"钢筋合力点至截面边缘距离as", "钢筋合力点至截面边缘距离$a_s$"},
+              IA, {"应大于0且小于D/2", "应大于$0$且小于$D/2$"});
+    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
+    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, 7.2f, 35.9f);
+    c.within({"钢筋强度设计值fy", "钢筋强度设计值$f_y$"}, FY, 210.0f, 520.0f);
+    const Argument force{"轴向压力N", "轴向压力$N$"};
+    c.above(force, N, 0.0f);
+    if (std::isfinite(N.f()))
+        c.require(std::isfinite(REAL(1000.0f * N).f()), force, N, {"化为N后应为有限的数", "化为$N$后应为有限的数"});
+    c.atLeast({"纵筋面积As", "纵筋面积$A_s$"}, AS, 0.0f);
+    const REAL area = kPi * static_cast<double>(ID) * static_cast<double>(ID) / 4.0f;
+    if (ID > 0 && std::isfinite(AS.f()) && AS > area) {
+        const std::string a = givenValue(area);
+        c.require(false, {"纵筋面积As", "纵筋面积$A_s$"}, AS, {"不应大于截面面积" + a, "不应大于截面面积$" + a + "$"});
+    }
+}
+
+// The section as the check takes it (forces in N, lengths in mm).
+struct CircularCheck {
+    int32_t half, arm;
+    REAL area, r, a1, a1fca, fyas, nn;
+};
+
+// The bars on their circle and the section's capacities, in both reports.
+CircularCheck sectionLines(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const REAL& FC, const REAL& FY,
+                           const REAL& N, const REAL& AS) {
+    CircularCheck k{};
+    k.half = ID / 2;
+    k.arm = k.half - IA;
     // The bars act on their own circle r_s = r - a_s with the area as given
     // (GB50010-2010 E.0.4): no conversion to a circle of 0.86 r.
-    WR(9, R"(纵筋按实际位置$r_s=r-a_s=)", Iw(6, half), "-", Iw(3, IA), "=", Iw(6, arm), R"(mm$计算,\ $A_s=)",
+    WR(9, R"(纵筋按实际位置$r_s=r-a_s=)", Iw(6, k.half), "-", Iw(3, IA), "=", Iw(6, k.arm), R"(mm$计算,\ $A_s=)",
        Fw(12, 1, AS), R"(mm^2$\\[9pt])");
-    WR(8, " 纵筋按实际位置rs=r-as=", Iw(6, half), "-", Iw(3, IA), "=", Iw(6, arm), "mm计算, As=", Fw(12, 1, AS), "mm^2");
-
-    const REAL area = kPi * static_cast<double>(ID) * static_cast<double>(ID) / 4.0f;
-    const REAL r = static_cast<double>(ID) / 2.0;
+    WR(8, " 纵筋按实际位置rs=r-as=", Iw(6, k.half), "-", Iw(3, IA), "=", Iw(6, k.arm), "mm计算, As=", Fw(12, 1, AS), "mm^2");
+    k.area = kPi * static_cast<double>(ID) * static_cast<double>(ID) / 4.0f;
+    k.r = static_cast<double>(ID) / 2.0;
     // GB50010-2010 6.2.6: alpha_1 by the grade, below 1 above C50.
-    const REAL a1 = stressBlockAlpha1(static_cast<double>(ICS));
-    const REAL a1fca = a1 * area * FC;
-    const REAL fyas = FY * AS;
-    const REAL nn = 1000.0f * N;
-    WR(9, R"($A=0.25\pi D^2=0.25\times3.1416\times)", Iw(5, ID), "^2=", Fw(12, 0, area), R"(mm^2$\\[9pt])");
-    WR(8, " A=0.25πD^2=0.25×3.1416×", Iw(5, ID), "^2=", Fw(12, 0, area), "mm^2");
-    WR(9, R"($\alpha_1Af_c=)", Fw(5, 2, a1), R"(\times)", Fw(12, 0, area), R"(\times)", Fw(5, 1, FC), "=",
-       Fw(12, 0, a1fca), R"(N$\\[9pt])");
-    WR(9, "$f_yA_s=", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 0, fyas), R"(N$\\[9pt])");
+    k.a1 = stressBlockAlpha1(static_cast<double>(ICS));
+    k.a1fca = k.a1 * k.area * FC;
+    k.fyas = FY * AS;
+    k.nn = 1000.0f * N;
+    WR(9, R"($A=0.25\pi D^2=0.25\times3.1416\times)", Iw(5, ID), "^2=", Fw(12, 0, k.area), R"(mm^2$\\[9pt])");
+    WR(8, " A=0.25πD^2=0.25×3.1416×", Iw(5, ID), "^2=", Fw(12, 0, k.area), "mm^2");
+    WR(9, R"($\alpha_1Af_c=)", Fw(5, 2, k.a1), R"(\times)", Fw(12, 0, k.area), R"(\times)", Fw(5, 1, FC), "=",
+       Fw(12, 0, k.a1fca), R"(N$\\[9pt])");
+    WR(9, "$f_yA_s=", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 0, k.fyas), R"(N$\\[9pt])");
+    return k;
+}
 
+// GB50010-2010 E.0.4-1: the angle ratio alpha at which the section's axial
+// resistance meets N within 20 N, and that resistance (NR). False, with both
+// reports and field 1025 saying why, where the whole section cannot carry N
+// or the search does not settle.
+bool zoneForForce(const CircularCheck& k, REAL& alpha, REAL& nr) {
     const REAL alphaMid = 0.625f;
-    const REAL n0625 = CALZLK(alphaMid, a1fca, fyas);
+    const REAL n0625 = CALZLK(alphaMid, k.a1fca, k.fyas);
     WR(8, " 设α2=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=", Fw(9, 2, n0625 / 1000.0f), "kN≥N");
     WR(9, R"(设$\alpha_2=0.625$则$N_k=\alpha\alpha_1f_cA(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_yA_s=)",
        Fw(9, 2, n0625 / 1000.0f), R"(kN\geq N$\\[9pt])");
-
-    REAL lo, hi, alpha, nr;
-    if (n0625 >= nn) {
+    REAL lo, hi;
+    if (n0625 >= k.nn) {
         lo = 0.1f, hi = 0.625f, alpha = 0.625f, nr = n0625;
     } else {
         const REAL whole = 1.0f;
-        nr = CALZLK(whole, a1fca, fyas);
-        if (nr < nn) {
+        nr = CALZLK(whole, k.a1fca, k.fyas);
+        if (nr < k.nn) {
             WR(9, R"(抗力$N_R=)", Fw(9, 2, nr / 1000.0f), R"(kN$＜作用力,\ $\alpha=)", Fw(7, 4, whole),
                R"($\\[9pt])");
             bothReports("圆柱截面太小，承载力不足！");
             WDialogPutString(1025, " 圆柱截面太小，承载力不足！");
-            WDialogPutString(1028, " ");
-            // No eccentricity is carried: one left from another column
-            // must not be taken for this one's.
-            EMAX = std::numeric_limits<float>::quiet_NaN();
-            return;
+            return false;
         }
         lo = 0.625f, hi = 1.0f, alpha = 0.8125f;
-        nr = CALZLK(alpha, a1fca, fyas);
+        nr = CALZLK(alpha, k.a1fca, k.fyas);
     }
-
-    int32_t pass = 0;
-    while (std::fabs(nr - nn) > kTolerance) {
+    for (int32_t pass = 0; std::fabs(nr - k.nn) > kTolerance; ++pass) {
         if (pass == kMaxPasses) {
-            WR(8, " 迭代", Iw(4, kMaxPasses), "次后抗力Nr=", Fw(12, 0, nr), "N与作用力N=", Fw(12, 0, nn),
+            WR(8, " 迭代", Iw(4, kMaxPasses), "次后抗力Nr=", Fw(12, 0, nr), "N与作用力N=", Fw(12, 0, k.nn),
                "N仍相差超过20N, α=", Fw(7, 4, alpha), "，未能求解！");
-            WR(9, "迭代", Iw(4, kMaxPasses), R"(次后抗力$N_R=)", Fw(12, 0, nr), R"(N$与作用力$N=)", Fw(12, 0, nn),
+            WR(9, "迭代", Iw(4, kMaxPasses), R"(次后抗力$N_R=)", Fw(12, 0, nr), R"(N$与作用力$N=)", Fw(12, 0, k.nn),
                R"(N$仍相差超过$20N,\ \alpha=)", Fw(7, 4, alpha), R"($，未能求解！\\[9pt])");
             WDialogPutString(1025, " 迭代不收敛，求不出Mmax和Emax！");
-            WDialogPutString(1028, " ");
-            EMAX = std::numeric_limits<float>::quiet_NaN();
-            return;
+            return false;
         }
-        ++pass;
-        if (nn - nr > kTolerance) lo = alpha;
-        if (nr - nn > kTolerance) hi = alpha;
+        if (k.nn - nr > kTolerance) lo = alpha;
+        if (nr - k.nn > kTolerance) hi = alpha;
         alpha = (lo + hi) / 2.0f;
-        nr = CALZLK(alpha, a1fca, fyas);
+        nr = CALZLK(alpha, k.a1fca, k.fyas);
     }
     WR(8, " 迭代至抗力与作用力相差不到20N, α=", Fw(7, 4, alpha));
     WR(9, R"(抗力与作用力相差不到$20N,\ \alpha=)", Fw(7, 4, alpha), R"($\\[9pt])");
     WR(9, R"(求解得$\alpha=)", Fw(10, 4, alpha), R"(,\ N_R=)", Fw(12, 0, nr), R"(N$\\[9pt])");
     WR(8, " 求解得α=", Fw(10, 4, alpha), ", Nr=", Fw(12, 0, nr), "N");
+    return true;
+}
 
-    // GB50010-2010 E.0.4: M = (2/3) α1 fc A r sin³πα/π + fy As rs (sin πα + sin παt)/π.
+// GB50010-2010 E.0.4: M = (2/3) α1 fc A r sin³πα/π + fy As rs (sin πα +
+// sin παt)/π at ALPHA, in both reports.
+REAL zoneMomentLines(const CircularCheck& k, const int32_t& IA, const REAL& FC, const REAL& FY, const REAL& AS,
+                     const REAL& alpha) {
     const REAL pa = kPi * alpha;
     const REAL spa = std::sin(static_cast<double>(pa));
-    REAL m;
+    const REAL m = circularMoment(alpha, k.a1fca, k.fyas, k.r, k.r - IA);
     if (alpha <= 0.625f) {
         const REAL at = 1.25f - 2.0f * alpha;
         const REAL spat = std::sin(kPi * at);
         WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(6, 3, spa), R"(,\ \alpha_t=1.25-2\alpha=)",
            Fw(6, 3, at), R"(,\ sin\pi\alpha_t=)", Fw(6, 3, spat), R"($\\[9pt])");
-        m = circularMoment(alpha, a1fca, fyas, r, r - IA);
         WR(8, " M=2/3×α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
         WR(9, R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])");
-        WR(9, R"($=(\frac{2}{3}\times)", Fw(4, 2, a1), R"(\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, area), R"(\times)", Iw(4, half),
-           R"(\times)", Fw(6, 3, spa), "^3+", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), R"(\times)", Iw(4, arm),
+        WR(9, R"($=(\frac{2}{3}\times)", Fw(4, 2, k.a1), R"(\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, k.area), R"(\times)", Iw(4, k.half),
+           R"(\times)", Fw(6, 3, spa), "^3+", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), R"(\times)", Iw(4, k.arm),
            R"(\times[)", Fw(6, 3, spa), "+(", Fw(6, 3, spat), R"()])/3.1416$\\[9pt])");
-        WR(8, " =(2/3×", Fw(4, 2, a1), "×", Fw(5, 2, FC), "×", Fw(12, 0, area), "×", Iw(4, half), "×", Fw(6, 3, spa), "^3+",
-           Fw(5, 0, FY), "×", Fw(9, 1, AS), "×", Iw(4, arm), "×[", Fw(6, 3, spa), "+(", Fw(6, 3, spat),
+        WR(8, " =(2/3×", Fw(4, 2, k.a1), "×", Fw(5, 2, FC), "×", Fw(12, 0, k.area), "×", Iw(4, k.half), "×", Fw(6, 3, spa), "^3+",
+           Fw(5, 0, FY), "×", Fw(9, 1, AS), "×", Iw(4, k.arm), "×[", Fw(6, 3, spa), "+(", Fw(6, 3, spat),
            ")])/3.1416");
         WR(8, " =", Fw(12, 2, m / 1.0e6), "kN·m");
         WR(9, "$=", Fw(12, 2, m / 1.0e6), R"(kN\bullet m$\\[9pt])");
         WR(8, " α=", Fw(6, 4, alpha));
-    } else {
-        WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(6, 3, spa), R"(,\ \alpha_t=0$\\[9pt])");
-        m = circularMoment(alpha, a1fca, fyas, r, r - IA);
-        WR(9, R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha}{\pi}$\\[9pt])");
-        WR(8, " M=2/3×α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
-        WR(9, R"($=[\frac{2}{3}\times)", Fw(4, 2, a1), R"(\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, area), R"(\times)", Iw(4, half),
-           R"(\times)", Fw(6, 3, spa), "^3+", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), R"(\times)", Iw(4, arm),
-           R"(\times)", Fw(6, 3, spa), R"(]/3.1416$\\[9pt])");
-        WR(9, "$=", Fw(12, 2, m / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        WR(8, " =(2/3×", Fw(4, 2, a1), "×", Fw(5, 2, FC), "×", Fw(12, 0, area), "×", Iw(4, half), "×", Fw(6, 3, spa), "^3+",
-           Fw(5, 0, FY), "×", Fw(9, 1, AS), "×", Iw(4, arm), "×", Fw(6, 3, spa), ")/3.1416");
-        WR(8, " =", Fw(12, 2, m / 1.0e6), "kN·m");
-        WR(8, " α=", Fw(6, 4, alpha));
+        return m;
     }
+    WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(6, 3, spa), R"(,\ \alpha_t=0$\\[9pt])");
+    WR(9, R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha}{\pi}$\\[9pt])");
+    WR(8, " M=2/3×α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
+    WR(9, R"($=[\frac{2}{3}\times)", Fw(4, 2, k.a1), R"(\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, k.area), R"(\times)", Iw(4, k.half),
+       R"(\times)", Fw(6, 3, spa), "^3+", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), R"(\times)", Iw(4, k.arm),
+       R"(\times)", Fw(6, 3, spa), R"(]/3.1416$\\[9pt])");
+    WR(9, "$=", Fw(12, 2, m / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    WR(8, " =(2/3×", Fw(4, 2, k.a1), "×", Fw(5, 2, FC), "×", Fw(12, 0, k.area), "×", Iw(4, k.half), "×", Fw(6, 3, spa), "^3+",
+       Fw(5, 0, FY), "×", Fw(9, 1, AS), "×", Iw(4, k.arm), "×", Fw(6, 3, spa), ")/3.1416");
+    WR(8, " =", Fw(12, 2, m / 1.0e6), "kN·m");
+    WR(8, " α=", Fw(6, 4, alpha));
+    return m;
+}
 
-    EMAX = m / nn;
+}  // namespace
+
+void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const REAL& FC, const REAL& FY,
+             const REAL& N, REAL& AS, REAL& EMAX) {
+    ArgumentCheck c("RCCPJFH");
+    circularCheckArguments(c, IA, ID, ICS, FC, FY, N, AS);
+    // No eccentricity is carried where nothing was worked or the section
+    // cannot carry N: one left from another column must not be taken for
+    // this one's.
+    EMAX = std::numeric_limits<float>::quiet_NaN();
+    if (c.refused()) {
+        refusedInField(c);
+        WDialogPutString(1028, " ");
+        return;
+    }
+    const CircularCheck k = sectionLines(IA, ID, ICS, FC, FY, N, AS);
+    REAL alpha, nr;
+    if (!zoneForForce(k, alpha, nr)) {
+        WDialogPutString(1028, " ");
+        return;
+    }
+    const REAL m = zoneMomentLines(k, IA, FC, FY, AS, alpha);
+    EMAX = m / k.nn;
     WR(9, R"(偏安全取$e_1=e_2$则\\[9pt])");
-    WR(9, R"($e_{max}(=\eta e_2+e_a)=M_{max}/N=)", Fw(12, 1, m / 1.0e6), R"(\times10^6/)", Fw(12, 0, nn), "=",
+    WR(9, R"($e_{max}(=\eta e_2+e_a)=M_{max}/N=)", Fw(12, 1, m / 1.0e6), R"(\times10^6/)", Fw(12, 0, k.nn), "=",
        Fw(9, 1, EMAX), R"(mm$\\[9pt])");
-    WR(8, " Emax(=η×e0+ea)=Mmax/N=", Fw(12, 1, m / 1.0e6), "×10^6/", Fw(12, 0, nn), "=", Fw(9, 1, EMAX), "mm");
+    WR(8, " Emax(=η×e0+ea)=Mmax/N=", Fw(12, 1, m / 1.0e6), "×10^6/", Fw(12, 0, k.nn), "=", Fw(9, 1, EMAX), "mm");
     putResult(1025, rec("可承担Mmax=", Fw(9, 2, m / 1.0e6), "kN·m或Emax=", Fw(9, 1, EMAX), "mm"), 1);
     WDialogPutString(1028, " ");
 }

@@ -51,7 +51,11 @@ CircularTension circularTensionSteel(const REAL& n, const REAL& e0, const REAL& 
 // ICS, the concrete grade, gives alpha_1 (GB50010-2010 6.2.6); fc comes
 // from the caller.
 // A section too small for N, or a search that does not settle, sets EMAX
-// to NaN.
+// to NaN. So does an argument it cannot work with (D of nil or less, a_s not
+// within 0 < a_s < D/2, a grade outside C15..C80, f_c outside Table 4.1.4-1,
+// f_y outside 210..520, N not above nil, As below nil or past the section,
+// a value that is no number), refused before any line: both reports name
+// each such, field 1025 the first.
 void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const REAL& FC, const REAL& FY,
              const REAL& N, REAL& AS, REAL& EMAX);
 

@@ -6,7 +6,9 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
 #include "columns/eccdesign.h"
+#include "columns/refusal.h"
 #include "columns/seismic.h"
 #include "report/arguments.h"
 #include "report/finish.h"
@@ -32,10 +34,11 @@ Span shearSpan(const REAL& lam) {
     return {lam, 0};
 }
 
-// The sheet's completion of a "\lambda=..." record: the clamp, or none.
-void lambdaTail(const Span& sp) {
-    if (sp.side < 0) WR(9, R"(<1$,\ 取$\lambda=1$\\[9pt])");
-    else if (sp.side > 0) WR(9, R"(>3$,\ 取$\lambda=3$\\[9pt])");
+// The sheet's completion of a "\lambda=..." record: the clamp (side -1
+// raised to 1, +1 cut to 3), or none.
+void lambdaTail(int side) {
+    if (side < 0) WR(9, R"(<1$,\ 取$\lambda=1$\\[9pt])");
+    else if (side > 0) WR(9, R"(>3$,\ 取$\lambda=3$\\[9pt])");
     else WR(9, R"($\\[9pt])");
 }
 
@@ -63,15 +66,53 @@ void heldCompression(const REAL& NN, const REAL& N03) {
 // stood beside -39.42, one run in four).
 void vcalSumLine(const REAL& Vc, const REAL& Vn, const REAL& Vs, const REAL& Vcal, bool tension, bool seismic) {
     const double c = Vc / 1000.0f, n = std::fabs(static_cast<double>(Vn)) / 1000.0f, s = Vs / 1000.0f;
-    const double k = seismic ? 1.0 / 0.85 : 1.0, sign = tension ? -k : k;
+    const double k = seismic ? 1.0 / kGammaREShear : 1.0, sign = tension ? -k : k;
     const PrintedSum p = printedSum({{k, c}, {sign, n}, {k, s}}, Vcal / 1000.0f, 2, 2, 8);
     WR(8, seismic ? " Vcal=(Vc+Vn+Vs)/γRE=(" : " Vcal=Vc+Vn+Vs=", p.term(9, c), tension ? "-" : "+", p.term(9, n), "+",
-       p.term(9, s), seismic ? ")/0.85=" : "=", p.printedTotal(9), "kN");
+       p.term(9, s), seismic ? ")/" + gammaREText(kGammaREShear) + "=" : "=", p.printedTotal(9), "kN");
 }
 
 // The brief report's substituted beta_c where the section limit's line
 // counts one below 1 (above C50): "0.9667×"; at 1 the line reads as before.
 std::string briefBetaC(const REAL& bc) { return bc == 1.0f ? std::string() : rec(substitutedValue(4, 2, bc), "×"); }
+
+// A hoop bar of the hoop table (both roads count the area of one leg) and
+// at least the two legs of a closed hoop across the shear (the leg factors
+// start at 2).
+void hoopArguments(ArgumentCheck& c, const int32_t& IDG, const int32_t& NLEGS) {
+    c.inTable({"箍筋直径", "箍筋直径"}, IDG, IDG != 0 && !std::isnan(static_cast<double>(twoLegArea(IDG))),
+              "箍筋直径表(6,7即6.5,8,10,12,14,16)");
+    c.wholeAtLeast({"箍筋肢数", "箍筋肢数"}, NLEGS, 2);
+}
+
+// An axial force (kN) that is a number, in newtons too.
+void forceArgument(ArgumentCheck& c, const REAL& N) {
+    const Argument force{"轴向力N", "轴向力$N$"};
+    c.finite(force, N);
+    if (std::isfinite(static_cast<float>(N)))
+        c.require(std::isfinite(static_cast<float>(REAL(1000.0f * N))), force, N,
+                  {"化为N后应为有限的数", "化为$N$后应为有限的数"});
+}
+
+// What CALCRVNE works with: a hoop of the table with two legs or more, a
+// section, its h0 and clear height above nil, f_c and f_t of C15 to C80
+// (Table 4.1.4), f_yv and a spacing above nil, stirrups of no less than no
+// area, a force that is a number. H is not read.
+void staticShearArguments(ArgumentCheck& c, const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B,
+                          const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
+                          const REAL& ASV, const REAL& S, const REAL& N) {
+    hoopArguments(c, IDG, NLEGS);
+    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
+    c.above({"截面宽度b", "截面宽度$b$"}, B, 0.0f);
+    c.above({"截面有效高度h0", "截面有效高度$h_0$"}, H0, 0.0f);
+    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, concreteFc(15.0f), concreteFc(80.0f));
+    c.within({"混凝土抗拉强度设计值ft", "混凝土抗拉强度设计值$f_t$"}, FT, concreteFt(15.0f), concreteFt(80.0f));
+    c.above({"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, 0.0f);
+    c.above({"柱净高Hn", "柱净高$H_n$"}, HNMM, 0.0f);
+    c.atLeast({"箍筋面积Asv", "箍筋面积$A_{sv}$"}, ASV, 0.0f);
+    c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
+    forceArgument(c, N);
+}
 
 // What the check holds for: a section b x h with its bars a inside each
 // face (0 < a < h/2, so h0 > 0), concrete C15 to C80 (Table 4.1.4), a hoop
@@ -88,19 +129,12 @@ bool argumentsRefused(const int32_t& IB, const int32_t& IH, const int32_t& IA, c
                       const REAL& HN, const REAL& N, const REAL& S) {
     ArgumentCheck c("RCVPJC");
     columnSectionArguments(c, IA, IB, IH, ICS);
-    c.inTable({"箍筋直径", "箍筋直径"}, IDG, IDG != 0 && !std::isnan(static_cast<double>(twoLegArea(IDG))),
-              "箍筋直径表(6,7即6.5,8,10,12,14,16)");
+    hoopArguments(c, IDG, NLEGS);
     c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, ISS);
-    c.wholeAtLeast({"箍筋肢数", "箍筋肢数"}, NLEGS, 2);
     c.require(KGRADE >= 1, {"抗震等级", "抗震等级"}, KGRADE,
               {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
     c.above({"柱净高Hn", "柱净高$H_n$"}, HN, 0.0f);
-    const Argument force{"轴向力N", "轴向力$N$"};
-    c.finite(force, N);
-    // In newtons the force must stay a number too.
-    if (std::isfinite(static_cast<float>(N)))
-        c.require(std::isfinite(static_cast<float>(REAL(1000.0f * N))), force, N,
-                  {"化为N后应为有限的数", "化为$N$后应为有限的数"});
+    forceArgument(c, N);
     c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
     if (!c.refused()) return false;
     sheetHeading(502, "zun0502.pdf", "柱单向受剪承载力复核");
@@ -205,17 +239,19 @@ REAL seismicSectionLimit(const Shear& v) {
     WR(8, " 抗震设计");
     bothReports("①计算地震下柱斜截面受剪尺寸限制条件");
     lambdaLine(v.Hn, v.h0, v.lam, true);
-    // [V] = c beta_c fc b h0 / gamma_RE, and past lambda 2 which column's
-    // factor that is.
+    // [V] = c beta_c fc b h0 / gamma_RE, and which factor that is: lambda's
+    // side of 2 and, past it, which column's (at or below 2 the 0.15 had
+    // been taken without a word).
     const SeismicShearLimit limit = seismicShearLimit(v.lam, v.bc, v.fc, v.b, v.h0);
-    if (limit.frame) seismicShearFactorLines("", limit, "");
+    seismicShearFactorLines("", limit, "");
     const REAL c = limit.c;
-    const REAL Vlim = limit.bound / 0.85f;
+    const REAL Vlim = limit.bound / kGammaREShear;
+    const std::string gamma = gammaREText(kGammaREShear);
     WR(8, " [Vy]=s×βc×Fc×b×h0/γRE=", Fw(4, 2, c), "×", briefBetaC(v.bc), substitutedValue(4, 1, v.fc), "×",
-       Fw(5, 0, v.b), "×", Fw(5, 0, v.h0), "/0.85=", Fw(12, 1, Vlim), "N");
+       Fw(5, 0, v.b), "×", Fw(5, 0, v.h0), "/", gamma, "=", Fw(12, 1, Vlim), "N");
     WR(9, "$[V]=", Fw(4, 2, c), R"(\beta_cf_cbh_0/\gamma_{RE}=)", Fw(4, 2, c), R"(\times)",
        substitutedValue(4, 2, v.bc), R"(\times)", substitutedValue(4, 1, v.fc), R"(\times)", Fw(6, 1, v.b),
-       R"(\times)", Fw(6, 1, v.h0), "/0.85=", Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
+       R"(\times)", Fw(6, 1, v.h0), "/", gamma, "=", Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
     putResult(1025, rec(" 截面限制条件! [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
     return Vlim;
 }
@@ -224,51 +260,39 @@ REAL seismicSectionLimit(const Shear& v) {
 REAL seismicCapacity(const Shear& v, const REAL& N, const REAL& S) {
     bothReports("②计算受剪承载力");
     lambdaLine(v.Hn, v.h0, v.lam, false);
-    const Span sp = shearSpan(v.lam);
-    // GB50010-2010 11.4.7
-    const REAL Vc = 1.05f * v.ft * v.b * v.h0 / (sp.lam + 1.0f);
+    // The tension's size, or the compression (N in kN, compression positive).
+    const REAL force = 1000.0f * (v.tension ? REAL(v.absN) : N);
+    const SeismicConcreteShear cs =
+        seismicConcreteShear(v.lam, static_cast<double>(v.ft) * v.b * v.h0, v.tension, force, v.fc, v.A);
+    const REAL Vc = cs.vc;
     const auto vcTail = [&](const char* div) {
         WR(8, " Vc=1.05×Ft×b×h0/", div, "=1.05×", substitutedValue(4, 1, v.ft), "×", Fw(5, 0, v.b), "×",
            Fw(5, 0, v.h0), "/", div, "=", Fw(12, 1, Vc), "N");
     };
-    if (sp.side < 0) {
+    if (cs.lambdaSide < 0) {
         vcTail("(2.0)");
-    } else if (sp.side > 0) {
+    } else if (cs.lambdaSide > 0) {
         vcTail("(4.0)");
     } else {
         WR(8, " Vc=1.05×Ft×b×h0/(λ+1)=1.05×", substitutedValue(4, 1, v.ft), "×", Fw(5, 0, v.b), "×", Fw(5, 0, v.h0),
            "/(", substitutedValue(5, 3, v.lam), "+1)=", Fw(12, 1, Vc), "N");
     }
-    lambdaTail(sp);
+    lambdaTail(cs.lambdaSide);
 
-    const REAL N03 = 0.3f * v.fc * v.A;
     WR(9, R"($0.3f_cA=0.3\times)", substitutedValue(4, 1, v.fc), R"(\times)", Fw(6, 1, v.b), R"(\times)",
-       Fw(6, 1, v.h), "=", Fw(9, 0, N03), R"(N$\\[9pt])");
-    if (!v.tension) heldCompression(1000.0f * N, N03);
+       Fw(6, 1, v.h), "=", Fw(9, 0, cs.n03), R"(N$\\[9pt])");
+    if (!v.tension) heldCompression(force, cs.n03);
     WR(9, R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)");
-    REAL Vn, Nshown;
-    const char* nTerm;
-    if (v.tension) {
-        // GB50010-2010 11.4.8
-        WR(9, R"(-0.2N]$\\[9pt])");
-        Nshown = 1000.0f * v.absN;
-        Vn = -0.2f * Nshown;
-        nTerm = R"(-0.2\times)";
-    } else {
-        WR(9, R"(+0.056N]$\\[9pt])");
-        const REAL Nn = 1000.0f * N;
-        Nshown = Nn < N03 ? Nn : N03;
-        Vn = 0.056f * Nshown;
-        nTerm = R"(+0.056\times)";
-    }
+    WR(9, v.tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])");
+    const REAL Vn = cs.vn;
     const REAL Vs = v.fyv * v.Asv * v.h0 / S;
     WR(8, " Vs=Fyv×Asv×h0/s=", Fw(5, 0, v.fyv), "×", Fw(7, 1, v.Asv), "×", Fw(5, 0, v.h0), "/",
        substitutedValue(6, 1, S), "=", Fw(9, 2, Vs), "N");
-    const REAL Vcal = (Vc + Vn + Vs) / 0.85f;
-    WR(9, R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)", substitutedValue(4, 2, sp.lam), R"(+1}\times)",
-       substitutedValue(4, 2, v.ft), R"(\times)", Fw(6, 1, v.b), R"(\times)", Fw(6, 1, v.h0), "+", Fw(4, 0, v.fyv),
-       R"(\times\frac{)", Fw(7, 1, v.Asv), "}{", substitutedValue(4, 0, S), R"(}\times)", Fw(6, 1, v.h0), nTerm,
-       Fw(12, 0, Nshown), "]$\\\\[9pt]");
+    const REAL Vcal = (Vc + Vn + Vs) / kGammaREShear;
+    WR(9, R"(\indent$=\frac{1}{)", gammaREText(kGammaREShear), R"(}[\frac{1.05}{)", substitutedValue(4, 2, cs.lambda),
+       R"(+1}\times)", substitutedValue(4, 2, v.ft), R"(\times)", Fw(6, 1, v.b), R"(\times)", Fw(6, 1, v.h0), "+",
+       Fw(4, 0, v.fyv), R"(\times\frac{)", Fw(7, 1, v.Asv), "}{", substitutedValue(4, 0, S), R"(}\times)",
+       Fw(6, 1, v.h0), v.tension ? R"(-0.2\times)" : R"(+0.056\times)", Fw(12, 0, cs.n), "]$\\\\[9pt]");
     WR(9, R"(\indent$=)", Fw(9, 2, Vcal / 1000.0f), R"(kN$\\[9pt])");
     vcalSumLine(Vc, Vn, Vs, Vcal, v.tension, true);
     return Vcal;
@@ -292,7 +316,7 @@ void tensionFloor(const Shear& v, const REAL& S, bool seismic, REAL& Vcal) {
             WR(9, R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", Fw(9, 2, Vs / 1000.0f), R"(kN$,\ 取此值做为抗力值\\[9pt])");
         }
     } else {
-        const REAL Vfloor = Vs / 0.85f;
+        const REAL Vfloor = Vs / kGammaREShear;
         if (Vcal < Vfloor) {
             Vcal = Vfloor;
             WR(8, " 公式右端小于FyvAsvh0/(sY×γRE)=", Fw(9, 2, Vfloor / 1000.0f), "kN, 取此值做为抗力值");
@@ -307,6 +331,12 @@ void tensionFloor(const Shear& v, const REAL& S, bool seismic, REAL& Vcal) {
 void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B, const REAL& /*H*/,
               const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
               const REAL& ASV, const REAL& S, const REAL& N, REAL& VCAL) {
+    ArgumentCheck c("CALCRVNE");
+    staticShearArguments(c, IDG, NLEGS, A, B, H0, FC, FT, FYV, HNMM, ASV, S, N);
+    if (refusedInField(c)) {
+        VCAL = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     const REAL ftbh0 = FT * B * H0;
     const REAL lam = 0.5f * HNMM / H0;
     const REAL Nn = 1000.0f * N;
@@ -314,7 +344,7 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
 
     lambdaLine(HNMM, H0, lam, false);
     const Span sp = shearSpan(lam);
-    lambdaTail(sp);
+    lambdaTail(sp.side);
     // GB50010-2010 6.3.12
     const REAL Vc = 1.75f * ftbh0 / (sp.lam + 1.0f);
 

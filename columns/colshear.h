@@ -21,7 +21,10 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
 
 // Non-seismic capacity with axial force, its lines on units 8 and 9; VCAL in
 // N. H is not read. The lines show NLEGS x FASGJ(IDG) as Asv; the stirrup
-// term uses ASV.
+// term uses ASV. An argument outside its range (a hoop outside the table or
+// fewer than two legs, a size, f_yv, H_n or s not above nil, f_c or f_t
+// outside C15..C80, ASV below nil, N no number) is named on both reports,
+// the first in field 1025, and VCAL is no number.
 void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B, const REAL& H,
               const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
               const REAL& ASV, const REAL& S, const REAL& N, REAL& VCAL);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "columns/refusal.h"
+#include "runtime/format.h"
 #include "runtime/units.h"
 
 namespace woj {
@@ -15,7 +17,6 @@ struct Fit {
     float c0, c1, c2;
 };
 REAL at(const Fit& f, const REAL& T) { return f.c0 + f.c1 * T + f.c2 * T * T; }
-constexpr Fit kNoFit = {kNaN, kNaN, kNaN};
 
 // Case 1: intercept and slope in x and y, grade 25 then grade 50.
 struct Section1 {
@@ -77,16 +78,39 @@ REAL pick(Grade g, const REAL& r, const REAL& q25, const REAL& q50) {
     }
 }
 
+// What the fits hold for: case 1 or 2, a grade within 24..51 (25 and 50
+// and between), and T, the axial ratio of the table's curves, within 0..1
+// (past it the quadratics are no fit; a T of 1e30 had given moments that
+// are no number).
+void fitArguments(ArgumentCheck& c, const int32_t& KBF, const REAL& FCU, const REAL& T) {
+    c.require(KBF == 1 || KBF == 2, {"拟合类型KBF", "拟合类型KBF"}, KBF, {"应为1或2", "应为$1$或$2$"});
+    c.within({"混凝土强度等级FCU", "混凝土强度等级FCU"}, FCU, 24.0f, 51.0f);
+    c.within({"拟合变量T", "拟合变量$T$"}, T, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 void GTS5RMXY(const int32_t& KSSCH, const int32_t& KBF, const int32_t& KMUL, const int32_t& IPRINT,
               const REAL& FCU, const REAL& T, REAL& XM0, REAL& YM9) {
+    ArgumentCheck c("GTS5RMXY");
+    fitArguments(c, KBF, FCU, T);
+    if (refusedInField(c)) {
+        XM0 = YM9 = kNaN;   // nothing worked: no moments of the caller's taken for these
+        return;
+    }
+    // A section without fits has no moments: its line says so, the moments
+    // are no number, and no line prints them (they had printed "NaN").
+    const auto noFit = [&](const std::string& line) {
+        WR(8, line);
+        refusalInField(line.substr(1));
+        XM0 = YM9 = kNaN;
+    };
     REAL r = 0.0f;
+    const Grade g = gradeOf(FCU, r);
     if (KBF == 1) {
         const Section1* s = findSection(kCase1, KSSCH);
-        if (!s) WR(8, " 截面 KSSCH=", Iw(10, KSSCH), " QLVD还不能配筋!");
-        const auto fit = [&](const Fit Section1::*f) { return s ? at(s->*f, T) : REAL(kNaN); };
-        const Grade g = gradeOf(FCU, r);
+        if (!s) return noFit(rec(" 截面 KSSCH=", Iw(10, KSSCH), " QLVD还不能配筋!"));
+        const auto fit = [&](const Fit Section1::*f) { return at(s->*f, T); };
         const REAL ax = pick(g, r, fit(&Section1::ax25), fit(&Section1::ax50));
         const REAL bx = pick(g, r, fit(&Section1::bx25), fit(&Section1::bx50));
         const REAL ay = pick(g, r, fit(&Section1::ay25), fit(&Section1::ay50));
@@ -95,20 +119,16 @@ void GTS5RMXY(const int32_t& KSSCH, const int32_t& KBF, const int32_t& KMUL, con
         XM0 = ax + mul * bx;
         YM9 = ay + mul * by;
         WR(8, " KSSCH=", Iw(9, KSSCH), " KBF=1,XM0,YM9=", Fw(20, 3, XM0), Fw(20, 3, YM9));
-    } else if (KBF == 2) {
-        const Section2* s = findSection(kCase2, KSSCH);
-        if (!s) WR(8, " KSSCH错,在 SUBROUTINE GTS5RMXY, kssch=", Iw(10, KSSCH));
-        const Section2& f = s ? *s : Section2{KSSCH, kNoFit, kNoFit, kNoFit, kNoFit};
-        const REAL mx2 = at(f.mx2, T), my2 = at(f.my2, T), mx5 = at(f.mx5, T), my5 = at(f.my5, T);
-        const Grade g = gradeOf(FCU, r);
-        if (g != Grade::None) {
-            XM0 = pick(g, r, mx2, mx5);
-            YM9 = pick(g, r, my2, my5);
-        }
-        if (IPRINT > 0) {
-            WR(8, " KSSCH=", Iw(9, KSSCH), " KBF=2,XM0,YM9=", Fw(20, 3, XM0), Fw(20, 3, YM9));
-            WR(8, " RMX2,RMY2=", Ew(20, 3, mx2), Ew(20, 3, my2), " RMX5,RMY5=", Ew(20, 3, mx5), Ew(20, 3, my5));
-        }
+        return;
+    }
+    const Section2* s = findSection(kCase2, KSSCH);
+    if (!s) return noFit(rec(" KSSCH错,在 SUBROUTINE GTS5RMXY, kssch=", Iw(10, KSSCH)));
+    const REAL mx2 = at(s->mx2, T), my2 = at(s->my2, T), mx5 = at(s->mx5, T), my5 = at(s->my5, T);
+    XM0 = pick(g, r, mx2, mx5);
+    YM9 = pick(g, r, my2, my5);
+    if (IPRINT > 0) {
+        WR(8, " KSSCH=", Iw(9, KSSCH), " KBF=2,XM0,YM9=", Fw(20, 3, XM0), Fw(20, 3, YM9));
+        WR(8, " RMX2,RMY2=", Ew(20, 3, mx2), Ew(20, 3, my2), " RMX5,RMY5=", Ew(20, 3, mx5), Ew(20, 3, my5));
     }
 }
 

@@ -12,8 +12,9 @@ namespace woj {
 // quadratic in T. Grades within 1 of 25 or 50 take that grade's fits, grades
 // between are interpolated. Writes its lines on unit 8 (case 2 only with
 // IPRINT > 0). A section without fits gives NaN moments after its error
-// line; case 1 gives NaN for a grade outside 24..51, case 2 leaves XM0 and
-// YM9 as they were. Any other KBF does nothing.
+// line (field 1025 too) and no line of moments. Another KBF, a grade outside
+// 24..51 or a T outside the curves' 0..1 is refused: named on both reports,
+// the first in field 1025, and the moments are NaN.
 void GTS5RMXY(const int32_t& KSSCH, const int32_t& KBF, const int32_t& KMUL, const int32_t& IPRINT,
               const REAL& FCU, const REAL& T, REAL& XM0, REAL& YM9);
 

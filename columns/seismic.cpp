@@ -6,6 +6,8 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
+#include "columns/refusal.h"
 #include "columns/secondorder.h"
 #include "columns/stirspace.h"
 #include "report/finish.h"
@@ -32,19 +34,6 @@ const float kLambdaV[3][9] = {
     {0.08f, 0.09f, 0.11f, 0.13f, 0.15f, 0.17f, 0.19f, 0.22f, 0.24f},
     {0.06f, 0.07f, 0.09f, 0.11f, 0.13f, 0.15f, 0.17f, 0.20f, 0.22f},
 };
-
-// GB50010-2010 11.4.7 / 11.4.8: Vc = 1.05 ft b h0 / (λ + 1), λ within 1..3.
-REAL concreteShear(REAL& lambda, REAL ftbh0) {
-    if (lambda < 1.0f) {
-        lambda = 1.0f;
-        return 1.05f * ftbh0 / 2.0f;
-    }
-    if (lambda > 3.0f) {
-        lambda = 3.0f;
-        return 1.05f * ftbh0 / 4.0f;
-    }
-    return 1.05f * ftbh0 / (lambda + 1.0f);
-}
 
 // The stirrup diameters offered, the last reached only by a spacing below
 // 80 mm.
@@ -111,9 +100,16 @@ void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& A
 
 REAL FDALMDR(const int32_t& KGRADE, const REAL& AN) {
     if (KGRADE < 1 || KGRADE > 4) {
-        WR(8, " ERROR!!! 抗震等级=", Iw(4, KGRADE), " 不在1~4 in FDALMDR,λv无值");
+        const std::string line = rec(" ERROR!!! 抗震等级=", Iw(4, KGRADE), " 不在1~4 in FDALMDR,λv无值");
+        WR(8, line);
+        refusalInField(line.substr(1));
         return kNaN;
     }
+    // The table's rows run from n = 0 to its end: past it, or a ratio that
+    // is no number, it gives no λv.
+    ArgumentCheck c("FDALMDR");
+    c.within({"轴压比n", "轴压比$n$"}, AN, 0.0f, lambdaVTableEnd(KGRADE));
+    if (refusedInField(c)) return kNaN;
     const float* row = kLambdaV[KGRADE <= 2 ? KGRADE - 1 : 2];
     for (int k = 0; k < 9; ++k)
         if (AN <= kRatioBounds[k]) return row[k];
@@ -143,41 +139,77 @@ REAL shearSize(const char* dir, const REAL& V) {
     return v;
 }
 
-namespace {
-
-// One direction's V_cN on the sheet (GB50010-2010 11.4.7 under compression,
-// `n` the force counted; 11.4.8 under tension, `n` the tension, where the
-// concrete's term is taken not below nil and the line says so): the value
-// the stirrups use.
-REAL axialConcreteShear(const char* dir, const REAL& lambda, const REAL& ftbh0, const REAL& vc, bool tension,
-                        const REAL& n) {
+SeismicConcreteShear seismicConcreteShear(const REAL& lambda, double FTBH0, bool tension, const REAL& N,
+                                          const REAL& FC, const REAL& A) {
+    SeismicConcreteShear s{};
+    s.lambdaSide = lambda < 1.0f ? -1 : lambda > 3.0f ? 1 : 0;
+    s.lambda = s.lambdaSide < 0 ? REAL(1.0f) : s.lambdaSide > 0 ? REAL(3.0f) : lambda;
+    s.ftbh0 = FTBH0;
+    s.vc = 1.05f * FTBH0 / (s.lambda + 1.0f);
+    s.tension = tension;
+    s.n03 = 0.3f * FC * A;
     if (tension) {
-        const REAL raw = vc - 0.2f * n;
-        const bool held = raw < 0.0f;
-        WR(9, dir, R"(:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{)", Fw(5, 2, lambda), R"(+1}\times)",
-           Fw(9, 0, ftbh0), R"(-0.2\times)", Fw(9, 0, n), "=", Fw(12, 0, raw),
-           held ? R"(N<0$,\ 取$V_{cN}=0$\\[9pt])" : R"(N$\\[9pt])");
-        return held ? REAL(0.0f) : raw;
+        s.n = N;
+        s.vn = -0.2f * s.n;
+        s.raw = s.vc - 0.2f * s.n;
+    } else {
+        s.n = N < s.n03 ? N : s.n03;
+        s.vn = 0.056f * s.n;
+        s.raw = s.vc + 0.056f * s.n;
     }
-    const REAL vcn = vc + 0.056f * n;
-    WR(9, dir, R"(:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{)", Fw(5, 2, lambda), R"(+1}\times)",
-       Fw(9, 0, ftbh0), R"(+0.056\times)", Fw(9, 0, n), "=", Fw(12, 0, vcn), R"(N$\\[9pt])");
-    return vcn;
+    s.held = s.raw < 0.0f;
+    s.vcn = s.held ? REAL(0.0f) : s.raw;
+    return s;
 }
 
-// One direction's A_sv/s = (gamma_RE V - V_cN)/(f_yv h0), gamma_RE = 0.85
-// (GB50010-2010 11.4.7), on the sheet as the formula gives it; none where
-// the concrete carries the shear.
+void seismicConcreteShearLine(const char* dir, const SeismicConcreteShear& s) {
+    const std::string head = *dir ? rec(dir, R"(:\ )") : std::string();
+    WR(9, head, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0)", s.tension ? "-0.2N" : "+0.056N", R"(=\frac{1.05}{)",
+       Fw(5, 2, s.lambda), R"(+1}\times)", Fw(9, 0, s.ftbh0), s.tension ? R"(-0.2\times)" : R"(+0.056\times)",
+       Fw(9, 0, s.n), "=", Fw(12, 0, s.raw), s.held ? R"(N<0$,\ 取$V_{cN}=0$\\[9pt])" : R"(N$\\[9pt])");
+}
+
+namespace {
+
+// One direction's A_sv/s = (gamma_RE V - V_cN)/(f_yv h0) (GB50010-2010
+// 11.4.7, gamma_RE of Table 11.1.6's shear row), on the sheet as the formula
+// gives it; none where the concrete carries the shear.
 REAL seismicStirrups(const char* dir, const REAL& v, const REAL& vcn, const REAL& fyv, const REAL& h0) {
-    const REAL q = (0.85f * v - vcn) / (fyv * h0);
+    const REAL q = (kGammaREShear * v - vcn) / (fyv * h0);
     const bool none = !(q > 0.0f);
-    WR(9, dir, R"(:\ $\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, v), "-",
-       Fw(12, 0, vcn), "}{", Fw(4, 0, fyv), R"(\times)", Fw(5, 0, h0), "}=", Fw(6, 3, q),
-       none ? R"(\leq0$,\ 取$\frac{A_{sv}}{s}=0$\\[9pt])" : R"(mm^2/mm$\\[9pt])");
+    WR(9, dir, R"(:\ $\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{)", gammaREText(kGammaREShear),
+       R"(\times)", Fw(12, 0, v), "-", Fw(12, 0, vcn), "}{", Fw(4, 0, fyv), R"(\times)", Fw(5, 0, h0), "}=",
+       Fw(6, 3, q), none ? R"(\leq0$,\ 取$\frac{A_{sv}}{s}=0$\\[9pt])" : R"(mm^2/mm$\\[9pt])");
     return none ? REAL(0.0f) : q;
 }
 
+// What CALVCRE works with, against its ranges: a section and its sizes
+// above nil, concrete C15 to C80 (Table 4.1.4-1's f_c), shear span ratios
+// not below nil (each held to 1..3 after), stirrups of a strength above nil
+// and forces that are numbers.
+void rectangularShearArguments(ArgumentCheck& c, const REAL& A, const REAL& FC, const REAL& ALAMX,
+                               const REAL& ALAMY, const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV,
+                               const REAL& FN, const REAL& H0X, const REAL& H0Y, const REAL& VX, const REAL& VY) {
+    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
+    concreteAndHoopArguments(c, FC, FYV);
+    c.atLeast({"x向剪跨比λx", R"(x向剪跨比$\lambda_x$)"}, ALAMX, 0.0f);
+    c.atLeast({"y向剪跨比λy", R"(y向剪跨比$\lambda_y$)"}, ALAMY, 0.0f);
+    c.above({"x向ftbh0", "x向$f_tbh_0$"}, FTBH0X, 0.0f);
+    c.above({"y向ftbh0", "y向$f_tbh_0$"}, FTBH0Y, 0.0f);
+    c.finite({"轴向力N", "轴向力$N$"}, FN);
+    c.above({"x向截面有效高度h0", "x向截面有效高度$h_0$"}, H0X, 0.0f);
+    c.above({"y向截面有效高度h0", "y向截面有效高度$h_0$"}, H0Y, 0.0f);
+    c.finite({"x向剪力V", "x向剪力$V$"}, VX);
+    c.finite({"y向剪力V", "y向剪力$V$"}, VY);
+}
+
 }  // namespace
+
+void concreteAndHoopArguments(ArgumentCheck& c, const REAL& FC, const REAL& FYV) {
+    // Table 4.1.4-1's ends, C15's 7.2 and C80's 35.9.
+    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, 7.2f, 35.9f);
+    c.above({"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, 0.0f);
+}
 
 REAL concreteGradeOfFc(const REAL& FC) {
     double lo = 15.0, hi = 80.0;
@@ -224,72 +256,77 @@ SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, cons
     s.frame = limit.frame;
     s.c = limit.c;
     s.limit = limit.bound;
-    s.acting = 0.85f * V;
+    s.acting = kGammaREShear * V;
     s.holds = !(s.acting > s.limit);
     return s;
+}
+
+std::string seismicShearSectionRefusal(const char* dir) {
+    return rec(dir, "剪力超过截面限制条件(规范11.4.6), 截面尺寸不足, 不设计箍筋; 应加大截面或提高混凝土强度等级");
 }
 
 void seismicShearSectionLines(const char* dir, const SeismicShearSection& s) {
     seismicShearFactorLines(dir, {s.c, s.frame, s.limit},
                             rec(R"($bh_0=f_tbh_0/f_t=)", Fw(9, 0, s.FTBH0), "/", Fw(4, 2, s.ft), "=", Fw(9, 0, s.bh0),
                                 R"(mm^2$,\ )"));
-    WR(9, R"($\gamma_{RE}V=0.85\times)", Fw(12, 0, s.V), "=", Fw(12, 0, s.acting), "N", s.holds ? R"(\leq)" : ">",
+    WR(9, R"($\gamma_{RE}V=)", gammaREText(kGammaREShear), R"(\times)", Fw(12, 0, s.V), "=", Fw(12, 0, s.acting), "N", s.holds ? R"(\leq)" : ">",
        Fw(4, 2, s.c), R"(\beta_cf_cbh_0=)", Fw(4, 2, s.c), R"(\times)", Fw(4, 2, s.betac), R"(\times)",
        Fw(4, 1, s.FC), R"(\times)", Fw(9, 0, s.bh0), "=", Fw(12, 0, s.limit), R"(N$\\[9pt])");
     // The brief report names the limit where it stops the design.
     if (!s.holds) {
-        WR(8, " ", dir, "γRE×V=0.85×", Fw(12, 0, s.V), "=", Fw(12, 0, s.acting), "N>", Fw(4, 2, s.c), "βc×fc×b×h0=",
+        WR(8, " ", dir, "γRE×V=", gammaREText(kGammaREShear), "×", Fw(12, 0, s.V), "=", Fw(12, 0, s.acting), "N>", Fw(4, 2, s.c), "βc×fc×b×h0=",
            Fw(4, 2, s.c), "×", Fw(4, 2, s.betac), "×", Fw(4, 1, s.FC), "×", Fw(9, 0, s.bh0), "=", Fw(12, 0, s.limit),
            "N");
-        bothReports(rec(dir, "剪力超过截面限制条件(规范11.4.6), 截面尺寸不足, 不设计箍筋; 应加大截面或提高混凝土强度等级"));
+        bothReports(seismicShearSectionRefusal(dir));
     }
 }
 
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY) {
-    const REAL vcx = concreteShear(ALAMX, FTBH0X);
-    const REAL vcy = concreteShear(ALAMY, FTBH0Y);
-    WR(8, " VCx=1.05Ft×h×bo/(λ+1)=", Fw(11, 1, vcx), "; VCy=1.05Ft×b×ho/(λ+1)=", Fw(11, 1, vcy));
+    ArgumentCheck c("CALVCRE");
+    rectangularShearArguments(c, A, FC, ALAMX, ALAMY, FTBH0X, FTBH0Y, FYV, FN, H0X, H0Y, VX, VY);
+    if (refusedInField(c)) {
+        ASVSX = ASVSY = kNaN;
+        return;
+    }
+    const bool tension = FN > 0.0f;
+    const REAL absN = std::fabs(FN);
+    const SeismicConcreteShear cx = seismicConcreteShear(ALAMX, FTBH0X, tension, absN, FC, A);
+    const SeismicConcreteShear cy = seismicConcreteShear(ALAMY, FTBH0Y, tension, absN, FC, A);
+    ALAMX = cx.lambda;
+    ALAMY = cy.lambda;
+    WR(8, " VCx=1.05Ft×h×bo/(λ+1)=", Fw(11, 1, cx.vc), "; VCy=1.05Ft×b×ho/(λ+1)=", Fw(11, 1, cy.vc));
     // Both directions on the sheet: each verdict below compares values a
     // line above shows (the x direction's had been worked without a line).
     // N is named by its sense and given by its size, as 11.4.7 and 11.4.8
     // take it (a signed force beside "-0.2N" read as a compression).
-    const bool tension = FN > 0.0f;
-    WR(9, tension ? "轴向拉力：$N=" : "轴向压力：$N=", Fw(12, 0, std::fabs(static_cast<double>(FN))), R"(N$\\[9pt])");
-    REAL counted = FN;
+    WR(9, tension ? "轴向拉力：$N=" : "轴向压力：$N=", Fw(12, 0, absN), R"(N$\\[9pt])");
     if (!tension) {
         // GB50010-2010 11.4.7: compression adds 0.056N, N not above 0.3 fc A.
-        const REAL n03 = 0.3f * FC * A;
-        WR(9, R"($0.3f_cA=0.3\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, A), "=", Fw(12, 0, n03),
+        WR(9, R"($0.3f_cA=0.3\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, A), "=", Fw(12, 0, cx.n03),
            R"(N$\\[9pt])");
-        const REAL absN = std::fabs(FN);
-        if (absN >= n03) {
-            WR(9, R"($N\ge 0.3f_cA$,\ 取$N=0.3f_cA$\\[9pt])");
-            counted = n03;
-        } else {
-            WR(9, R"($N<0.3f_cA$\\[9pt])");
-            counted = absN;
-        }
+        WR(9, absN >= cx.n03 ? R"($N\ge 0.3f_cA$,\ 取$N=0.3f_cA$\\[9pt])" : R"($N<0.3f_cA$\\[9pt])");
     }
     // GB50010-2010 11.4.8: tension takes 0.2N off, not below zero.
-    const REAL vcnx = axialConcreteShear("x向", ALAMX, FTBH0X, vcx, tension, counted);
-    const REAL vcny = axialConcreteShear("y向", ALAMY, FTBH0Y, vcy, tension, counted);
-    if (KPRINT > 0) WR(8, " 考虑轴压力修正后 Vcnx=", Fw(11, 1, vcnx), "; Vcny=", Fw(11, 1, vcny));
-    // GB50010-2010 11.4.7: γRE V <= Vc,N + fyv Asv/s h0, γRE = 0.85. The
-    // shear's size counts: its sign only says which way it acts (a negative
-    // shear asked no stirrups).
+    seismicConcreteShearLine("x向", cx);
+    seismicConcreteShearLine("y向", cy);
+    if (KPRINT > 0) WR(8, " 考虑轴压力修正后 Vcnx=", Fw(11, 1, cx.vcn), "; Vcny=", Fw(11, 1, cy.vcn));
+    // GB50010-2010 11.4.7: γRE V <= Vc,N + fyv Asv/s h0, γRE of the shear
+    // row. The shear's size counts: its sign only says which way it acts (a
+    // negative shear asked no stirrups).
     const REAL vx = shearSize("x向", VX), vy = shearSize("y向", VY);
-    const REAL dx = 0.85f * vx - vcnx;
-    const REAL dy = 0.85f * vy - vcny;
+    const REAL dx = kGammaREShear * vx - cx.vcn;
+    const REAL dy = kGammaREShear * vy - cy.vcn;
     // GB50010-2010 11.4.6 first: a section too small gets no stirrups.
     const SeismicShearSection sectionX = seismicShearSection(ALAMX, FC, FTBH0X, vx);
     seismicShearSectionLines("x向", sectionX);
     const SeismicShearSection sectionY = seismicShearSection(ALAMY, FC, FTBH0Y, vy);
     seismicShearSectionLines("y向", sectionY);
     const bool holdsX = sectionX.holds, holdsY = sectionY.holds;
-    ASVSX = holdsX ? seismicStirrups("x向", vx, vcnx, FYV, H0X) : REAL(kNaN);
-    ASVSY = holdsY ? seismicStirrups("y向", vy, vcny, FYV, H0Y) : REAL(kNaN);
+    if (!holdsX || !holdsY) refusalInField(seismicShearSectionRefusal(holdsX ? "y向" : "x向"));
+    ASVSX = holdsX ? seismicStirrups("x向", vx, cx.vcn, FYV, H0X) : REAL(kNaN);
+    ASVSY = holdsY ? seismicStirrups("y向", vy, cy.vcn, FYV, H0Y) : REAL(kNaN);
     if (tension) {
         if (holdsX) tensionFloor("x向", FTBH0X, FYV, H0X, ASVSX);
         if (holdsY) tensionFloor("y向", FTBH0Y, FYV, H0Y, ASVSY);
@@ -298,8 +335,9 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
         const auto asvs = [](bool holds, const REAL& q) {
             return holds ? rec(Fw(5, 2, q)) : std::string("截面不足");
         };
-        WR(8, " Vx=", Fw(11, 0, vx), "; 0.85Vx-Vc=", Fw(11, 0, dx), "; Asvx/s=", asvs(holdsX, ASVSX));
-        WR(8, Xn(15), "; 0.85Vy-Vc=", Fw(11, 0, dy), "; Asvy/s=", asvs(holdsY, ASVSY));
+        const std::string gamma = gammaREText(kGammaREShear);
+        WR(8, " Vx=", Fw(11, 0, vx), "; ", gamma, "Vx-Vc=", Fw(11, 0, dx), "; Asvx/s=", asvs(holdsX, ASVSX));
+        WR(8, Xn(15), "; ", gamma, "Vy-Vc=", Fw(11, 0, dy), "; Asvy/s=", asvs(holdsY, ASVSY));
     }
 }
 
@@ -387,9 +425,7 @@ void confinementArguments(ArgumentCheck& c, const int32_t& KGRADE, const int32_t
                           const REAL& FYV, const REAL& AN) {
     c.wholeWithin({"抗震等级", "抗震等级"}, KGRADE, 1, 4);
     c.require(KSHORT == 0 || KSHORT == 1, {"短柱标志", "短柱标志"}, KSHORT, {"应为0或1", "应为$0$或$1$"});
-    // Table 4.1.4-1's ends, C15's 7.2 and C80's 35.9.
-    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, 7.2f, 35.9f);
-    c.above({"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, 0.0f);
+    concreteAndHoopArguments(c, FC, FYV);
     c.atLeast({"轴压比n", "轴压比$n$"}, AN, 0.0f);
 }
 
@@ -417,8 +453,9 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
     confinementArguments(c, KGRADE, KSHORT, FC, FYV, AN);
     // The core is (b - 60) x (h - 60).
     const Requirement core{"应大于60, 核心为(b-60)(h-60)", R"(应大于$60$,\ 核心为$(b-60)(h-60)$)"};
-    c.require(B > 60.0f, {"截面宽度b", "截面宽度$b$"}, B, core);
-    c.require(H > 60.0f, {"截面高度h", "截面高度$h$"}, H, core);
+    // A side that is no finite number leaves no core either.
+    c.require(std::isfinite(B.f()) && B > 60.0f, {"截面宽度b", "截面宽度$b$"}, B, core);
+    c.require(std::isfinite(H.f()) && H > 60.0f, {"截面高度h", "截面高度$h$"}, H, core);
     if (confinementRefused(c, KGRADE, KCOL, AN, KERR)) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = kNaN;

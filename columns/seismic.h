@@ -14,8 +14,10 @@ namespace woj {
 // Minimum stirrup characteristic value λv by seismic grade (1..4) and
 // axial compression ratio AN (GB50010-2010 Table 11.4.17: the row whose
 // bound is the first not below AN). Another grade: an error record on unit 8
-// and NaN; AN past the table's end (lambdaVTableEnd): NaN, which the callers
-// refuse first (confinementRatio).
+// (field 1025 too) and NaN; AN below nil, past the table's end
+// (lambdaVTableEnd) or no number: named on both reports, the first in field
+// 1025, and NaN (the confinement designs refuse such a ratio first,
+// confinementRatio).
 REAL FDALMDR(const int32_t& KGRADE, const REAL& AN);
 // The last n Table 11.4.17 gives a λv for: 0.90 for grade 1, 1.05 for the
 // others.
@@ -111,16 +113,47 @@ struct SeismicShearSection {
 SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, const REAL& FTBH0, const REAL& V);
 // Its lines on both reports (DIR names the direction, "" for a single one):
 // the factor taken past lambda 2, the check, and where the section is too
-// small the refusal.
+// small the refusal (seismicShearSectionRefusal).
 void seismicShearSectionLines(const char* dir, const SeismicShearSection& s);
+std::string seismicShearSectionRefusal(const char* dir);
+
+// GB50010-2010 11.4.7 and 11.4.8: the concrete's share of a seismic
+// column's shear with its axial force,
+//   V_cN = 1.05/(lambda + 1) f_t b h0 + 0.056 N   in compression, N at most 0.3 f_c A;
+//   V_cN = 1.05/(lambda + 1) f_t b h0 - 0.2 N     in tension, taken as nil below it,
+// lambda held within 1..3. FTBH0 is f_t b h0 (N), N the axial force's size
+// (N), FC and A give 0.3 f_c A.
+struct SeismicConcreteShear {
+    REAL lambda;      // as held
+    int lambdaSide;   // -1 raised to 1, +1 cut to 3, 0 as given
+    double ftbh0;
+    REAL vc;          // 1.05 f_t b h0/(lambda + 1)
+    bool tension;
+    REAL n03;         // 0.3 f_c A
+    REAL n;           // the force counted: a compression at most 0.3 f_c A
+    REAL vn;          // +0.056 n, or -0.2 n
+    REAL raw;         // vc + vn as the formula gives it
+    REAL vcn;         // V_cN: raw, or nil where tension takes it below nil
+    bool held;        // V_cN taken as nil
+};
+SeismicConcreteShear seismicConcreteShear(const REAL& lambda, double FTBH0, bool tension, const REAL& N,
+                                          const REAL& FC, const REAL& A);
+// Its line on the sheet, the formula substituted with lambda as held and a
+// V_cN below nil said to be taken as nil; DIR names the direction ("x向", or
+// "" for a single one).
+void seismicConcreteShearLine(const char* dir, const SeismicConcreteShear& s);
 
 // Stirrup area per spacing (mm2/mm) a rectangular column needs for the
 // seismic shears VX, VY (N, either sign) with the axial force FN (N, tension
 // positive). The sheet gives each direction's V_cN and A_sv/s as worked out
 // (a V_cN or A_sv/s below nil with the nil taken), and the axial force by its
 // sense and size. ALAMX, ALAMY come back limited to 1..3. A direction whose
-// section fails 11.4.6 gets no stirrups: its A_sv/s is not a number and
-// both reports say the section must grow.
+// section fails 11.4.6 gets no stirrups: its A_sv/s is not a number, both
+// reports say the section must grow and field 1025 holds the first such
+// line. An argument outside its range (a size, f_t b h0 or f_yv of nil or
+// less, f_c outside C15..C80, a shear span ratio below nil, a force that is
+// no number) is named on both reports, the first in field 1025, and nothing
+// is worked (both A_sv/s no number).
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY);
@@ -168,6 +201,10 @@ std::string confinementLambdaV(const int32_t& KCOL, REAL& ALAMV);
 // both reports.
 int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const REAL& B, const REAL& H,
                              bool STRICTER);
+
+// The concrete and hoop strengths a seismic column routine takes, against
+// their ranges: f_c of C15 to C80 (Table 4.1.4-1) and f_yv above nil.
+void concreteAndHoopArguments(ArgumentCheck& c, const REAL& FC, const REAL& FYV);
 
 // The arguments both confinement designs (PVMINR1, PVMINC) take from the same
 // tables, against their ranges: a seismic grade of Table 11.4.17 (1 to 4), the

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "basis/bars.h"
+#include "columns/refusal.h"
 #include "report/arguments.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -74,11 +75,27 @@ REAL RJFZSOFGZ(const REAL& B, const REAL& H) {
     return 9.0f;
 }
 
+namespace {
+
+// A section's sides, above nil and finite, on check C.
+void sideArguments(ArgumentCheck& c, const REAL& B, const REAL& H) {
+    c.above({"截面宽度B", "截面宽度$B$"}, B, 0.0f);
+    c.above({"截面高度H", "截面高度$H$"}, H, 0.0f);
+}
+
+}  // namespace
+
 REAL FRGJZSX(const REAL& B, const REAL& H) {
+    ArgumentCheck c("FRGJZSX");
+    sideArguments(c, B, H);
+    if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     return legFactor("FRGJZSX", kLegX[row(B)][column(H, kBoundsX)], B, H);
 }
 
 REAL FRGJZSY(const REAL& B, const REAL& H) {
+    ArgumentCheck c("FRGJZSY");
+    sideArguments(c, B, H);
+    if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     return legFactor("FRGJZSY", kLegY[row(B)][column(H, kBoundsY)], B, H);
 }
 
@@ -205,6 +222,15 @@ int32_t seismicHoopLeastDiameter(const int32_t& KGRADE, const REAL& B, const REA
 
 void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, const REAL& FAC, REAL& ASVX,
             REAL& ASVY) {
+    // A hoop of the table, a section, a factor of no less than nil, and a
+    // spacing that is a number (one of nil or less has its own message).
+    ArgumentCheck c("SMAXR4");
+    c.inTable({"箍筋直径", "箍筋直径"}, IDG, IDG != 0 && !std::isnan(static_cast<double>(FASGJ(IDG))),
+              "箍筋直径表(6,7即6.5,8,10,12,14,16)");
+    sideArguments(c, B, H);
+    c.finite({"箍筋间距S", "箍筋间距$S$"}, S);
+    c.atLeast({"系数FAC", "系数FAC"}, FAC, 0.0f);
+    if (refusedInField(c)) return;
     const REAL FX = FRGJZSX(B, H);
     const REAL FY = FRGJZSY(B, H);
     const REAL A1 = FASGJ(IDG);
@@ -214,6 +240,7 @@ void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, con
     } else {
         WEditPutTextPart(" Error SMAX=0 in SMAXR4\r\n", 1);
         WR(8, " SMAX=0 in SMAXR4");
+        refusalInField("SMAX=0 in SMAXR4");
     }
 }
 

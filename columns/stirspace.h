@@ -35,7 +35,10 @@ void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, co
 int32_t seismicHoopLeastDiameter(const int32_t& KGRADE, const REAL& B, const REAL& H, bool STRICTER);
 
 // Stirrup area per spacing in x and y from the leg factors, times FAC. With
-// S <= 0 a message, and ASVX, ASVY left as they were.
+// S <= 0 a message (field 1025 too), and ASVX, ASVY left as they were; so
+// too, named on both reports and the first in field 1025, for a bar outside
+// the hoop table, a side not above nil, a spacing that is no number or a
+// factor below nil.
 void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, const REAL& FAC, REAL& ASVX,
             REAL& ASVY);
 // Stirrup ratio R from the leg factor; below half of RREQ it is raised to
@@ -45,7 +48,8 @@ void SMAXSPR(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& FAC, 
 
 // Leg factors (3.414 is a hoop with a diamond tie). FRGJZSX and FRGJZSY
 // write a record on unit 8 for a section their tables do not cover, and
-// return the factor taken for it.
+// return the factor taken for it; a side not above nil they refuse (both
+// reports, field 1025) and return no number.
 REAL RJFZSOFGZ(const REAL& B, const REAL& H);
 REAL FRGJZSX(const REAL& B, const REAL& H);
 REAL FRGJZSY(const REAL& B, const REAL& H);

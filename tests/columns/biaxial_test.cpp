@@ -9,6 +9,7 @@
 
 #include "tests/columns/momentclause.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -184,8 +185,6 @@ TEST_F(BiaxialTest, EccentricityAtTinyForcesAndTheAdditionalEccentricity) {
         {0.5f, 400.0f, 0.002f, " h0/[1300×(e0+ea)]= 360./[1300×(   4.00+ 20.00)]=0.01154", " ea=  20.00"},
         // 0.0005 kN = 0.5 N: e0 = |M2| = 2000 undivided; 360 / (1300 × 2020) = 0.000137
         {0.0005f, 400.0f, 0.002f, " h0/[1300×(e0+ea)]= 360./[1300×(2000.00+ 20.00)]=0.00014", " ea=  20.00"},
-        // no force: ζc is infinite and taken as 1, e0 = |M2|
-        {0.0f, 400.0f, 0.002f, " h0/[1300×(e0+ea)]= 360./[1300×(2000.00+ 20.00)]=0.00014", " ea=  20.00"},
         // 1250 kN, My2 = 40: e0 = 32; ea = 450/30 = 15 raised to 20, 600/30 = 20, 900/30 = 30
         {1250.0f, 450.0f, 40.0f, " h0/[1300×(e0+ea)]= 410./[1300×(  32.00+ 20.00)]=0.00607", " ea=  20.00"},
         {1250.0f, 600.0f, 40.0f, " h0/[1300×(e0+ea)]= 560./[1300×(  32.00+ 20.00)]=0.00828", " ea=  20.00"},
@@ -207,6 +206,31 @@ TEST_F(BiaxialTest, EccentricityAtTinyForcesAndTheAdditionalEccentricity) {
     }
 }
 
+// No force, no P-delta: eta_ns is 1, its limit as N falls to nil (zeta_c
+// had been infinite, printed "Infinity" before it was held at 1, and e0
+// taken as |M2| in mm, amplifying the moments of a member with no axial
+// force: 3.154 and 4.115 for the column below). Both reports say so; the
+// moments come back converted, the design moments the end moments.
+TEST_F(BiaxialTest, NoAxialForceAmplifiesNeitherAxis) {
+    for (float mx2 : {100.0f, 0.0f}) {
+        SCOPED_TRACE(mx2);
+        reopen();
+        Column c;
+        c.n = 0.0f, c.slx = 50.0f, c.sly = 50.0f, c.mx1 = 0.0f, c.mx2 = mx2, c.my1 = 0.0f, c.my2 = 40.0f;
+        auto r = run(c);
+        const auto b = body(r);
+        EXPECT_TRUE(hasLine(r.brief, " N=0, 无轴力, 不考虑挠曲二阶效应, Cmx×ηnsx=Cmy×ηnsy=1.0"));
+        EXPECT_TRUE(hasLine(b, R"($N=0$,\ 无轴力,\ 不考虑挠曲二阶效应,\ $C_{mx}\eta_{nsx}=C_{my}\eta_{nsy}=1.0$\\[9pt])"));
+        EXPECT_EQ(lineStarting(r.brief, " h0/[1300"), "");
+        EXPECT_EQ(r.brief.back(), " Cmx×ηnsx,Cmy×ηnsy=  1.000  1.000");
+        EXPECT_EQ(b.back(), R"(考虑$P-\delta$效应后$M_y=C_{my}\eta_{nsy}M_{y2}=    40.000kN\bullet m$\\[9pt])");
+        EXPECT_FLOAT_EQ(mx2 * 1.0e6f, this->mx2);
+        EXPECT_FLOAT_EQ(my2, 40.0e6f);
+        expectNoNonNumbers(r);
+        if (mx2 > 0.0f) expectTypesets(r, "becpdelta-no-force");
+    }
+}
+
 // An axis without end moments (GB50010-2010 6.2.3 with M1 = M2 = 0): M1/M2
 // is taken as 1, the limit of equal end moments, so [lc/i] = 22, the
 // deflection counts (M1/M2 > 0.9) with Cm = 1.0 and e0 = 0, and the design
@@ -214,8 +238,7 @@ TEST_F(BiaxialTest, EccentricityAtTinyForcesAndTheAdditionalEccentricity) {
 //   ηnsx = 1 + 560 × (6000/600)² / (1300 × 20) = 3.153846;
 //   ηnsy = 1 + 360 × (6000/400)² / (1300 × 20) = 4.115385.
 // It printed Mx1/Mx2 as NaN with the limit 46 and took Cm = 0.7. Also with
-// x within its limits (case Y1), and without an axial force (ζc infinite,
-// held at 1; e0 = 0 undivided).
+// x within its limits (case Y1).
 TEST_F(BiaxialTest, NoEndMomentsTakeTheRatioOfEqualMoments) {
     struct Case {
         const char* what;
@@ -227,8 +250,6 @@ TEST_F(BiaxialTest, NoEndMomentsTakeTheRatioOfEqualMoments) {
     };
     const Case cases[] = {
         {"no moment at all", 1250.0f, 50.0f, 0.0f, 0.0f, " Mx1=Mx2=0, 取Mx1/Mx2=1 [lc/ix]= 22.00 lc/ix= 50.00",
-         " Cmx=  1.000 ηnsx=  3.154", " Cmx×ηnsx,Cmy×ηnsy=  3.154  4.115", 0.0},
-        {"no axial force", 0.0f, 50.0f, 0.0f, 0.0f, " Mx1=Mx2=0, 取Mx1/Mx2=1 [lc/ix]= 22.00 lc/ix= 50.00",
          " Cmx=  1.000 ηnsx=  3.154", " Cmx×ηnsx,Cmy×ηnsy=  3.154  4.115", 0.0},
         // x: 50/100, [lc/ix] = 28 > 20, not amplified; y alone (case Y1).
         {"y alone", 1250.0f, 20.0f, 50.0f, 100.0f, " Mx1/Mx2= 0.500 [lc/ix]= 28.00 lc/ix= 20.00", "",

@@ -10,6 +10,7 @@
 #include "columns/circbend.h"
 #include "tests/columns/momentclause.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -466,16 +467,14 @@ TEST_F(CircularColumnTest, EccentricTension) {
     }
 }
 
-// Eccentric tension with no finite eccentricity (a moment that is not a
-// number, or a force so small that M/N overflows) has no area that carries
-// it: the run says so and gives no bars, where the least bars would have
-// stood as a design.
+// Eccentric tension with no finite eccentricity (a force so small that M/N
+// overflows) has no area that carries it: the run says so and gives no
+// bars, where the least bars would have stood as a design.
 TEST_F(CircularColumnTest, EccentricTensionWithoutAnArea) {
-    for (float n : {-500.0f, -1.0e-40f}) {
+    for (float n : {-1.0e-40f}) {
         SCOPED_TRACE(n);
         reopen();
-        const float m2 = n == -500.0f ? std::numeric_limits<float>::quiet_NaN() : 100.0f;
-        const auto r = run(Inputs{.N = n, .M1 = 0.0f, .M2 = m2});
+        const auto r = run(Inputs{.N = n, .M1 = 0.0f, .M2 = 100.0f});
         EXPECT_EQ(r.brief.back(), " 偏心受拉求不出所需纵筋面积，不能配筋");
         EXPECT_EQ(r.field1025, "偏心受拉求不出所需纵筋面积，不能配筋");
         EXPECT_EQ(r.field1026, "");
@@ -571,22 +570,44 @@ TEST_F(CircularColumnTest, OrdinaryColumnWithoutAxialForce) {
     }
 }
 
-// Bars at the centre (D = 100, a = 50: rs = 0) leave no ratio to design with:
-// r/rs and ei/rs are infinite, so no alpha meets E.0.4 (every force ratio is
-// no number). The run says so in both reports and fields 1025 and 1026 and
-// gives no bars, instead of giving the least bars as a design.
-TEST_F(CircularColumnTest, AreaThatIsNotANumberIsNoDesign) {
-    const REAL XLC = 6.0f, RHOMIN = 0.8f, N = 100.0f, M1 = 10.0f, M2 = 20.0f;
-    RCCPJ(0, 50, 100, 30, 400, 0, XLC, RHOMIN, N, M1, M2);
-    const auto r = result();
-    EXPECT_EQ(bisectionLines(r), 0);
-    EXPECT_EQ(r.brief.back(), " 按附录E.0.4在0<α<1内找不到同时满足两式且As≥0的α，不能配筋");
-    EXPECT_EQ(r.field1025, "按附录E.0.4在0<α<1内找不到同时满足两式且As≥0的α，不能配筋");
-    EXPECT_EQ(r.field1026, "E.0.4无解，未配筋");
-    const auto sheet = sheetLines(r);
-    EXPECT_EQ(sheet[sheet.size() - 2],
-              R"(按附录E.0.4在$0<\alpha<1$内找不到同时满足两式且$A_s\geq0$的$\alpha$，不能配筋\\[9pt])");
-    for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
+// What the design cannot work with is refused under the sheet's heading,
+// before any line of working: bars at the centre (D = 100, a = 50: r_s = 0,
+// where r/r_s and e_i/r_s had been infinite and E.0.4 had found no alpha), a
+// moment or force that is no number (one had gone into the tension branch
+// and found no area), a length past any column's (1e30 m had printed
+// "Infinity"), a target ratio past 100 %. Each is named on both
+// reports, the first in field 1025; fields 1026 and 1028 are blanked.
+TEST_F(CircularColumnTest, WhatTheDesignCannotWorkIsRefused) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Inputs in;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{.ID = 100, .N = 100.0f, .M1 = 10.0f, .M2 = 20.0f},
+         "钢筋合力点至截面边缘距离as=50超出适用范围(应大于0且小于D/2), RCCPJ未计算"},
+        {{.N = -500.0f, .M1 = 0.0f, .M2 = nan}, "弯矩M2=非数值超出适用范围(应为有限的数), RCCPJ未计算"},
+        {{.N = nan}, "轴向力N=非数值超出适用范围(应为有限的数), RCCPJ未计算"},
+        {{.XLC = 1.0e30f}, "计算长度lc(m)=1000000015047466219876688855040超出适用范围(不应大于100), RCCPJ未计算"},
+        {{.RHOMIN = 101.0f}, "目标最小配筋率ρ(%)=101超出适用范围(应在0至100之间), RCCPJ未计算"},
+        {{.ISS = 700}, "钢筋强度等级=700超出适用范围(应在235至600之间), RCCPJ未计算"},
+        {{.KZ = -1}, "抗震设计标志=-1超出适用范围(应为0(非抗震设计)或大于0(抗震设计)), RCCPJ未计算"},
+        {{.XLC = 100.0f, .RHOMIN = 0.0f}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named ? c.named : "worked");
+        reopen();
+        const auto r = run(c.in);
+        expectArgumentCase(c.named, r, "RCCPJ");
+        if (!c.named) continue;
+        EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + c.named});
+        EXPECT_EQ(r.field1025, c.named);
+        EXPECT_EQ(r.field1026, "");
+        EXPECT_EQ(r.field1028, "");
+        EXPECT_EQ(bisectionLines(r), 0);
+        EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+        if (c.in.ID == 100) expectTypesets(r, "rccpj-refused");
+    }
 }
 
 // The slender column with |N| below 0.00001 makes no search, and ends as the
@@ -746,7 +767,7 @@ protected:
     }
 };
 
-// Issue 30, 2: the search for alpha began at 0.1 r (alpha 0.287) and stopped
+// The search for alpha began at 0.1 r (alpha 0.287) and stopped
 // at its end where E.0.4-1 did not hold (n 0.091 against upsilon 0.050),
 // taking the area found there. D 1200, a_s 50, C40 (fc 19.1), 400 bars (fy
 // 360), lc 4 m (lc/i 13.3: no second-order effect), rho_min 0.6 %, M1 0.
@@ -757,7 +778,7 @@ protected:
 //   case 2, N 432, M2 1555: e_i/r_s = (3599.5 + 40)/550 = 6.61734, upsilon
 //     0.02000: alpha 0.24411, s = 0.12569, As = 7542.0 (2364.8 before: -68.6 %,
 //     and the least bars 18D22 6841.8 stood), 419.0 a bar -> 18D25.
-TEST_F(CircularE04Test, Issue30Case2SmallRootsBelowTheOldBracket) {
+TEST_F(CircularE04Test, SmallRootsBelowTheOldBracketAreFound) {
     struct Case {
         float N, M2;
         double area;   // E.0.4's, in double precision
@@ -789,14 +810,14 @@ TEST_F(CircularE04Test, Issue30Case2SmallRootsBelowTheOldBracket) {
     }
 }
 
-// Issue 30, 3: the model column's e_i left out e_a (GB50010-2010 6.2.5).
+// The model column's e_i left out e_a (GB50010-2010 6.2.5).
 // D 600, a_s 50, C30, 400 bars, l 9 m, rho_min 0.8 %, N 2000, Mx 200, My 100:
 //   vector moment 223.61; 1/r = (0.0033 + 360/2e5)/550 = 9.2727e-6; f = 0.1 x
 //   9000^2 x 9.2727e-6 = 75.11; N f = 150.22 kN.m (upsilon 0.4947 <= 0.5);
 //   e_i = 373.82e6/2e6 + 20 = 186.91 + 20 = 206.91, e_i/r_s = 0.82765;
 //   E.0.4: alpha 0.47378, s 0.27308, As = 4043230.6 x 0.27308/360 = 3067.0
 //   (2299.8 without e_a: -25 %); 340.8 a bar on 9 -> 9D22 (9D20 before).
-TEST_F(CircularE04Test, Issue30Case3SlenderRoadTakesTheAccidentalEccentricity) {
+TEST_F(CircularE04Test, SlenderRoadTakesTheAccidentalEccentricity) {
     const auto r = design(1, 50, 600, 30, 9.0f, 0.8f, 2000.0f, 100.0f, 200.0f);
     EXPECT_TRUE(hasLine(r.brief, " ea=max(D/30,20)=  20.0mm, ei=(M1+M2)/N+ea=   186.9+  20.0=   206.9mm"));
     EXPECT_TRUE(hasLine(r.brief, " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.27308/ 360.=      3067.0mm^2"));
@@ -806,7 +827,7 @@ TEST_F(CircularE04Test, Issue30Case3SlenderRoadTakesTheAccidentalEccentricity) {
     expectTypesets(r, "zun221ea");
 }
 
-// Issue 30, 6: the ordinary road took e0 = M2/N with its sign, and SCPDELTA
+// The ordinary road took e0 = M2/N with its sign, and SCPDELTA
 // gave eta_ns < 1 for a negative M2 (0.797 here). GB50010-2010 6.2.4/6.2.5
 // work with the eccentricity's size; a circular section is the same in every
 // direction, so -M designs as +M. D 500, a_s 50, C30, 400 bars, l 6 m:
@@ -817,7 +838,7 @@ TEST_F(CircularE04Test, Issue30Case3SlenderRoadTakesTheAccidentalEccentricity) {
 //     the 470 kN.m needed);
 //   D 800, N 3000, M1 -/+400, M2 -/+800, rho_min 0.6 %: eta_ns 1.11063, As
 //     5070.6, 12D25 5890.8 (-M: 12D18 3054.0).
-TEST_F(CircularE04Test, Issue30Case6NegativeMomentsDesignTheirSize) {
+TEST_F(CircularE04Test, NegativeMomentsDesignTheirSize) {
     struct Case {
         int32_t D;
         float rho, N, M1, M2;
@@ -1143,7 +1164,7 @@ TEST_F(CircularE04Test, LargestRatioSweep) {
     EXPECT_GT(pastOldBound, 0);
 }
 
-// The moment swept at a force (the issue's D 600, C30, 400 bars, lc 6 m, N
+// The moment swept at a force (D 600, C30, 400 bars, lc 6 m, N
 // 2000, M1 150; and D 700 at N 3000), up to where the section is refused:
 // the bars placed hold the area E.0.4 asks, at least the larger of the
 // target ratio and 8.5.1's (0.55 % for 400 bars), never more than 9.3.1's 5 %;

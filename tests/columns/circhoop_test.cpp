@@ -210,7 +210,7 @@ TEST_F(CircularHoopTest, HoopDiameterAndSpacing) {
         // 0.0105148; s = 28.3 x 3659.31/(229022.6 x 0.0105148) = 43.00 < 80,
         // so 8 mm at 43.00 x 50.3/28.3 = 76.43, within grade 4's 150 mm
         {"6 mm too close", {4, 600, 30, 0, 6, 0, 16.7f, 270.0f, 0.9f}, 8, 76.4342f, 0.0105148f, 0.17f, false},
-        // the issue's case: grade 1, C40 (19.1), fyv 360, n 0.55: λv = 0.15,
+        // grade 1, C40 (19.1), fyv 360, n 0.55: λv = 0.15,
         // ρmin = 0.15 x 19.1/360 = 0.0079583 < 0.008; 10 mm:
         // s = 78.5 x 3671.88/(229022.6 x 0.008) = 157.32, capped at 100:
         // ρv = 78.5 x 3671.88/(229022.6 x 100) = 0.0125858,
@@ -457,6 +457,16 @@ TEST_F(CircularHoopTest, AxialForceOfTheSeismicShear) {
     auto r = runBody([&] { shear(pull); });
     EXPECT_TRUE(hasLine(sheetLines(r), R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{ 1.00+1}\times  205920.-0.2\times  100000.=      88108.N$\\[9pt])"));
     reopen();
+    // A tension that takes the concrete's share below nil: the line gives
+    // what its terms give, 108108 - 200000 = -91892, and takes nil, as the
+    // rectangular column's does (it had printed "= 0.N" beside those terms).
+    ShearIn hard;
+    hard.n = 1.0e6f;
+    r = runBody([&] { shear(hard); });
+    EXPECT_TRUE(hasLine(sheetLines(r), R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{ 1.00+1}\times  205920.-0.2\times 1000000.=     -91892.N<0$,\ 取$V_{cN}=0$\\[9pt])"));
+    EXPECT_EQ(r.brief[1], " 考虑轴压力修正后 Vcny=        0.0");
+    expectTypesets(r, "calvcrce-tension-held");
+    reopen();
     // 0.85 V below VcN: no hoops needed.
     ShearIn small;
     small.v = 100000.0f;
@@ -466,11 +476,11 @@ TEST_F(CircularHoopTest, AxialForceOfTheSeismicShear) {
     EXPECT_EQ(r.brief.back(), " Vy=    100000. 0.85Vy-Vc,Asvy/s=    -51108.; 0.00");
 }
 
-// Issue 30, 6: a negative shear under compression gave Asv/s = 0 where +V
+// A negative shear under compression gave Asv/s = 0 where +V
 // gave 1.2232. GB50010-2010 11.4.7 takes the shear's size: the same hoops
 // either way, the negative one saying so; under tension (the 11.4.8 floor
 // case, V 400 kN: 1.404) the same.
-TEST_F(CircularHoopTest, Issue30Case6NegativeShearDesignsItsSize) {
+TEST_F(CircularHoopTest, NegativeShearDesignsItsSize) {
     for (float sign : {1.0f, -1.0f}) {
         SCOPED_TRACE(sign);
         reopen();

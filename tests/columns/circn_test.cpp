@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "report/givenvalue.h"
+#include "runtime/format.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -145,7 +147,6 @@ TEST_F(CircnTest, ForceAtFiveEighthsStopsAtOnce) {
 TEST_F(CircnTest, SearchEndsWithinTwentyNewtonsOfTheForce) {
     struct Case { float n; const char* alpha; bool above; };
     const Case cases[] = {
-        {0.0f, " 0.2728", false},       // N(0.2728) = 0: bars in tension balance the concrete
         {2000.0f, " 0.4742", false},
         {3657.06f, " 0.6250", true},    // just above N(0.625): the upper bracket, α > 0.625
         {5000.0f, " 0.9060", true},
@@ -168,11 +169,24 @@ TEST_F(CircnTest, SearchEndsWithinTwentyNewtonsOfTheForce) {
     }
 }
 
-// No force: the eccentricity is infinite and prints as such.
-TEST_F(CircnTest, NoForceGivesAnInfiniteEccentricity) {
-    auto r = run(0.0f);
-    EXPECT_TRUE(std::isinf(emax.f()));
-    EXPECT_EQ(r.brief.back().substr(r.brief.back().size() - 11), " Infinitymm");
+// No compression, no e_max = M/N: a force of nil had given an infinite
+// eccentricity ("Infinitymm"), a tension a search below its bracket. Both
+// are refused, named on both reports and in field 1025, before any line;
+// e_max is no number and the area as given.
+TEST_F(CircnTest, NoCompressionIsRefused) {
+    for (float n : {0.0f, -1100.0f}) {
+        SCOPED_TRACE(n);
+        reopen();
+        auto r = run(n);
+        const std::string named = rec("轴向压力N=", givenValue(REAL(n)), "超出适用范围(应大于0), RCCPJFH未计算");
+        EXPECT_EQ(r.brief, std::vector<std::string>{" " + named});
+        EXPECT_EQ(body(r), std::vector<std::string>{rec("轴向压力$N=", givenValue(REAL(n)),
+                                                        R"($超出适用范围(应大于$0$),\ RCCPJFH未计算\\[9pt])")});
+        EXPECT_EQ(r.field1025, named);
+        EXPECT_TRUE(std::isnan(emax.f()));
+        EXPECT_FLOAT_EQ(as, 3000.0f);
+        if (n < 0.0f) expectTypesets(r, "rccpjfh-refused");
+    }
 }
 
 // Above N(1.0) = 5123230 N the section cannot carry the force: the sheet
@@ -192,18 +206,18 @@ TEST_F(CircnTest, SectionTooSmall) {
     EXPECT_FLOAT_EQ(as, 3000.0f);
 }
 
-// A force below N(0.1) = −999917 N, the low end of the bracket, is never
-// met: the search stops after its passes and says so in both reports and
-// the result field, and e_max is not a number rather than a value that
-// could be taken for a result.
+// A force below N(0.1), the low end of the bracket, is never met: without
+// bars N(0.1) = 4043230 x 0.1 (1 - sin 0.2 pi/(0.2 pi)) = 26083 N, above a
+// compression of 10 kN. The search stops after its passes and says so in
+// both reports and the result field, and e_max is not a number rather than
+// a value that could be taken for a result.
 TEST_F(CircnTest, ForceOutsideTheBracketIsReportedAsUnsolved) {
-    auto r = run(-1100.0f);
-    EXPECT_EQ(r.brief, joined(kBriefHead, {
-        " 迭代 100次后抗力Nr=    -999917.N与作用力N=   -1100000.N仍相差超过20N, α= 0.1000，未能求解！",
-    }));
-    EXPECT_EQ(body(r), joined(kSheetHead, {
-        R"(迭代 100次后抗力$N_R=    -999917.N$与作用力$N=   -1100000.N$仍相差超过$20N,\ \alpha= 0.1000$，未能求解！\\[9pt])",
-    }));
+    Column bare;
+    bare.as0 = 0.0f;
+    auto r = run(10.0f, bare);
+    EXPECT_EQ(r.brief.back(), " 迭代 100次后抗力Nr=      26083.N与作用力N=      10000.N仍相差超过20N, α= 0.1000，未能求解！");
+    EXPECT_EQ(body(r).back(),
+              R"(迭代 100次后抗力$N_R=      26083.N$与作用力$N=      10000.N$仍相差超过$20N,\ \alpha= 0.1000$，未能求解！\\[9pt])");
     EXPECT_EQ(r.field1025, "迭代不收敛，求不出Mmax和Emax！");
     EXPECT_EQ(r.field1028, "");
     EXPECT_TRUE(std::isnan(emax.f()));
@@ -227,7 +241,7 @@ TEST_F(CircnTest, OddDiameterTruncatesOnlyThePrintedHalf) {
     EXPECT_NEAR(emax, 78.192, 0.002);
 }
 
-// The issue's column: D 1200, a_s 50, fc 19.1, fy 360, N 8000 kN, As 12000 mm²
+// A column of D 1200, a_s 50, fc 19.1, fy 360, N 8000 kN, As 12000 mm²
 // at rs = 550 (it was taken as 12000 × (550/600)/0.86 = 12790.7):
 //   α1 fc A = 19.1 × 1130973.5 = 21601593, fy As = 4320000; N(0.625) = 18632 kN
 //   above N, so α ≤ 0.625: α = 0.4300 (αt = 0.3899), sin πα = 0.97595,

@@ -5,6 +5,7 @@
 
 #include "columns/momtable.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -103,52 +104,68 @@ TEST_F(MomTableTest, GradeWindows) {
 }
 
 // Which lines each case writes: case 1 always its one line, case 2 its two
-// only with IPRINT > 0, another KBF nothing at all.
-TEST_F(MomTableTest, ReportLinesAndOtherCases) {
+// only with IPRINT > 0.
+TEST_F(MomTableTest, ReportLinesOfEachCase) {
     EXPECT_EQ(call(300040, 1, 20, 0, 25, 0).brief.size(), 1u);
     EXPECT_TRUE(call(300040, 2, 0, 0, 25, 0).brief.empty());
     EXPECT_EQ(call(300040, 2, 0, 1, 25, 0).brief.size(), 2u);
-    for (int32_t kbf : {0, 3}) {
-        const Out o = call(300040, kbf, 20, 1, 25, 0);
-        EXPECT_TRUE(o.brief.empty()) << kbf;
-        EXPECT_FLOAT_EQ(o.xm0, -1.0f) << kbf;
-        EXPECT_FLOAT_EQ(o.ym9, -2.0f) << kbf;
-    }
-    // case 2 outside 24..51 leaves the caller's moments, and still prints
-    const Out o = call(300040, 2, 0, 1, 20, 0);
-    EXPECT_FLOAT_EQ(o.xm0, -1.0f);
-    EXPECT_FLOAT_EQ(o.ym9, -2.0f);
-    EXPECT_EQ(o.brief.size(), 2u);
 }
 
-// A section without fits, and a case-1 grade without fits, give moments that
-// are not numbers, never those of the call before.
+// What the fits do not hold for is refused before any fit: another case
+// (KBF 0 or 3 had done nothing and said nothing, the caller's moments left
+// as if worked), a grade outside 24..51 (case 2 had left the caller's
+// moments and printed them as its own, case 1 printed "NaN"), a T outside
+// the curves' 0..1. Each is named on both reports and in field 1025; the
+// moments are no number.
+TEST_F(MomTableTest, WhatTheFitsDoNotHoldForIsRefused) {
+    struct Case {
+        int32_t kbf;
+        float fcu, t;
+        const char* named;
+    };
+    const Case cases[] = {
+        {0, 25, 0, "拟合类型KBF=0超出适用范围(应为1或2), GTS5RMXY未计算"},
+        {3, 25, 0, "拟合类型KBF=3超出适用范围(应为1或2), GTS5RMXY未计算"},
+        {2, 20, 0, "混凝土强度等级FCU=20超出适用范围(应在24至51之间), GTS5RMXY未计算"},
+        {1, 52, 0.5f, "混凝土强度等级FCU=52超出适用范围(应在24至51之间), GTS5RMXY未计算"},
+        {1, 25, 1.5f, "拟合变量T=1.5超出适用范围(应在0至1之间), GTS5RMXY未计算"},
+        {1, 25, 1.0f, nullptr},
+        {2, 24, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kbf);
+        reopen();
+        REAL xm0 = -1.0f, ym9 = -2.0f;
+        const REAL fcu = c.fcu, t = c.t;
+        GTS5RMXY(300040, c.kbf, 20, 1, fcu, t, xm0, ym9);
+        const auto r = result();
+        expectArgumentCase(c.named, r, "GTS5RMXY");
+        EXPECT_EQ(std::isnan(xm0.f()), c.named != nullptr);
+        EXPECT_EQ(std::isnan(ym9.f()), c.named != nullptr);
+        if (c.named) {
+            EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + c.named});
+            EXPECT_EQ(r.field1025, c.named);
+        }
+    }
+}
+
+// A section without fits gives moments that are not numbers, never those of
+// the call before, and says so in its own line (field 1025 too); no line
+// prints the moments it has not got (they had printed "NaN").
 TEST_F(MomTableTest, NoFitGivesNoMoment) {
     call(300040, 1, 20, 0, 25, 0.5f);   // a good call first
     Out o = call(250030, 1, 20, 0, 25, 0.5f);
     EXPECT_TRUE(std::isnan(o.xm0));
     EXPECT_TRUE(std::isnan(o.ym9));
-    EXPECT_EQ(o.brief, (std::vector<std::string>{
-                           " 截面 KSSCH=    250030 QLVD还不能配筋!",
-                           " KSSCH=   250030 KBF=1,XM0,YM9=                 NaN                 NaN"}));
+    EXPECT_EQ(o.brief, std::vector<std::string>{" 截面 KSSCH=    250030 QLVD还不能配筋!"});
+    EXPECT_EQ(text(1025), "截面 KSSCH=    250030 QLVD还不能配筋!");
 
     call(300040, 2, 0, 0, 25, 0.5f);
-    o = call(200020, 2, 0, 0, 25, 0);   // in case 1 only
-    EXPECT_TRUE(std::isnan(o.xm0));
-    EXPECT_TRUE(std::isnan(o.ym9));
-    EXPECT_EQ(o.brief, std::vector<std::string>{" KSSCH错,在 SUBROUTINE GTS5RMXY, kssch=    200020"});
-    o = call(200020, 2, 0, 1, 25, 0);
-    ASSERT_EQ(o.brief.size(), 3u);
-    EXPECT_EQ(o.brief[2], " RMX2,RMY2=                 NaN                 NaN RMX5,RMY5=                 NaN"
-                          "                 NaN");
-
-    call(300040, 1, 20, 0, 25, 0.5f);
-    for (float fcu : {20.0f, 52.0f}) {
-        o = call(300040, 1, 20, 0, fcu, 0.5f);
-        EXPECT_TRUE(std::isnan(o.xm0)) << fcu;
-        EXPECT_TRUE(std::isnan(o.ym9)) << fcu;
-        EXPECT_EQ(o.brief, std::vector<std::string>{
-                               " KSSCH=   300040 KBF=1,XM0,YM9=                 NaN                 NaN"});
+    for (int32_t iprint : {0, 1}) {
+        o = call(200020, 2, 0, iprint, 25, 0);   // in case 1 only
+        EXPECT_TRUE(std::isnan(o.xm0));
+        EXPECT_TRUE(std::isnan(o.ym9));
+        EXPECT_EQ(o.brief, std::vector<std::string>{" KSSCH错,在 SUBROUTINE GTS5RMXY, kssch=    200020"});
     }
 }
 

@@ -6,12 +6,16 @@
 // seismic grade of 0 had printed "λv= NaN", a width of 0 "Inf%", a steel
 // code of 0 "Fy= NaN").
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "columns/biaxial.h"
 #include "columns/circhoop.h"
+#include "columns/colshear.h"
 #include "columns/ecccheck.h"
+#include "columns/ring.h"
 #include "columns/seismic.h"
 #include "columns/stirspace.h"
 #include "tests/support/library.h"
@@ -372,6 +376,107 @@ TEST_F(RefusalsTest, EccentricCheckRefusesWhatItsFormulasLack) {
                   R"(受压钢筋面积$A^,_s=-1$超出适用范围(不应小于$0$),\ ZUNEN未计算\\[9pt])",
               }));
     expectTypesets(r, "zunen-refused");
+}
+
+// ---- The body-line routines without KERR: each refuses one argument named
+// on both reports, the first line in field 1025, and gives no number for
+// what it could not work; the sheet typesets.
+
+struct BodyCase {
+    const char* routine;
+    const char* named;
+    std::function<bool()> call;   // true where an output is a number
+};
+
+TEST_F(RefusalsTest, BodyLineRoutinesRefuseInField1025) {
+    const REAL nan = kNoNumber, inf = kInfinity;
+    const std::vector<BodyCase> cases = {
+        {"CALVCRE", "x向ftbh0=0超出适用范围(应大于0), CALVCRE未计算",
+         [&] {
+             REAL lx = 2.0f, ly = 2.0f, ax = 0.0f, ay = 0.0f;
+             CALVCRE(1, 250000.0f, 14.3f, lx, ly, 0.0f, 328900.0f, 270.0f, -1.0e6f, 460.0f, 460.0f, ax, ay, 3.0e5f,
+                     3.0e5f);
+             return std::isfinite(ax.f()) || std::isfinite(ay.f());
+         }},
+        {"CALVCRE", "y向剪力V=非数值超出适用范围(应为有限的数), CALVCRE未计算",
+         [&] {
+             REAL lx = 2.0f, ly = 2.0f, ax = 0.0f, ay = 0.0f;
+             CALVCRE(1, 250000.0f, 14.3f, lx, ly, 328900.0f, 328900.0f, 270.0f, -1.0e6f, 460.0f, 460.0f, ax, ay,
+                     3.0e5f, nan);
+             return std::isfinite(ax.f()) || std::isfinite(ay.f());
+         }},
+        {"CALVCRCE", "剪跨比λ=-1超出适用范围(不应小于0), CALVCRCE未计算",
+         [&] {
+             REAL asvs = 0.0f;
+             CALVCRCE(1, 14.3f, 160000.0f, -1.0f, 205920.0f, 270.0f, -5.0e5f, 360.0f, asvs, 3.0e5f);
+             return std::isfinite(asvs.f());
+         }},
+        {"FNDCLC", "箍筋直径d=无穷大超出适用范围(应大于0且不大于50), FNDCLC未计算",
+         [&] { return std::isfinite(FNDCLC(30, 600, inf).f()); }},
+        {"CALCCRSV", "柱直径D=600超出适用范围(应大于2c=600, 核心直径为D-2c), CALCCRSV未计算",
+         [&] {
+             REAL rhov = 0.0f;
+             CALCCRSV(300, 8, 600, 100.0f, rhov);
+             return std::isfinite(rhov.f());
+         }},
+        {"CCPVE", "箍筋间距s=0超出适用范围(应大于0), CCPVE未计算",
+         [&] {
+             REAL rhove = 0.0f;
+             CCPVE(30, 8.0f, 600, 0, 4, rhove);
+             return std::isfinite(rhove.f());
+         }},
+        {"CALCRVNE", "箍筋直径=9超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), CALCRVNE未计算",
+         [&] {
+             REAL vcal = 0.0f;
+             CALCRVNE(9, 4, 240000.0f, 400.0f, 600.0f, 560.0f, 14.3f, 1.43f, 270.0f, 3000.0f, 201.2f, 100.0f,
+                      1000.0f, vcal);
+             return std::isfinite(vcal.f());
+         }},
+        {"RCPDELTA", "计算长度lc=200000超出适用范围(不应大于100000), RCPDELTA未计算",
+         [&] {
+             REAL etans = 0.0f, cm = 0.0f, cmeta = 0.0f;
+             RCPDELTA(50, 150000.0f, 0.0f, 600, 0.0f, 14.3f, 200000.0f, 180.0f, 1000.0f, 100.0f, 200.0f, etans,
+                      cm, cmeta);
+             return std::isfinite(etans.f()) || std::isfinite(cm.f()) || std::isfinite(cmeta.f());
+         }},
+        {"BECPDELTA", "轴力N=-1超出适用范围(不应小于0), BECPDELTA未计算",
+         [&] {
+             REAL x1 = 100.0f, x2 = 200.0f, y1 = 50.0f, y2 = 100.0f;
+             BECPDELTA(40, 240000.0f, 400.0f, 600.0f, 52.0f, 78.0f, 14.3f, 9000.0f, -1.0f, x1, x2, y1, y2);
+             return std::isfinite(x1.f()) || std::isfinite(x2.f()) || std::isfinite(y2.f());
+         }},
+    };
+    for (const BodyCase& c : cases) {
+        SCOPED_TRACE(c.named);
+        reopen();
+        WDialogSelect(991);
+        WDialogPutString(1025, "");
+        bool number = true;
+        const auto r = runBody([&] { number = c.call(); });
+        expectArgumentCase(c.named, r, c.routine);
+        EXPECT_FALSE(number);
+        EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + c.named});
+        EXPECT_EQ(r.field1025, c.named);
+        expectTypesets(r, std::string("refused-") + c.routine);
+    }
+}
+
+// A worked call of each of them leaves field 1025 as it was: the field
+// says only what was refused.
+TEST_F(RefusalsTest, WorkedBodyLineRoutinesLeaveField1025) {
+    WDialogSelect(991);
+    WDialogPutString(1025, "");
+    const auto r = runBody([] {
+        REAL lx = 2.0f, ly = 2.0f, ax = 0.0f, ay = 0.0f, asvs = 0.0f, rhov = 0.0f, vcal = 0.0f;
+        CALVCRE(1, 250000.0f, 14.3f, lx, ly, 328900.0f, 328900.0f, 270.0f, -1.0e6f, 460.0f, 460.0f, ax, ay, 3.0e5f,
+                3.0e5f);
+        CALVCRCE(1, 14.3f, 160000.0f, 0.5f, 205920.0f, 270.0f, -5.0e5f, 360.0f, asvs, 3.0e5f);
+        CALCCRSV(30, 8, 600, 100.0f, rhov);
+        CALCRVNE(8, 4, 240000.0f, 400.0f, 600.0f, 560.0f, 14.3f, 1.43f, 270.0f, 3000.0f, 201.2f, 100.0f, 1000.0f,
+                 vcal);
+    });
+    EXPECT_EQ(r.field1025, "");
+    expectNoNonNumbers(r);
 }
 
 }  // namespace

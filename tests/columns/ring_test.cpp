@@ -6,6 +6,7 @@
 
 #include "tests/columns/momentclause.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 #include "toolkit/model.h"
 
 namespace woj::test {
@@ -53,7 +54,7 @@ TEST_F(RingTest, RelativeAxialForceWithItsLines) {
     }
 }
 
-// Issue 30, 7: GB50010-2010 E.0.3 takes alpha_t = 0 above alpha = 2/3; the
+// GB50010-2010 E.0.3 takes alpha_t = 0 above alpha = 2/3; the
 // formula went on with alpha_t = 1 - 1.5 alpha < 0, counting bars of the
 // compression side as yielding in tension. alpha 0.75, ei/rs 0.5: before,
 // alpha_t -0.125, n1 = (0.70711 x 0.875 - 0.75 x (0.70711 - 0.38268))/(3.1416 x
@@ -64,7 +65,7 @@ TEST_F(RingTest, RelativeAxialForceWithItsLines) {
 // At alpha 2/3 both rules meet (alpha_t = 0) and the formula's n1 -> 0 there:
 // 0.6666 gives (0.86613 x 0.6665 - 0.6666 x 0.86645)/(3.1416 x 0.6665 x 0.5
 // - 0.86645) = -0.0016, which the rule's 0 continues.
-TEST_F(RingTest, Issue30Case7TensionBarsVanishAboveTwoThirds) {
+TEST_F(RingTest, TensionBarsVanishAboveTwoThirds) {
     struct Case { float alpha, ratio; double n1; };
     const Case cases[] = {{0.75f, 0.5f, 0.0}, {0.9f, 0.2f, 0.0}, {0.6667f, 0.5f, 0.0}};
     for (const Case& c : cases) {
@@ -96,9 +97,10 @@ TEST_F(RingTest, Issue30Case7TensionBarsVanishAboveTwoThirds) {
 }
 
 // A search calls it again and again: each call writes its three lines. At
-// α = 0 with ei/rs = 0 both numerator and denominator vanish, and the
-// undefined n1 flows out and prints as such.
-TEST_F(RingTest, RelativeAxialForceAtEveryCallAndAtItsPole) {
+// α = 0 with ei/rs = 0 both numerator and denominator vanish: no zone, and
+// the undefined n1 had flowed out and printed "NaN". α outside 0 < α <= 1
+// is refused, named on both reports and in field 1025 (n1 no number).
+TEST_F(RingTest, RelativeAxialForceAtEveryCallAndNoneWithoutAZone) {
     const REAL alpha = 0.5f, ratio = 0.5f, zero = 0.0f;
     REAL n1 = 0.0f;
     auto r = runBody([&] {
@@ -107,11 +109,16 @@ TEST_F(RingTest, RelativeAxialForceAtEveryCallAndAtItsPole) {
         n1 = GETRN1(zero, zero);
     });
     const auto b = body(r);
-    ASSERT_EQ(b.size(), 9u);
+    ASSERT_EQ(b.size(), 7u);
     EXPECT_EQ(b[0], b[3]);
     EXPECT_EQ(b[2], b[5]);
     EXPECT_TRUE(std::isnan(n1.f()));
-    EXPECT_EQ(b[8].substr(b[8].size() - 17), "}=    NaN$\\\\[9pt]");
+    const char* named = "受压区圆心角比α=0超出适用范围(应大于0且不大于1), GETRN1未计算";
+    EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + named});
+    EXPECT_EQ(b[6], R"(受压区圆心角比$\alpha=0$超出适用范围(应大于$0$且不大于$1$),\ GETRN1未计算\\[9pt])");
+    EXPECT_EQ(r.field1025, named);
+    expectNoNonNumbers(r);
+    expectTypesets(r, "getrn1-refused");
 }
 
 // The column of the worked second-order cases: a ring of 800/600 mm,
@@ -261,7 +268,8 @@ TEST_F(RcpdeltaTest, ConditionsPrintedToTheDigitsThatShowTheRelation) {
 
 // Stocky columns considered for their ratios alone, and the factor limits:
 //   M1 = −M2: Cm = 0.4 is raised to 0.7 ([lc/i] = 46 < 12000/250 = 48);
-//   M1 = M2 with lc = 0: Cm = 1.0 and ηns = 1 exactly, Cm ηns = 1.0 gives M = M2.
+//   M1 = M2 with lc = 1 mm: Cm = 1.0 and ηns = 1 to a REAL's digits, Cm ηns
+//   = 1.0 gives M = M2.
 TEST_F(RcpdeltaTest, EndMomentFactorAndProductLimits) {
     {
         Ring c;
@@ -274,7 +282,7 @@ TEST_F(RcpdeltaTest, EndMomentFactorAndProductLimits) {
     {
         reopen();
         Ring c;
-        c.m1 = 200.0f, c.xlc = 0.0f;
+        c.m1 = 200.0f, c.xlc = 1.0f;
         const auto b = body(run(c));
         EXPECT_EQ(b.back(), R"($C_m\eta_{ns}= 1.000\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
         EXPECT_EQ(etans, 1.0f);
@@ -282,12 +290,12 @@ TEST_F(RcpdeltaTest, EndMomentFactorAndProductLimits) {
     }
 }
 
-// Issue 30, 6: a negative M2 gave e0 < 0 and eta_ns < 1 (0.2133 for the
+// A negative M2 gave e0 < 0 and eta_ns < 1 (0.2133 for the
 // worked ring with M1 -100, M2 -200: 1 + 750 x 100/(1300 x (-100 + 26.67))).
 // GB50010-2010 6.2.4 takes the eccentricity's size: the same single curvature
 // gives eta_ns 1.455466, Cm 0.85, Cm eta_ns 1.237146 whatever the sign, and
 // the e0 line says it took |M|.
-TEST_F(RcpdeltaTest, Issue30Case6NegativeMomentsMagnifyTheirSize) {
+TEST_F(RcpdeltaTest, NegativeMomentsMagnifyTheirSize) {
     for (float sign : {1.0f, -1.0f}) {
         SCOPED_TRACE(sign);
         reopen();

@@ -8,6 +8,8 @@
 
 #include "columns/seismic.h"
 #include "columns/stirspace.h"
+#include "report/givenvalue.h"
+#include "runtime/format.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -46,7 +48,14 @@ TEST_F(SeismicTest, LambdaVStepsByGradeAndCompressionRatio) {
         else
             EXPECT_FLOAT_EQ(got, c.lambda) << c.grade << " " << c.n;
     }
-    EXPECT_TRUE(result().brief.empty());
+    // A ratio past the table is refused in the shared words, and only that.
+    const auto r = result();
+    std::vector<std::string> refused;
+    for (const Case& c : cases)
+        if (std::isnan(c.lambda))
+            refused.push_back(rec(" 轴压比n=", givenValue(REAL(c.n)), "超出适用范围(应在0至", c.grade == 1 ? "0.9" : "1.05",
+                                  "之间), FDALMDR未计算"));
+    EXPECT_EQ(r.brief, refused);
     for (int32_t grade : {1, 2, 3, 4}) EXPECT_FLOAT_EQ(lambdaVTableEnd(grade), grade == 1 ? 0.9f : 1.05f);
 }
 
@@ -173,7 +182,7 @@ TEST_F(SeismicTest, SectionLimitBeforeTheStirrups) {
         EXPECT_EQ(hasLine(sheetLines(r), R"(x向截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=  205920./1.43=  144000.mm^2$,\ $\lambda\leq2$\\[9pt])"),
                   !frame);
     }
-    // The issue's first case by its lines.
+    // A first case by its lines.
     reopen();
     ShearIn in;
     in.A = 160000.0f;
@@ -294,12 +303,12 @@ TEST_F(SeismicTest, AxialForceCorrection) {
     EXPECT_FLOAT_EQ(o.asvsy, 0.0f);
 }
 
-// Issue 30, 6: a negative shear under compression gave Asv/s = 0 (0.85 V -
+// A negative shear under compression gave Asv/s = 0 (0.85 V -
 // VcN < 0). GB50010-2010 11.4.7 takes the shear's size: the worked case
 // (Asvx/s 1.350926, Asvy/s 1.012577) with either or both shears negative
 // designs the same stirrups, and each negative shear says so; under tension
 // too (the 11.4.8 floor case: 0.942 and 1.097).
-TEST_F(SeismicTest, Issue30Case6NegativeShearDesignsItsSize) {
+TEST_F(SeismicTest, NegativeShearDesignsItsSize) {
     struct Case { float sx, sy; };
     const Case cases[] = {{1.0f, 1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}};
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -73,20 +74,39 @@ TEST_F(StirratioTest, UnknownKindIsReportedAndTakenAsTheOuterHoop) {
     EXPECT_EQ(ls[ls.size() - 2], R"(三、示意图\\)");
 }
 
-TEST_F(StirratioTest, ZeroSpacingOrCoreGivesAnInfiniteRatio) {
-    struct Case { int32_t kind, b, h; float s; };
+// A spacing of nil, or a side that leaves no core, had given an infinite
+// ratio (printed "Inf" by a caller): refused, named on both reports and in
+// field 1025, and no ratio. The circle's H is not read.
+TEST_F(StirratioTest, NoSpacingOrNoCoreIsRefused) {
+    struct Case {
+        int32_t kind, b, h;
+        float s;
+        const char* named;
+    };
     const Case cases[] = {
-        {1, 400, 600, 0.0f},     // no spacing
-        {1, 60, 600, 100.0f},    // no core width, yet FNDCL has a length
-        {15, 400, 60, 100.0f},
+        {1, 400, 600, 0.0f, "箍筋间距S=0超出适用范围(应大于0), RCALPSV未计算"},
+        {1, 60, 600, 100.0f, "截面宽度B=60超出适用范围(应大于60, 核心为截面每边减30), RCALPSV未计算"},
+        {15, 400, 60, 100.0f, "截面高度H=60超出适用范围(应大于60, 核心为截面每边减30), RCALPSV未计算"},
+        {3, 60, 600, 100.0f, "直径B=60超出适用范围(应大于60, 核心为截面每边减30), RCALPSV未计算"},
+        {3, 400, 0, 100.0f, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.kind << " " << c.b << "x" << c.h << " s=" << c.s);
+        reopen();
+        WDialogSelect(991);
         REAL rhov = 0.0f;
         const int32_t js = 0;
         const REAL as1 = 78.5f, s = c.s;
-        RCALPSV(c.kind, js, as1, s, c.b, c.h, rhov);
-        EXPECT_TRUE(std::isinf(rhov.f()) && rhov > 0.0f) << rhov;
+        const auto r = runBody([&] { RCALPSV(c.kind, js, as1, s, c.b, c.h, rhov); });
+        expectArgumentCase(c.named, r, "RCALPSV");
+        if (c.named) {
+            EXPECT_TRUE(std::isnan(rhov.f()));
+            EXPECT_EQ(r.field1025, c.named);
+            EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + c.named});
+            if (c.kind == 1 && c.b == 60) expectTypesets(r, "rcalpsv-refused");
+        } else {
+            EXPECT_TRUE(std::isfinite(rhov.f()) && rhov > 0.0f) << rhov;
+        }
     }
 }
 

@@ -2,9 +2,12 @@
 // spacing and diameter limits (GB50010-2010 9.3.2, 11.4.12, 11.4.18) and the
 // two routines that turn leg factors into stirrup results.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "columns/stirspace.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -256,7 +259,45 @@ TEST_F(StirSpaceTest, StirrupResultsWithoutASpacing) {
         auto r = result();
         EXPECT_EQ(r.brief, std::vector<std::string>{" SMAX=0 in SMAXR4"}) << s;
         EXPECT_EQ(r.textWindow.substr(r.textWindow.size() - 25), " Error SMAX=0 in SMAXR4\r\n") << s;
+        EXPECT_EQ(r.field1025, "SMAX=0 in SMAXR4") << s;
     }
+}
+
+// A bar outside the hoop table, a side of nil, a spacing or factor that is
+// no number had given results that were none (a 9 mm bar's area is none):
+// refused on both reports and in field 1025, the results as they were; the
+// leg factors alone refuse a side so too.
+TEST_F(StirSpaceTest, StirrupResultsOfWhatTheTablesLackAreRefused) {
+    struct Case {
+        int32_t idg;
+        float b, s, fac;
+        const char* named;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {9, 300.0f, 100.0f, 1.0f, "箍筋直径=9超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), SMAXR4未计算"},
+        {8, 0.0f, 100.0f, 1.0f, "截面宽度B=0超出适用范围(应大于0), SMAXR4未计算"},
+        {8, 300.0f, nan, 1.0f, "箍筋间距S=非数值超出适用范围(应为有限的数), SMAXR4未计算"},
+        {8, 300.0f, 100.0f, -1.0f, "系数FAC=-1超出适用范围(不应小于0), SMAXR4未计算"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        reopen();
+        REAL asvx = 7.0f, asvy = 9.0f;
+        const REAL b = c.b, h = 400.0f, sp = c.s, fac = c.fac;
+        SMAXR4(c.idg, b, h, sp, fac, asvx, asvy);
+        EXPECT_FLOAT_EQ(asvx, 7.0f);
+        EXPECT_FLOAT_EQ(asvy, 9.0f);
+        const auto r = result();
+        expectArgumentCase(c.named, r, "SMAXR4");
+        EXPECT_EQ(r.field1025, c.named);
+    }
+    reopen();
+    const REAL b = -1.0f, h = 400.0f;
+    EXPECT_TRUE(std::isnan(FRGJZSX(b, h).f()));
+    const auto r = result();
+    EXPECT_EQ(r.brief, std::vector<std::string>{" 截面宽度B=-1超出适用范围(应大于0), FRGJZSX未计算"});
+    EXPECT_EQ(r.field1025, "截面宽度B=-1超出适用范围(应大于0), FRGJZSX未计算");
 }
 
 // The ratio from the leg factor, kept at half the required ratio or more.
