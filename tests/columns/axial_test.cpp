@@ -214,7 +214,7 @@ TEST_F(AxialTest, SlenderRectangleGoesOnPastTheTable) {
     expectTypesets(r, "zun202slender");
 }
 
-// Issue 32, 3: button 1027's 400 x 300, C30, 400 bars, A's 1884, l0 from 16 to
+// Button 1027's 400 x 300, C30, 400 bars, A's 1884, l0 from 16 to
 // 26 m gave N 409.42 kN at every length (phi held at 0.19). GB50010-2010 6.2.15
 // with the commentary's phi past l0/b 50 (b = 300):
 //   l0 15 m: l0/b 50, the table's 0.19: Nu = 0.9 x 0.19 x 2394.24 = 409.42;
@@ -223,7 +223,7 @@ TEST_F(AxialTest, SlenderRectangleGoesOnPastTheTable) {
 //   25 m: 83.3, phi = 1/(1 + 0.002 x 75.33^2) = 0.08097: 174.48;
 //   26 m: 86.7, phi = 1/(1 + 0.002 x 78.67^2) = 0.07476: 161.08.
 // N_u never rises with length, in both variants and for a circle past l0/d 43.
-TEST_F(AxialTest, Issue32Case3CapacityFallsWithLength) {
+TEST_F(AxialTest, CapacityFallsWithLengthPastTheTable) {
     struct Case { int32_t l0; const char* result; };
     const Case cases[] = {
         {15000, "Nu=0.9φ(Fc×Ac+A\"s×Fy)=409.42kN,Nuk=541.32kN"},

@@ -411,7 +411,7 @@ TEST_F(Zun209Test, StressBlockOfHighGrades) {
 namespace woj::test {
 namespace {
 
-// Issue 30, section 1: the section wholly in compression, by GB50010-2010
+// The section wholly in compression, by GB50010-2010
 // 6.2.17 (force and moment equations, sigma_s of 6.2.8) with 6.2.17-5 above
 // fc b h. C30 (fc 14.3), 400 bars (fy = f'y = 360), a = a' = 40; short columns
 // (M1/M2 = 0, lc 1000: no curvature effect, ei = e0 + 20) except case 4.
@@ -433,7 +433,7 @@ namespace {
 //     x = -576.0 + sqrt(576.0^2 + 629628) = 404.5 (xi 0.7223), sigma_s = 99.1,
 //     Nu = 5720 x 404.5 + 144000 - 99.1 x 4000 = 2061.2 kN. The trial x 611.5 past
 //     xi_y h0 took the whole section about the far bars: 2211.4.
-TEST_F(Zun209Test, Issue30WholeSectionCases) {
+TEST_F(Zun209Test, WholeSectionBoundByForceMomentAndFarSide) {
     struct Case {
         int n, IH, LC;
         float As, Asp, e0, rm12;
@@ -503,7 +503,7 @@ TEST_F(Zun209Test, ZoneBeyondTheSection) {
 namespace woj::test {
 namespace {
 
-// Issue 30, section 6: a negative e0 puts the force on the side of AS. The
+// A negative e0 puts the force on the side of AS. The
 // check takes |e0| with the two layers swapped and says so; it showed a
 // negative capacity as its result (400 x 600, As 400, A's 2000, e0 -300,
 // lc 3000, M1/M2 = 1: "Nu=-63336.00kN"; now 1360.81 kN, the capacity of As 2000,
@@ -514,7 +514,7 @@ TEST_F(Zun209Test, NegativeEccentricityIsTheMirroredCheck) {
     };
     const Case cases[] = {
         {{.LC = 3000, .As = 2000.0f, .Asp = 400.0f, .e0 = 300.0f}},           // large eccentricity
-        {{.LC = 3000, .As = 4000.0f, .Asp = 400.0f, .e0 = 150.0f}},           // issue case 4
+        {{.LC = 3000, .As = 4000.0f, .Asp = 400.0f, .e0 = 150.0f}},           // whole section, case 4
         {{.IH = 400, .LC = 1000, .As = 320.0f, .Asp = 2000.0f, .e0 = 20.0f, .rm12 = 0.0f}},   // 6.2.17-5
         {{.As = 500.0f, .Asp = 5000.0f, .e0 = 800.0f}},                      // x < 2a'
         {{.LC = 8000, .As = 1000.0f, .Asp = 1500.0f, .e0 = 60.0f, .rm12 = -0.5f}},
@@ -572,7 +572,7 @@ void forEachPoint(const Grid& g, At at) {
                         }
 }
 
-// Issue 30: a sweep over realistic sections, grades, bars and eccentricities
+// A sweep over realistic sections, grades, bars and eccentricities
 // against the clause worked above. No capacity above the clause's (0.02 % for
 // single precision), none above the squash load fc A + fy (As + A's), none
 // negative; more near bars, or more far bars in tension, never lower it.

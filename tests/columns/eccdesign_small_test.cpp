@@ -41,10 +41,11 @@ protected:
 
 // N = 3000 kN, e0 = 50, ea = 20, ei = 70, e = 70 + 300 - 40 = 330:
 //   e' = 300 - 40 - 70 = 190; N < fc bh = 3432 kN, no reverse check;
-//   K = 520 x 480 x 360/(0.8 - 0.518) = 318638304 N.mm (the brief named it
-//   "V= ...kN", as if a shear);
+//   K = 520 x 480 x 360/(0.8 - 0.518) = 318638297.9 N.mm, in double of the
+//   single-precision 0.8 and 0.518 318638292 (the brief named it "V= ...kN",
+//   as if a shear; a REAL had printed 318638304, digits a REAL does not hold);
 //   A = 0.5 x 14.3 x 400 = 2860, B = K/560 - 40 x 14.3 x 400 = 340197,
-//   C = 3e6 x (330 - 560 + 40) - 0.8K = -824910656;
+//   C = 3e6 x (330 - 560 + 40) - 0.8K = -824910637 (a REAL: -824910656);
 //   x^2 + 118.95x - 288430.3 = 0 -> x = 480.87, xi = 0.859 (> beta_1: far bars
 //   in compression), sigma_s = 360 (0.859 - 0.8)/(0.518 - 0.8) = -74.92;
 //   A's = (3e6 - 14.3 x 400 x 480.87 - 480 x 74.92)/360 = 593.0.
@@ -53,8 +54,8 @@ TEST_F(SmallEccentricityTest, FarBarsBelowYieldHandChecked) {
     EXPECT_EQ(o.r.brief, (std::vector<std::string>{
                              " 按小偏心受压计算; e\"=190.00 mm",
                              " As= 480.0mm^2; h0-a\"= 520.mm;β1=  0.8; ξb= 0.518",
-                             " N=     3000.kN; K=(h0-a\")As×Fy/(β1-ξb)= 318638304.N·mm",
-                             " 方程Ax^2+Bx+C=0; A= 2860.; B=    340197.0; C=  -824910656.",
+                             " N=     3000.kN; K=(h0-a\")As×Fy/(β1-ξb)= 318638292.N·mm",
+                             " 方程Ax^2+Bx+C=0; A= 2860.; B=    340197.0; C=  -824910637.",
                              " 方程A=1.0; B=    119.; C= -288430.3",
                              " ξ>ξb, 属于小偏心受压",
                              " x=  480.87mm;ξ=0.859; σs=  -74.92MPa;ξcy=1.082"}));
@@ -204,7 +205,7 @@ TEST_F(SmallEccentricityTest, ZoneShallowerThanBalancedIsSaidSo) {
     for (const auto& l : sheet) EXPECT_EQ(l.find(R"(>\xi_b$)"), std::string::npos) << l;
 }
 
-// Issue 30, section 8: a tensile N has no compression zone: the zone's root
+// A tensile N has no compression zone: the zone's root
 // was no number, and sigma_s with it, while A's came out 0 as a design
 // (N = -500 kN, e = 330). Now the routine refuses with a flag its caller
 // reads, says so on both units (with no sigma_s) and leaves both areas at 0.
