@@ -123,7 +123,9 @@ void zoneLines(const SmallEccentricity& r, const SmallInputs& in) {
     // K is a moment (N.mm), the far bars' term of B and C; no shear.
     WR(8, " N=", Fw(10, 0, ZL), "kN; K=(h0-a\")As×Fy/(β1-ξb)=", Fw(11, 0, r.K), "N·mm");
     WR(8, " 方程Ax^2+Bx+C=0; A=", Fw(6, 0, r.qa), "; B=", Fw(12, 1, r.qb), "; C=", Fw(13, 0, r.qc));
-    WR(9, "化为A=1标准式：$x^2+", Fw(9, 2, r.bn), "x", Fw(12, 1, r.cn), R"(=0$\\[9pt])");
+    // Each coefficient with its sign (a C above nil had read "x1307653.7").
+    WR(9, "化为A=1标准式：$x^2", r.bn < 0.0 ? "" : "+", Fw(9, 2, r.bn), "x", r.cn < 0.0 ? "" : "+", Fw(12, 1, r.cn),
+       R"(=0$\\[9pt])");
     WR(8, " 方程A=1.0; B=", Fw(8, 0, r.bn), "; C=", Fw(10, 1, r.cn));
     if (r.noZone) {
         WR(9, "$B^2-4C=", Fw(12, 1, r.disc), R"(<0$,\ 方程无实根,\ 不属于小偏心受压,\ 未求出$A_s$、$A")",

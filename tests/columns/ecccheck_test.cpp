@@ -7,6 +7,7 @@
 #include "columns/ecccheck.h"
 #include "tests/columns/eccclause.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -1034,6 +1035,35 @@ TEST_F(Zun209MemberTest, SlendernessPrintedToTheDigitsThatShowTheRelation) {
         if (lc == 7968) {
             EXPECT_EQ(line, R"(但$\frac{l_c}{i}=\frac{   7968}{ 173.21}=    46.003>34-12(M_1/M_2)= 46.000$须考虑自身挠曲二阶效应\\[9pt])");
         }
+    }
+}
+
+// An eccentricity past 1e8 mm at either end is refused (e0 or M1/M2 of 1e30
+// had put B^2 - 4C past a REAL: "Infinity"); 1e8 itself is worked, to a
+// capacity of almost nothing.
+TEST_F(Zun209MemberTest, EccentricityPastAnyMemberIsRefused) {
+    struct Case {
+        const char* name;
+        float e0, rm12;
+        const char* line;   // nullptr: worked
+    };
+    const Case cases[] = {
+        {"e0 past 1e8", 1.0e9f, 0.5f, " 初始偏心距e0=1000000000超出适用范围(应在-100000000至100000000之间), ZUNEN未计算"},
+        {"the other end past 1e8", 1.0e6f, 200.0f,
+         " 端弯矩比M1/M2=200超出适用范围(应使|M1/M2×e0|不大于100000000), ZUNEN未计算"},
+        {"e0 of 1e8", 1.0e8f, 0.5f, nullptr},
+        {"e0 of -1e8", -1.0e8f, 0.5f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        int32_t kerr = -7;
+        const REAL As = 1520.0f, Asp = 1520.0f, e0 = c.e0, rm = c.rm12;
+        ZUNEN(40, 400, 600, 30, 400, As, Asp, e0, 6000, rm, kerr);
+        const auto r = result();
+        expectArgumentCase(c.line, r, "ZUNEN");
+        EXPECT_EQ(kerr, c.line ? kArgumentRefused : kArgumentsTaken);
+        if (!c.line) EXPECT_GE(nu(r), 0.0);
     }
 }
 

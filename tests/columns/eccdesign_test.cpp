@@ -377,6 +377,14 @@ TEST_F(Zun207Test, ArgumentsOutsideTheirRangesAreRefused) {
         {"M2 -1", Inputs{.M2 = -1.0f}, 40, nullptr},
         {"A's 0", Inputs{.ASBAR = 0.0f}, 40, nullptr},
         {"A's -1", Inputs{.ASBAR = -1.0f}, 40, nullptr},
+        // A value that is no number (it had designed "As=NaN"), and lc past
+        // any column's (eta_ns past a REAL); the inputs are echoed only where
+        // each is a number.
+        {"lc past 100 m", Inputs{.LC = 100001.0f}, 40, "二阶效应计算长度lc=100001超出适用范围(不应大于100000), ZUNRPJSN未计算"},
+        {"N no number", Inputs{.N = std::nanf("")}, 40, "轴力N=非数值超出适用范围(应为有限的数), ZUNRPJSN未计算"},
+        {"M1 infinite", Inputs{.M1 = INFINITY}, 40, "端弯矩M1=无穷大超出适用范围(应为有限的数), ZUNRPJSN未计算"},
+        {"M2 no number", Inputs{.M2 = std::nanf("")}, 40, "端弯矩M2=非数值超出适用范围(应为有限的数), ZUNRPJSN未计算"},
+        {"A's infinite", Inputs{.ASBAR = -INFINITY}, 40, "受压钢筋面积A\"s=负无穷大超出适用范围(应为有限的数), ZUNRPJSN未计算"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -519,8 +527,11 @@ TEST_F(Zun207Test, LargeEccentricityNeedingNoFarBarsSaysSoThenTakesTheLeast) {
             if (r.brief[i] == c.zone) at = i;
         ASSERT_LT(at + 1, r.brief.size()) << c.zone;
         EXPECT_EQ(r.brief[at + 1], c.none);
-        for (const auto& l : r.brief)
-            if (l.find("属于大偏心受压") != std::string::npos) EXPECT_EQ(l.find("As="), std::string::npos) << l;
+        for (const auto& l : r.brief) {
+            if (l.find("属于大偏心受压") != std::string::npos) {
+                EXPECT_EQ(l.find("As="), std::string::npos) << l;
+            }
+        }
     }
 }
 
