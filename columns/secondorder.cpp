@@ -183,6 +183,19 @@ REAL etaNsLines(const int32_t& IA, const int32_t& IH, const REAL& h0, const REAL
     return eta;
 }
 
+// GB50010-2010 6.2.4-1: Cm eta_ns, never below 1.0, and M with it on the
+// sheet; returns the factor taken.
+REAL amplifiedMomentLine(const REAL& cm, const REAL& eta, const REAL& M2) {
+    const REAL product = cm * eta;
+    if (product > 1.0f) {
+        WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(,\ M=C_m\eta_{ns}M_2=)", Fw(12, 2, product * M2),
+           R"(kN\bullet m$\\[9pt])");
+        return product;
+    }
+    WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
+    return 1.0f;
+}
+
 }  // namespace
 
 void columnLengthArgument(ArgumentCheck& c, const Argument& a, const REAL& L) {
@@ -277,15 +290,7 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
 
     ETANS = eta;
     CM = cm;
-    const REAL product = cm * eta;
-    if (product > 1.0f) {
-        CMETA = product;
-        WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(,\ M=C_m\eta_{ns}M_2=)", Fw(12, 2, product * M2),
-           R"(kN\bullet m$\\[9pt])");
-    } else {
-        CMETA = 1.0f;
-        WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
-    }
+    CMETA = amplifiedMomentLine(cm, eta, M2);
 }
 
 }  // namespace woj
