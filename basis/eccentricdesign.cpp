@@ -51,6 +51,81 @@ REAL farBarsFor(const EccentricSection& s, const REAL& x, const REAL& Asp) {
 
 REAL farBarsAboutNear(const EccentricSection& s, const REAL& ep) { return s.NN * ep / (s.fy * (s.h0 - s.a)); }
 
+namespace {
+
+// Moments about the near bars with the far bars' stress linear in xi:
+// A x^2 + B x + C = 0 for the zone, with the far bars at r.As. K, B and C in
+// double: their lines print them past the seven digits a REAL holds (K had
+// printed 318638304. for 318638297.9). False where no zone balances the
+// moments: not a small eccentricity (a force far out had solved the root of
+// a negative number, x = NaN).
+bool solveZone(SmallEccentricity& r, const REAL& ALPHA1, const REAL& BETA1, const REAL& XIB, const REAL& FC,
+               const REAL& FY, const REAL& E) {
+    const REAL a = r.a, b = r.b, h0 = r.h0;
+    r.K = static_cast<double>(h0 - a) * r.As * FY / (static_cast<double>(BETA1) - XIB);
+    r.qa = 0.5f * ALPHA1 * FC * b;
+    r.qb = r.K / h0 - static_cast<double>(a) * ALPHA1 * FC * b;
+    r.qc = static_cast<double>(r.NN) * (static_cast<double>(E) - h0 + a) - BETA1 * r.K;
+    r.bn = r.qb / r.qa;
+    r.cn = r.qc / r.qa;
+    r.disc = r.bn * r.bn - 4.0 * r.cn;
+    if (!(r.disc >= 0.0)) {
+        r.noZone = true;
+        r.As = 0.0f;
+        r.Asp = 0.0f;
+        return false;
+    }
+    r.xSolved = (std::sqrt(r.disc) - r.bn) / 2.0;
+    r.xi = r.xSolved / h0;
+    r.sigmas = farBarStress(FY, r.xi, BETA1, XIB);
+    return true;
+}
+
+// A's (and As where the way finds it) by the far bars' stress and the zone's
+// depth, each at least ASMIN.
+void nearBarsByWay(SmallEccentricity& r, const REAL& ALPHA1, const REAL& XICY, const REAL& FC, const REAL& FY,
+                   const REAL& E, const REAL& ASMIN) {
+    const REAL a = r.a, b = r.b, h = r.h, h0 = r.h0, NN = r.NN;
+    REAL x = r.xSolved;
+    const REAL xi = r.xi, sigmas = r.sigmas;
+    if (sigmas >= 0.0f) {
+        // Far bars in tension or unstressed.
+        r.way = SmallEccentricityWay::FarInTension;
+        r.xh = xi * h0;
+        r.aspRaw = nearBarsByXi(NN, E, ALPHA1, FC, b, xi, h0, a, FY);
+        r.Asp = r.aspRaw < ASMIN ? ASMIN : r.aspRaw;
+    } else if (sigmas < 0.0f && xi < XICY && x <= h) {
+        // GB50010-2010 6.2.17-1 with the far bars in compression below yield.
+        r.way = SmallEccentricityWay::FarCompressed;
+        r.aspRaw = (NN - ALPHA1 * FC * b * x + ASMIN * sigmas) / FY;
+        r.Asp = r.aspRaw < ASMIN ? ASMIN : r.aspRaw;
+    } else if (sigmas < 0.0f && xi < XICY) {
+        // The zone cannot be deeper than the section.
+        r.way = SmallEccentricityWay::FarCompressedDeep;
+        x = h;
+        r.x = x;
+        r.aspRaw = nearBarsByXi(NN, E, ALPHA1, FC, b, xi, h0, a, FY);
+        r.Asp = r.aspRaw < ASMIN ? ASMIN : r.aspRaw;
+        r.asRaw = (NN - ALPHA1 * FC * b * x - FY * r.Asp) / std::fabs(static_cast<double>(sigmas));
+        r.As = r.asRaw < ASMIN ? ASMIN : r.asRaw;
+    } else if (sigmas < 0.0f) {
+        // Far bars yielding in compression: the zone stops at xi_cy h0.
+        r.way = SmallEccentricityWay::FarYielding;
+        x = XICY * h0;
+        if (h < x) x = h;
+        r.x = x;
+        r.aspRaw = nearBarsByMoment(NN, E, ALPHA1, FC, b, x, h0, a, FY);
+        r.Asp = r.aspRaw < ASMIN ? ASMIN : r.aspRaw;
+        if (NN < r.fcbh) {
+            r.asFound = true;
+            r.asRaw = (NN - ALPHA1 * FC * b * x - FY * r.Asp) / FY;
+            r.As = r.asRaw < ASMIN ? ASMIN : r.asRaw;
+        }
+    }
+}
+
+}  // namespace
+
 SmallEccentricity smallEccentricityDesign(int32_t IA, int32_t IB, int32_t IH, const REAL& ALPHA1,
                                           const REAL& BETA1, const REAL& XIB, const REAL& XICY, const REAL& FC,
                                           const REAL& FY, const REAL& E, const REAL& E0, const REAL& EA,
@@ -92,56 +167,7 @@ SmallEccentricity smallEccentricityDesign(int32_t IA, int32_t IB, int32_t IH, co
             return r;
         }
     }
-
-    // Moments about the near bars with the far bars' stress linear in xi:
-    // A x^2 + B x + C = 0.
-    r.K = (h0 - a) * r.As * FY / (BETA1 - XIB);
-    r.qa = 0.5f * ALPHA1 * FC * b;
-    r.qb = r.K / h0 - a * ALPHA1 * FC * b;
-    r.qc = NN * (E - h0 + a) - BETA1 * r.K;
-    r.bn = r.qb / r.qa;
-    r.cn = r.qc / r.qa;
-    r.xSolved = (std::sqrt(r.bn * r.bn - 4.0f * r.cn) - r.bn) / 2.0f;
-    REAL x = r.xSolved;
-    r.xi = x / h0;
-    const REAL xi = r.xi;
-    r.sigmas = farBarStress(FY, xi, BETA1, XIB);
-    const REAL sigmas = r.sigmas;
-
-    if (sigmas >= 0.0f) {
-        // Far bars in tension or unstressed.
-        r.way = SmallEccentricityWay::FarInTension;
-        r.xh = xi * h0;
-        r.aspRaw = nearBarsByXi(NN, E, ALPHA1, FC, b, xi, h0, a, FY);
-        r.Asp = r.aspRaw < ASMIN ? ASMIN : r.aspRaw;
-    } else if (sigmas < 0.0f && xi < XICY && x <= h) {
-        // GB50010-2010 6.2.17-1 with the far bars in compression below yield.
-        r.way = SmallEccentricityWay::FarCompressed;
-        r.aspRaw = (NN - ALPHA1 * FC * b * x + ASMIN * sigmas) / FY;
-        r.Asp = r.aspRaw < ASMIN ? ASMIN : r.aspRaw;
-    } else if (sigmas < 0.0f && xi < XICY) {
-        // The zone cannot be deeper than the section.
-        r.way = SmallEccentricityWay::FarCompressedDeep;
-        x = h;
-        r.x = x;
-        r.aspRaw = nearBarsByXi(NN, E, ALPHA1, FC, b, xi, h0, a, FY);
-        r.Asp = r.aspRaw < ASMIN ? ASMIN : r.aspRaw;
-        r.asRaw = (NN - ALPHA1 * FC * b * x - FY * r.Asp) / std::fabs(static_cast<double>(sigmas));
-        r.As = r.asRaw < ASMIN ? ASMIN : r.asRaw;
-    } else if (sigmas < 0.0f) {
-        // Far bars yielding in compression: the zone stops at xi_cy h0.
-        r.way = SmallEccentricityWay::FarYielding;
-        x = XICY * h0;
-        if (h < x) x = h;
-        r.x = x;
-        r.aspRaw = nearBarsByMoment(NN, E, ALPHA1, FC, b, x, h0, a, FY);
-        r.Asp = r.aspRaw < ASMIN ? ASMIN : r.aspRaw;
-        if (NN < r.fcbh) {
-            r.asFound = true;
-            r.asRaw = (NN - ALPHA1 * FC * b * x - FY * r.Asp) / FY;
-            r.As = r.asRaw < ASMIN ? ASMIN : r.asRaw;
-        }
-    }
+    if (solveZone(r, ALPHA1, BETA1, XIB, FC, FY, E)) nearBarsByWay(r, ALPHA1, XICY, FC, FY, E, ASMIN);
     return r;
 }
 

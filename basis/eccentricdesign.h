@@ -62,7 +62,9 @@ struct SmallEccentricity {
     bool reverse = false;       // N >= f_c b h: the far side's failure (6.2.17-5) checked
     REAL e2, asReverseRaw, aspFullRaw;  // with x = h for A's
     bool reverseGoverns = false;        // As by the reverse failure, nothing more solved
-    REAL K, qa, qb, qc, bn, cn;         // A x^2 + B x + C = 0 and its form with A = 1
+    REAL qa;                            // A of A x^2 + B x + C = 0
+    double K, qb, qc, bn, cn, disc;     // K, B, C, the form with A = 1 and its B^2 - 4C
+    bool noZone = false;                // B^2 - 4C < 0: no zone, nothing more solved, both areas 0
     REAL xSolved, xi, sigmas;
     SmallEccentricityWay way = SmallEccentricityWay::None;
     REAL xh;                    // xi h0 (FarInTension)

@@ -10,7 +10,9 @@
 #include "columns/axialphi.h"
 #include "columns/barlimits.h"
 #include "columns/stability.h"
+#include "report/arguments.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/places.h"
 #include "report/report.h"
 #include "runtime/files.h"
@@ -94,6 +96,7 @@ REAL axialSectionArea(int32_t IB, int32_t IH) { return section(IB, IH).A; }
 
 // GB50010-2010 Table 6.2.15 by l0/d, neighbours on one line merged.
 REAL GETPHIC(const REAL& X) {
+    if (slendernessRefused("GETPHIC", "l0/d", "l_0/d", X)) return kNaN;
     const REAL x = X;
     REAL phi;
     if (x <= 7.0f) phi = 1.0f;
@@ -123,17 +126,119 @@ REAL GETPHIC(const REAL& X) {
     return phi;
 }
 
-// The decimals the report lines substitute phi with: 3, or as many more (up
-// to 6) as it takes for N redone from the printed phi to give N as printed
-// (a slender column's phi 0.0279 printed 0.028 redid N to 8.98 against 8.95).
-int phiDecimals(REAL phi, std::initializer_list<REAL> capacities) {
-    const auto redoes = [&](double printed) {
-        for (const REAL N : capacities)
-            if (std::round(100.0 * N / phi * printed) != std::round(100.0 * N)) return false;
-        return true;
-    };
-    return substitutedValue(5, 3, phi, redoes, 6).d;
+namespace {
+
+// What the axial checks cannot work with: a section of no size, a concrete
+// grade outside Table 4.1.4's C15 to C80, a steel code the table of f'_y
+// lacks (they had printed "长细比= Inf", "Fyk= NaN" and a 1017 of
+// asterisks). A width below 0 is the circle of diameter h, drawn nowhere.
+void sectionArguments(ArgumentCheck& c, const int32_t& IH, const int32_t& ICC, const int32_t& ISS) {
+    c.wholeAbove({"截面高度(圆截面直径)h", "截面高度(圆截面直径)$h$"}, IH, 0);
+    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICC, 15, 80);
+    c.steelGrade({"纵筋强度等级", "纵筋强度等级"}, ISS);
 }
+
+// The bars: a number, below the whole section (no concrete is left
+// otherwise), and none or more where NONE is taken (CENTPJC words no bars
+// itself).
+void barsArgument(ArgumentCheck& c, const int32_t& IB, const int32_t& IH, const REAL& ZL, bool none) {
+    const Argument bars{"纵筋总面积A's", "纵筋总面积$A'_s$"};
+    if (!std::isfinite(static_cast<float>(ZL))) return c.finite(bars, ZL);
+    if (none) c.atLeast(bars, ZL, 0.0f);
+    if (IH <= 0 || ZL < 0.0f) return;
+    const REAL A = section(IB, IH).A;
+    c.require(ZL < A, bars, ZL, {"应小于截面面积A=" + givenValue(A), "应小于截面面积$A=" + givenValue(A) + "$"});
+}
+
+// The sheet's heading, the section's picture and the inputs.
+void inputLines(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, const int32_t& LH0,
+                const REAL& ZL, const Section& s) {
+    if (IB == 0) TEXZDCFIG(0, IH, 0, IH, 0);
+    else if (IB > 0) TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    // A circular section (b 0) is given by its diameter, which h holds.
+    if (s.circular)
+        WR(9, R"(\indent 圆形截面,\ $D=)", Iw(5, IH), R"(mm,\ l_0=)", Iw(7, LH0), R"(mm$,\ 混凝土C)", Iw(2, ICC),
+           R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ $A'_s=)", Fw(9, 1, ZL), R"(mm^2$\\[9pt])");
+    else
+        WR(9, R"(\indent $b=)", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ l_0=)", Iw(7, LH0), R"(mm$,\ 混凝土C)",
+           Iw(2, ICC), R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ $A'_s=)", Fw(9, 1, ZL), R"(mm^2$\\[9pt])");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+}
+
+// One capacity of 6.2.15 as its lines substitute it: the concrete's and the
+// bars' strengths.
+struct AxialStrengths {
+    REAL fc, fy;
+};
+
+// The capacity's line worked from its operands as printed (f_c F4.1, A F9.0,
+// f'_y F4.0, A'_s F9.1), phi as SHOWN, in kN.
+double capacityRedone(double shown, const AxialStrengths& st, const REAL& A, const REAL& ZL) {
+    const double fc = printedAt(st.fc, 1), area = printedAt(A, 0), bars = printedAt(ZL, 1);
+    const double concrete = axialNetArea(ZL, A) ? area - bars : area;
+    return 0.9 * shown * (fc * concrete + printedAt(st.fy, 0) * bars) / 1000.0;
+}
+
+// The places phi is substituted with: 3, or as many more as both lines need
+// to give the capacities they print (a slender column's phi 0.0279 printed
+// 0.028 redid N to 8.98 against 8.95).
+int phiPlaces(const REAL& phi, const REAL& A, const REAL& ZL, const AxialStrengths& design,
+              const AxialStrengths& characteristic) {
+    int places = 3;
+    for (const AxialStrengths* st : {&design, &characteristic}) {
+        const REAL N = capacity(phi, st->fc, A, st->fy, ZL);
+        const Field f = substitutedFor(Fw(5, 3, phi), N, 2,
+                                       [&](double shown) { return capacityRedone(shown, *st, A, ZL); });
+        places = std::max(places, f.d);
+    }
+    return places;
+}
+
+// Both capacities, on both reports, the concrete area less the bars past 3 %;
+// the result line's text.
+std::string capacityLines(const Section& s, const REAL& ZL, const REAL& phi, const AxialStrengths& d,
+                          const AxialStrengths& k) {
+    const REAL A = s.A;
+    const REAL pct = 100.0f * ZL / A;
+    const int dphi = phiPlaces(phi, A, ZL, d, k);
+    const REAL Nu = capacity(phi, d.fc, A, d.fy, ZL);
+    const REAL Nuk = capacity(phi, k.fc, A, k.fy, ZL);
+    const Field f = Fw(dphi + 2, dphi, phi);
+    if (axialNetArea(ZL, A)) {
+        WR(8, " 配筋率=", Fw(5, 2, pct), "% 大于 3%, 截面积扣除钢筋面积计算");
+        WR(8, " Nu=0.9φ[Fc×(Ac-A\"s)+Fy×A\"s]");
+        WR(8, "  =0.9×", f, "×[", Fw(4, 1, d.fc), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+", Fw(4, 0, d.fy), "×",
+           Fw(11, 1, ZL), "]=", Fw(11, 2, Nu), "kN");
+        WR(8, " Nuk=0.9φ[Fck×(Ac-A\"s)+Fyk×A\"s]");
+        WR(8, "  =0.9×", f, "×[", Fw(4, 1, k.fc), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+", Fw(4, 0, k.fy), "×",
+           Fw(9, 1, ZL), "]=", Fw(11, 2, Nuk), "kN");
+        WR(9, R"($N_u=0.9\varphi[f_c(A_c-A'_s)+f'_yA'_s]$\\[9pt])");
+        WR(9, R"($=0.9\times)", f, R"(\times[)", Fw(4, 1, d.fc), R"(\times()", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
+           Fw(4, 0, d.fy), R"(\times)", Fw(9, 1, ZL), "]=", Fw(11, 2, Nu), R"(\ kN$\\[9pt])");
+        WR(9, R"($N_{uk}=0.9\varphi[f_{ck}(A_c-A'_s)+f'_{yk}A'_s]$\\[9pt])");
+        WR(9, R"($=0.9\times)", f, R"(\times[)", Fw(4, 1, k.fc), R"(\times()", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
+           Fw(4, 0, k.fy), R"(\times)", Fw(9, 1, ZL), "]=", Fw(11, 2, Nuk), R"(\ kN$\\[9pt])");
+        return rec("Nu=0.9φ[Fc×(Ac-A\"s)+A\"s×Fy]=", Fw(11, 1, Nu), "kN,Nuk=", Fw(11, 2, Nuk), "kN");
+    }
+    WR(8, " Nu=0.9φ[Fc×Ac+Fy×A\"s]");
+    WR(8, "  =0.9×", f, "×(", Fw(4, 1, d.fc), "×", Fw(9, 0, A), "+", Fw(4, 0, d.fy), "×", Fw(7, 1, ZL), ")=",
+       Fw(11, 2, Nu), "kN");
+    WR(8, " Nuk=0.9φ[Fck×Ac+Fyk×A\"s]");
+    WR(8, "  =0.9×", f, "×(", Fw(4, 1, k.fc), "×", Fw(9, 0, A), "+", Fw(4, 0, k.fy), "×", Fw(7, 1, ZL), ")=",
+       Fw(11, 2, Nuk), "kN");
+    WR(9, R"($N_u=0.9\varphi(f_cA+f'_yA'_s)$\\[9pt])");
+    WR(9, R"($=0.9\times)", f, R"(\times()", Fw(4, 1, d.fc), R"(\times)", Fw(9, 0, A), "+", Fw(4, 0, d.fy), R"(\times)",
+       Fw(7, 1, ZL), ")=", Fw(11, 2, Nu), R"(\ kN$\\[9pt])");
+    WR(9, R"($N_{uk}=0.9\varphi(f_{ck}A+f'_{yk}A'_s)$\\[9pt])");
+    WR(9, R"($=0.9\times)", f, R"(\times()", Fw(4, 1, k.fc), R"(\times)", Fw(9, 0, A), "+", Fw(4, 0, k.fy), R"(\times)",
+       Fw(7, 1, ZL), ")=", Fw(11, 2, Nuk), R"(\ kN$\\[9pt])");
+    // N_uk is named as the sheet names it: the same formula with the
+    // characteristic strengths, no characteristic load.
+    return rec("Nu=0.9φ(Fc×Ac+A\"s×Fy)=", Fw(11, 2, Nu), "kN,Nuk=", Fw(11, 2, Nuk), "kN");
+}
+
+}  // namespace
 
 void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, int32_t& IERR,
              const int32_t& LH0, const REAL& /*PJLMIN*/, const REAL& ZL) {
@@ -144,29 +249,28 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
         closeBoth();
         return;
     }
+    ArgumentCheck args("CENTPJC");
+    sectionArguments(args, IH, ICC, ISS);
+    args.wholeAbove({"计算长度l0", "计算长度$l_0$"}, LH0, 0);
+    barsArgument(args, IB, IH, ZL, false);
+    sheetHeading(202, "zun0202.pdf", "受轴压(拉)柱复核");
+    if (args.refused()) {
+        IERR = kArgumentRefused;
+        args.report();
+        WDialogPutString(1025, args.first());
+        closeReports();
+        return;
+    }
     IERR = 0;
     const REAL grade = ICC;
-    const REAL fc = GETFC(grade);
-    const REAL fck = GETFCK(grade);
     const AxialSteel steel = axialSteel(ISS);
-
-    sheetHeading(202, "zun0202.pdf", "受轴压(拉)柱复核");
-    if (IB == 0) TEXZDCFIG(0, IH, 0, IH, 0);
-    else if (IB > 0) TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
-    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    const AxialStrengths design{GETFC(grade), steel.fy}, characteristic{GETFCK(grade), steel.fyk};
     const Section s = section(IB, IH);
-    // A circular section (b 0) is given by its diameter, which h holds.
-    if (s.circular)
-        WR(9, R"(\indent 圆形截面,\ $D=)", Iw(5, IH), R"(mm,\ l_0=)", Iw(7, LH0), R"(mm$,\ 混凝土C)", Iw(2, ICC),
-           R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ $A'_s=)", Fw(9, 1, ZL), R"(mm^2$\\[9pt])");
-    else
-        WR(9, R"(\indent $b=)", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ l_0=)", Iw(7, LH0), R"(mm$,\ 混凝土C)",
-           Iw(2, ICC), R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ $A'_s=)", Fw(9, 1, ZL), R"(mm^2$\\[9pt])");
-    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    inputLines(IB, IH, ICC, ISS, LH0, ZL, s);
 
     const REAL x = REAL(LH0) / REAL(s.side);
     const REAL phi = stability(s, x);
-    const int dphi = phiDecimals(phi, {capacity(phi, fc, s.A, steel.fy, ZL), capacity(phi, fck, s.A, steel.fyk, ZL)});
+    const int dphi = phiPlaces(phi, s.A, ZL, design, characteristic);
     // The slenderness is over the shorter side, which the line names (b=450,
     // h=350 had printed l_0/b=5600/350).
     WR(9, "长细比$l_0/", s.circular ? "d" : shorterSideName(IB, IH), "=", Iw(7, LH0), "/", Iw(4, s.side), "=", Fw(6, 1, x),
@@ -191,46 +295,7 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     WR(8, " φ=", Fw(7, 4, phi));
     // The bars given against GB50010-2010 8.5.1 and 9.3.1.
     const GivenBars limits = givenBarLimits("A\"s", "A'_s", ZL, A, grade, ISS);
-
-    std::string result;
-    if (axialNetArea(ZL, A)) {
-        const REAL Nu = capacity(phi, fc, A, steel.fy, ZL);
-        const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL);
-        WR(8, " 配筋率=", Fw(5, 2, pct), "% 大于 3%, 截面积扣除钢筋面积计算");
-        WR(8, " Nu=0.9φ[Fc×(Ac-A\"s)+Fy×A\"s]");
-        WR(8, "  =0.9×", Fw(dphi + 2, dphi, phi), "×[", Fw(4, 1, fc), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
-           Fw(4, 0, steel.fy), "×", Fw(11, 1, ZL), "]=", Fw(11, 2, Nu), "kN");
-        WR(8, " Nuk=0.9φ[Fck×(Ac-A\"s)+Fyk×A\"s]");
-        WR(8, "  =0.9×", Fw(dphi + 2, dphi, phi), "×[", Fw(4, 1, fck), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
-           Fw(4, 0, steel.fyk), "×", Fw(9, 1, ZL), "]=", Fw(11, 2, Nuk), "kN");
-        result = rec("Nu=0.9φ[Fc×(Ac-A\"s)+A\"s×Fy]=", Fw(11, 1, Nu), "kN,Nuk=", Fw(11, 2, Nuk), "kN");
-        WR(9, R"($N_u=0.9\varphi[f_c(A_c-A'_s)+f'_yA'_s]$\\[9pt])");
-        WR(9, R"($=0.9\times)", Fw(dphi + 2, dphi, phi), R"(\times[)", Fw(4, 1, fc), R"(\times()", Fw(9, 0, A), "-",
-           Fw(9, 1, ZL), ")+", Fw(4, 0, steel.fy), R"(\times)", Fw(9, 1, ZL), "]=", Fw(11, 2, Nu),
-           R"(\ kN$\\[9pt])");
-        WR(9, R"($N_{uk}=0.9\varphi[f_{ck}(A_c-A'_s)+f'_{yk}A'_s]$\\[9pt])");
-        WR(9, R"($=0.9\times)", Fw(dphi + 2, dphi, phi), R"(\times[)", Fw(4, 1, fck), R"(\times()", Fw(9, 0, A), "-",
-           Fw(9, 1, ZL), ")+", Fw(4, 0, steel.fyk), R"(\times)", Fw(9, 1, ZL), "]=", Fw(11, 2, Nuk),
-           R"(\ kN$\\[9pt])");
-    } else {
-        const REAL Nu = capacity(phi, fc, A, steel.fy, ZL);
-        const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL);
-        WR(8, " Nu=0.9φ[Fc×Ac+Fy×A\"s]");
-        WR(8, "  =0.9×", Fw(dphi + 2, dphi, phi), "×(", Fw(4, 1, fc), "×", Fw(9, 0, A), "+", Fw(4, 0, steel.fy), "×",
-           Fw(7, 1, ZL), ")=", Fw(11, 2, Nu), "kN");
-        WR(8, " Nuk=0.9φ[Fck×Ac+Fyk×A\"s]");
-        WR(8, "  =0.9×", Fw(dphi + 2, dphi, phi), "×(", Fw(4, 1, fck), "×", Fw(9, 0, A), "+", Fw(4, 0, steel.fyk), "×",
-           Fw(7, 1, ZL), ")=", Fw(11, 2, Nuk), "kN");
-        // N_uk is named as the sheet names it: the same formula with the
-        // characteristic strengths, no characteristic load.
-        result = rec("Nu=0.9φ(Fc×Ac+A\"s×Fy)=", Fw(11, 2, Nu), "kN,Nuk=", Fw(11, 2, Nuk), "kN");
-        WR(9, R"($N_u=0.9\varphi(f_cA+f'_yA'_s)$\\[9pt])");
-        WR(9, R"($=0.9\times)", Fw(dphi + 2, dphi, phi), R"(\times()", Fw(4, 1, fc), R"(\times)", Fw(9, 0, A), "+",
-           Fw(4, 0, steel.fy), R"(\times)", Fw(7, 1, ZL), ")=", Fw(11, 2, Nu), R"(\ kN$\\[9pt])");
-        WR(9, R"($N_{uk}=0.9\varphi(f_{ck}A+f'_{yk}A'_s)$\\[9pt])");
-        WR(9, R"($=0.9\times)", Fw(dphi + 2, dphi, phi), R"(\times()", Fw(4, 1, fck), R"(\times)", Fw(9, 0, A), "+",
-           Fw(4, 0, steel.fyk), R"(\times)", Fw(7, 1, ZL), ")=", Fw(11, 2, Nuk), R"(\ kN$\\[9pt])");
-    }
+    const std::string result = capacityLines(s, ZL, phi, design, characteristic);
     // N_uk is no capacity of the code: the same formula, its 0.9 included,
     // with the characteristic strengths.
     WR(9, R"($N_{uk}$为以材料强度标准值$f_{ck}$、$f_{yk}$代入同一公式（含系数0.9）所得，并非承载力设计值，仅供参考\\[9pt])");
@@ -241,6 +306,16 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
 
 void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, int32_t& IERR,
               const REAL& L0, const REAL& AS) {
+    ArgumentCheck args("CENTCPJC");
+    sectionArguments(args, IH, ICC, ISS);
+    args.above({"计算长度l0", "计算长度$l_0$"}, L0, 0.0f);
+    barsArgument(args, IB, IH, AS, true);
+    if (args.reportBrief()) {
+        IERR = kArgumentRefused;
+        WDialogPutString(1028, args.first());
+        closeUnit(8);
+        return;
+    }
     IERR = 0;
     const REAL fc = GETFC(REAL(ICC));
     WR(8, " C", Iw(2, ICC), "; Fc=", Fw(5, 1, fc), "MPa; Lo=", Fw(10, 3, L0), "m");

@@ -72,7 +72,9 @@ void BCCGPDLG(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         }),
         integerInput("IH", IH, 1059, 2).then([&] {
             checkInput(IH < 50, "输入的 h 不能小于允许值 50 mm！", IERR, InputTally::AddOne);
-            checkInput(IB == 0 && IH < 300, "圆截面直径 h 不得小于 300 mm !", IERR, InputTally::Warn);
+            // A warning only: the check runs and the inputs are saved; its
+            // words say so (they read as a refusal, "不得").
+            checkInput(IB == 0 && IH < 300, "圆截面直径 h 不宜小于 300 mm（仅提示，继续计算）!", IERR, InputTally::Warn);
             // Bars that fill the section leave no concrete: the capacity came
             // out on a negative concrete area (GB50010-2010 6.2.15 nets the
             // bars off above 3 %).

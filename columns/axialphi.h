@@ -27,4 +27,10 @@ REAL rectangleStability(const REAL& L0B);
 // takes l0/b: "b", or "h" where h is the shorter.
 const char* shorterSideName(int32_t IB, int32_t IH);
 
+// A slenderness X a stability factor cannot be looked up for: one that is no
+// number (it had printed "长细比= NaN" and gone on with it). Both reports
+// name it, NAME and TEXNAME its symbol ("l0/b", "l_0/b"), ending in
+// ROUTINE未计算; true when refused, the factor then NaN.
+bool slendernessRefused(const char* ROUTINE, const char* NAME, const char* TEXNAME, const REAL& X);
+
 }  // namespace woj

@@ -72,11 +72,12 @@ EccentricCompression inputsOf(const Design& d, const REAL& ZL) {
     return c;
 }
 
-void sheetZoneFormula(const Design& d, const REAL& x) {
+// The zone for the near bars ASP (6.2.17-2 about the far bars).
+void sheetZoneFormula(const Design& d, const REAL& x, const REAL& asp) {
     WR(9, R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]})", R"({\alpha_1f_cb}}$\\[9pt])");
     const double h0 = d.IH - d.IA, n0 = printedAt(d.NN, 0), fy0 = printedAt(d.fy, 0), fc1 = printedAt(d.fc, 1);
     const std::vector<Field> f = substitutedOperands(
-        {{7, 1, d.e}, {7, 1, d.Asp}, {4, 2, d.alpha1}}, x, 1, [&](const std::vector<double>& v) {
+        {{7, 1, d.e}, {7, 1, asp}, {4, 2, d.alpha1}}, x, 1, [&](const std::vector<double>& v) {
             return h0 - std::sqrt(h0 * h0 - 2.0 * (n0 * v[0] - fy0 * v[1] * (h0 - d.IA)) / (v[2] * fc1 * d.IB));
         });
     WR(9, R"(\indent$=)", Iw(4, d.IH - d.IA), R"(-\sqrt{)", Iw(4, d.IH - d.IA), R"(^2-\frac{2[)", Fw(9, 0, d.NN),
@@ -85,26 +86,28 @@ void sheetZoneFormula(const Design& d, const REAL& x) {
        Iw(4, d.IB), "}}=", Fw(7, 1, x), R"(mm$\\[9pt])");
 }
 
-void sheetFarBarsForZone(const Design& d, const REAL& xi) {
+// As for the zone (6.2.17-1) with the near bars the design took.
+void sheetFarBarsForZone(const Design& d, const AsymmetricDesign& ad, const REAL& xi) {
     WR(9, R"($A_s=\frac{\alpha_1f_cb\xi h_0+f")", R"(_yA")", R"(_s-N}{f_y}$\\[9pt])");
     const double h0 = d.IH - d.IA, n0 = printedAt(d.NN, 0), fy0 = printedAt(d.fy, 0), fc1 = printedAt(d.fc, 1);
     const std::vector<Field> f = substitutedOperands(
-        {{4, 2, d.alpha1}, {5, 3, xi}, {7, 1, d.Asp}}, d.As, 1, [&](const std::vector<double>& v) {
+        {{4, 2, d.alpha1}, {5, 3, xi}, {7, 1, ad.Asp}}, ad.As, 1, [&](const std::vector<double>& v) {
             return (v[0] * fc1 * d.IB * v[1] * h0 + fy0 * v[2] - n0) / fy0;
         });
     WR(9, R"(\indent$=\frac{)", f[0], R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
        R"(\times)", f[1], R"(\times)", Iw(4, d.IH - d.IA), "+", Fw(4, 0, d.fy), R"(\times)",
-       f[2], "-", Fw(9, 0, d.NN), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
-    if (d.As <= 0.0f) noBarsNeededLines(true, d.asMin);
+       f[2], "-", Fw(9, 0, d.NN), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 1, ad.As), R"(mm^2$\\[9pt])");
+    if (ad.As <= 0.0f) noBarsNeededLines(true, d.asMin);
 }
 
-void sheetFarBarsAboutNear(const Design& d, const REAL& ep) {
+// As about the near bars below 2a' (6.2.14).
+void sheetFarBarsAboutNear(const Design& d, const AsymmetricDesign& ad, const REAL& ep) {
     WR(9, R"($e")", R"(=e_i-h/2+a")", "_s=", Fw(7, 1, d.ei), "-", Iw(4, d.IH), "/2+", Iw(4, d.IA), "=",
        Fw(7, 1, ep), R"(mm$\\[9pt])");
     WR(9, R"($A_s=\frac{Ne")", R"(}{f_y(h_0-a")", R"(_s)}=\frac{)", Fw(9, 0, d.NN), R"(\times)", Fw(7, 1, ep),
-       "}{", Fw(4, 0, d.fy), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(7, 1, d.As),
+       "}{", Fw(4, 0, d.fy), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(7, 1, ad.As),
        R"(mm^2$\\[9pt])");
-    if (d.As <= 0.0f) noBarsNeededLines(true, d.asMin);
+    if (ad.As <= 0.0f) noBarsNeededLines(true, d.asMin);
 }
 
 void sheetLimitLine(const Design& d, const char* relation, const char* verdict) {
@@ -141,8 +144,9 @@ void sheetBalancedForce(const Design& d, const AsymmetricDesign& ad, bool small,
        small ? "N, ξ>ξb, 属于小偏心受压" : briefLarge);
 }
 
-// The balanced trial of a designed A's: x = xi_b h0, A's and As there.
-void balancedTrialLines(Design& d, const AsymmetricDesign& ad) {
+// The balanced trial of a designed A's: x = xi_b h0, A's and As there, as
+// the design made it (the areas of the trial, not those designed).
+void balancedTrialLines(const Design& d, const AsymmetricDesign& ad) {
     const BalancedBars& bal = ad.balanced;
     const REAL xb = bal.x;
     const Field xib = substitutedOperands({{5, 3, d.xib}}, xb, 1, [&](const std::vector<double>& v) {
@@ -150,13 +154,11 @@ void balancedTrialLines(Design& d, const AsymmetricDesign& ad) {
     })[0];
     WR(9, R"(取$x=\xi_bh_0=)", xib, R"(\times)", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb), R"(mm$\\[9pt])");
     WR(8, " 取x=ξb×h0=,", xib, "×", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb), "mm");
-    d.Asp = bal.Asp;
-    nearBarsByMomentLines(d.NN, d.e, d.alpha1, d.fc, d.IB, xb, d.IH, d.IA, d.fy, d.Asp);
-    WR(8, " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=", Fw(12, 1, d.Asp), "mm^2");
+    nearBarsByMomentLines(d.NN, d.e, d.alpha1, d.fc, d.IB, xb, d.IH, d.IA, d.fy, bal.Asp);
+    WR(8, " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=", Fw(12, 1, bal.Asp), "mm^2");
     // Large eccentricity takes the least A's for a trial that needs none;
     // small eccentricity designs A's anew, N_b weighing the trial first.
-    if (d.Asp <= 0.0f && ad.route != AsymmetricRoute::Small) noBarsNeededLines(false, d.asMin);
-    d.As = bal.As;
+    if (bal.Asp <= 0.0f && ad.route != AsymmetricRoute::Small) noBarsNeededLines(false, d.asMin);
     WR(9, R"($A_s=\frac{\alpha_1f_cbh_0\xi+A")", R"(_sf")", R"(_y-N}{f_y}$\\[9pt])");
     // The two terms as the line below prints them, each from its operands.
     const double fc1 = printedAt(d.fc, 1), h0 = d.IH - d.IA;
@@ -164,29 +166,28 @@ void balancedTrialLines(Design& d, const AsymmetricDesign& ad) {
         {{4, 2, d.alpha1}, {5, 3, d.xib}}, bal.concrete, 0, [&](const std::vector<double>& v) {
             return v[0] * fc1 * d.IB * h0 * v[1];
         });
-    const Field asp = substitutedOperands({{7, 1, d.Asp}}, d.Asp * d.fy, 0, [&](const std::vector<double>& v) {
+    const Field asp = substitutedOperands({{7, 1, bal.Asp}}, bal.Asp * d.fy, 0, [&](const std::vector<double>& v) {
         return v[0] * printedAt(d.fy, 0);
     })[0];
     WR(9, R"(\indent$=\frac{)", conc[0], R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
-       R"(\times)", Iw(4, d.IH - d.IA), R"(\times)", conc[1], "+", bracketed(asp, d.Asp),
+       R"(\times)", Iw(4, d.IH - d.IA), R"(\times)", conc[1], "+", bracketed(asp, bal.Asp),
        R"(\times)", Fw(4, 0, d.fy), "-", Fw(9, 0, d.NN), "}{", Fw(4, 0, d.fy), R"(}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", Fw(11, 0, bal.concrete), "+", bracketed(Fw(11, 0, d.Asp * d.fy), d.Asp), "-",
-       Fw(11, 0, d.NN), "}{", Fw(4, 0, d.fy), "}=", Fw(7, 1, d.As), R"(mm^2$\\[9pt])");
-    WR(8, " As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy=", Fw(7, 1, d.As), "mm^2");
+    WR(9, R"(\indent$=\frac{)", Fw(11, 0, bal.concrete), "+", bracketed(Fw(11, 0, bal.Asp * d.fy), bal.Asp), "-",
+       Fw(11, 0, d.NN), "}{", Fw(4, 0, d.fy), "}=", Fw(7, 1, bal.As), R"(mm^2$\\[9pt])");
+    WR(8, " As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy=", Fw(7, 1, bal.As), "mm^2");
 }
 
 // As for the zone of a known A's (6.2.17-1), or below 2a' about the near
 // bars (6.2.14), on the sheet.
-void sheetFarBars(Design& d, const AsymmetricDesign& ad) {
-    d.As = ad.As;
-    if (!ad.belowTwoA) sheetFarBarsForZone(d, ad.x / d.h0);
-    else sheetFarBarsAboutNear(d, ad.ep);
+void sheetFarBars(const Design& d, const AsymmetricDesign& ad) {
+    if (!ad.belowTwoA) sheetFarBarsForZone(d, ad, ad.x / d.h0);
+    else sheetFarBarsAboutNear(d, ad, ad.ep);
 }
 
 // A's designed: x = xi_b h0 first. As below the minimum there puts the zone
 // deeper (small eccentricity: the caller prints its design); otherwise A's
 // below the minimum is raised to it and x found again (shallower).
-void designFreeLines(Design& d, const AsymmetricDesign& ad, bool guessLarge) {
+void designFreeLines(const Design& d, const AsymmetricDesign& ad, bool guessLarge) {
     if (guessLarge) {
         sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
         WR(8, " ei>0.3ho, 可先按大偏压计算");
@@ -208,18 +209,20 @@ void designFreeLines(Design& d, const AsymmetricDesign& ad, bool guessLarge) {
     WDialogPutString(1026, guessLarge ? "ei>0.3ho, 可先按大偏压计算" : "ei≤0.3ho初判小偏压; N≤Nb, ξ≤ξb, 按大偏心受压计算");
     if (!ad.aspRaised) return;
 
-    d.Asp = ad.Asp;
-    WR(8, " A\"s<A\"s,min, 取A\"s=A\"s,min=", Fw(9, 1, d.Asp), "mm^2");
-    WR(9, R"($A")", R"(_s<A")", R"(_{s,min}$,\ 取$A")", R"(_s<A")", "_{s,min}=", Fw(9, 1, d.Asp),
+    WR(8, " A\"s<A\"s,min, 取A\"s=A\"s,min=", Fw(9, 1, ad.Asp), "mm^2");
+    WR(9, R"($A")", R"(_s<A")", R"(_{s,min}$,\ 取$A")", R"(_s<A")", "_{s,min}=", Fw(9, 1, ad.Asp),
        R"(mm^2$\\[9pt])");
     WR(8, " x=h0-√{h0^2-{2[N×e-Fy×A\"s(h0-a\"s)]}/(α×Fc×b)}");
-    sheetZoneFormula(d, ad.x);
+    sheetZoneFormula(d, ad.x, ad.Asp);
     if (!ad.belowTwoA) {
         const REAL xi = ad.x / d.h0;
         WR(9, R"($\xi=x/h_0=)", Fw(7, 1, ad.x), "/", Iw(4, d.IH - d.IA), "=", Fw(5, 3, xi), R"($\\[9pt])");
     }
+    // A far side that needs no bars is said so, then the area it takes (it
+    // had printed "As= -141.5mm^2" as the result).
+    if (ad.As <= 0.0f) WR(8, " x<ξb×h0,属于大偏心受压,x=", Fw(7, 2, ad.x), "mm");
     sheetFarBars(d, ad);
-    WR(8, " x<ξb×h0,属于大偏心受压,x=", Fw(7, 2, ad.x), "mm,As=", Fw(7, 1, d.As), "mm^2");
+    if (ad.As > 0.0f) WR(8, " x<ξb×h0,属于大偏心受压,x=", Fw(7, 2, ad.x), "mm,As=", Fw(7, 1, ad.As), "mm^2");
 }
 
 // A given A's whose zone lies deeper than xi_b h0 (or is none up to h0):
@@ -263,8 +266,10 @@ void givenDeepLines(const Design& d, const AsymmetricDesign& ad, bool guessLarge
 // whichever the guess; the guess ei <= 0.3 h0 used to drop the given A's
 // and design both sides by the small-eccentricity route, with a step in the
 // bars where ei passed 0.3 h0).
-void givenBarsLines(Design& d, const AsymmetricDesign& ad, const REAL& ASBAR, bool guessLarge, std::string& text) {
-    d.Asp = ASBAR;
+void givenBarsLines(const Design& d, const AsymmetricDesign& ad, const REAL& ASBAR, bool guessLarge,
+                    std::string& text) {
+    // The near bars the zone is worked for: as given, or the least area.
+    const REAL asp = ad.givenRaised ? d.asMin : ASBAR;
     if (guessLarge) {
         sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
         WR(8, " As知,ei>0.3ho, 先按大偏心受压计算");
@@ -273,15 +278,14 @@ void givenBarsLines(Design& d, const AsymmetricDesign& ad, const REAL& ASBAR, bo
         WR(8, " A\"s已知,ei≤0.3ho, 可先按小偏压计算");
     }
     if (ad.givenRaised) {
-        d.Asp = d.asMin;
-        WR(9, "输入的Asb小于最小配筋率，取$A\"_s=0.002bh=", Fw(6, 0, d.Asp), R"(mm^2$\\[9pt])");
-        WR(8, " 输入的Asb小于最小配筋率，取Asb=0.002b×h=", Fw(6, 0, d.Asp));
+        WR(9, "输入的Asb小于最小配筋率，取$A\"_s=0.002bh=", Fw(6, 0, asp), R"(mm^2$\\[9pt])");
+        WR(8, " 输入的Asb小于最小配筋率，取Asb=0.002b×h=", Fw(6, 0, asp));
     }
     WR(9, R"(③计算配筋\\[9pt])");
     if (ad.D > 0.0f) {
         WR(9, R"($e=e_i+0.5h_c-a")", "_s=", Fw(7, 1, d.ei), R"(+0.5\times)", Iw(4, d.IH), "-", Iw(3, d.IA), "=",
            Fw(7, 1, d.e), R"(mm$\\[9pt])");
-        sheetZoneFormula(d, ad.x);
+        sheetZoneFormula(d, ad.x, asp);
     }
     if (ad.route != AsymmetricRoute::Large) {
         givenDeepLines(d, ad, guessLarge, text);
@@ -400,9 +404,10 @@ bool axialCheckLines(const Design& d, const int32_t& LH0, const Slenderness& sl,
            R"(\ mm^2$\\[9pt])");
         sheetAxialComparison(p, asAx);
     } else {
-        WR(8, " 配筋率=", Fw(5, 2, 100.0f * rho), "%大于5%, 截面太小，请增大后再算");
-        WR(9, " 配筋率=", Fw(5, 2, 100.0f * rho), R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])");
-        WDialogPutString(1025, rec("配筋率=", Fw(5, 2, 100.0f * rho), "%大于5%, 截面太小，请增大后再算"));
+        const PastLargestRatio past = pastLargestRatio(rho);
+        WR(8, " 配筋率=", past.ratio, "%大于", past.bound, "%, 截面太小，请增大后再算");
+        WR(9, " 配筋率=", past.ratio, R"(\%$>$)", past.bound, R"(\%, 截面太小，请增大后再算\\[5pt])");
+        WDialogPutString(1025, rec("配筋率=", past.ratio, "%大于", past.bound, "%, 截面太小，请增大后再算"));
         // The closing summary of an earlier run must not stand beside this one.
         WDialogPutString(1028, " ");
         closeReports();
@@ -510,24 +515,37 @@ std::string minimumLines(const Design& d, const REAL& ASBAR, const REAL& rhoMin,
 // with, printing Inf for b or h of 0, or with a grade the tables clamp). A
 // bar code between two grades stands for the lower one.
 ArgumentCheck designArguments(int32_t IA, int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t LH0,
-                              const REAL& LC) {
+                              const REAL& LC, const REAL& ZL, const REAL& XM1, const REAL& XM2, const REAL& ASBAR) {
     ArgumentCheck c("ZUNRPJSN");
     columnSectionArguments(c, IA, IB, IH, ICS);
     c.wholeWithin({"钢筋强度等级", "钢筋强度等级"}, ISS, 235, 600);
     c.wholeAbove({"轴压计算长度l0", "轴压计算长度$l_0$"}, LH0, 0);
-    c.above({"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC, 0.0f);
+    columnLengthArgument(c, {"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC);
+    // Forces and areas that are no number had designed "As=NaN".
+    c.finite({"轴力N", "轴力$N$"}, ZL);
+    c.finite({"端弯矩M1", "端弯矩$M_1$"}, XM1);
+    c.finite({"端弯矩M2", "端弯矩$M_2$"}, XM2);
+    c.finite({"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR);
     return c;
 }
 
-// The inputs in both reports (the section's picture only where it has one).
+// The inputs in both reports (the section's picture only where it has one),
+// under the sheet's heading; none where one is no number (the refusal's lines
+// name it in words, an echo would print "NaN").
 void inputLines(const Design& d, int32_t ICS, int32_t ISS, int32_t LH0, const REAL& LC, const REAL& ZL,
                 const REAL& XM1, const REAL& XM2, const REAL& ASBAR, bool picture) {
-    WR(8, " 非对称配筋矩形偏心受压柱承载力计算Lc=", Fw(7, 0, LC), "mm,L0=", Iw(5, LH0), "mm");
-    WR(8, " N=", Fw(12, 2, ZL), " kN; M2=", Fw(8, 2, XM2), " kN-m; M1=", Fw(8, 2, XM1), "kN·m");
-    WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, d.IA), "mm; h=", Iw(4, d.IH), "mm; h0=", Iw(4, d.IH - d.IA), "mm");
+    bool numbers = true;
+    for (const REAL* v : {&LC, &ZL, &XM1, &XM2, &ASBAR}) numbers = numbers && std::isfinite(static_cast<float>(*v));
+    if (numbers) {
+        WR(8, " 非对称配筋矩形偏心受压柱承载力计算Lc=", Fw(7, 0, LC), "mm,L0=", Iw(5, LH0), "mm");
+        WR(8, " N=", Fw(12, 2, ZL), " kN; M2=", Fw(8, 2, XM2), " kN-m; M1=", Fw(8, 2, XM1), "kN·m");
+        WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, d.IA), "mm; h=", Iw(4, d.IH), "mm; h0=", Iw(4, d.IH - d.IA),
+           "mm");
+    }
     const int32_t num = 207;
     sheetHeading(num, "zun0207.pdf", "非对称配筋矩形偏心受压柱承载力计算");
     if (picture) TEXFIG0101(8, d.IB, d.IH, 0, 0, 0, 1, 1.0f);
+    if (!numbers) return;
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "$b=", Iw(5, d.IB), R"(mm,\ h=)", Iw(5, d.IH), R"(mm,\ a_s=a")", "_s=", Iw(3, d.IA), R"(mm,\ l_c=)",
        Fw(7, 0, LC), R"(mm$,\ 混凝土C)", Iw(2, ICS), R"(,\ 钢筋)", Iw(3, ISS), R"(MPa\\[9pt])");
@@ -640,7 +658,8 @@ void eccentricityLines(Design& d, const REAL& LC, const REAL& ZL, const DesignMo
 // Step 3, the bars of the bending plane, as the shared design found them.
 // False where the run ends there (a given A's too few, or no bars found),
 // with the text of field 1028 written and both reports closed.
-bool inPlaneLines(Design& d, const AsymmetricDesign& ad, const REAL& ASBAR, const REAL& ZL, const std::string& faces) {
+bool inPlaneLines(const Design& d, const AsymmetricDesign& ad, const REAL& ASBAR, const REAL& ZL,
+                  const std::string& faces) {
     // ei > 0.3 h0 is the first guess only; each route settles the case by xi
     // against xi_b.
     const bool guessLarge = d.ei > 0.3f * d.h0;
@@ -658,14 +677,12 @@ bool inPlaneLines(Design& d, const AsymmetricDesign& ad, const REAL& ASBAR, cons
     if (ad.route == AsymmetricRoute::Small) {
         smallEccentricityLines(ad.small, d.IA, d.IB, d.IH, d.alpha1, d.beta1, d.xib, d.xicy, d.fc, d.fy, d.e, d.e0,
                                d.ea, d.ei, d.asMin, ZL);
-        if (ad.small.tension) {
+        if (ad.small.tension || ad.small.noZone) {
             putResult(1028, faces + "小偏心受压配筋未求出", 4);
             closeReports();
             return false;
         }
     }
-    d.As = ad.As;
-    d.Asp = ad.Asp;
     return true;
 }
 
@@ -720,7 +737,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     d.A = d.b * d.h;
     d.NN = 1000.0f * ZL;
 
-    const ArgumentCheck args = designArguments(IA, IB, IH, ICS, ISS, LH0, LC);
+    const ArgumentCheck args = designArguments(IA, IB, IH, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR);
     inputLines(d, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR, !args.refused());
     if (args.report()) {
         endRun(args.first());
@@ -741,16 +758,23 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     }
     const DesignMoments m = designMoments(XM1, XM2);
     eccentricityLines(d, LC, ZL, m);
+    // Decided first, then printed: the lines below only show it.
     const AsymmetricDesign ad = asymmetricDesign(inputsOf(d, ZL), ASBAR);
+    d.As = ad.As;
+    d.Asp = ad.Asp;
     if (!inPlaneLines(d, ad, ASBAR, ZL, m.faces)) return;
     placedBarsLines(d, LH0, ASBAR, m.faces);
 }
 
-void columnSectionArguments(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH, int32_t ICS) {
+void columnSectionSizes(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH) {
     c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
     c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
     c.require(IA > 0 && 2 * static_cast<int64_t>(IA) < IH, {"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"},
               IA, {"应大于0且小于h/2", "应大于$0$且小于$h/2$"});
+}
+
+void columnSectionArguments(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH, int32_t ICS) {
+    columnSectionSizes(c, IA, IB, IH);
     c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
 }
 

@@ -1,10 +1,12 @@
 #include "columns/secondorder.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "report/places.h"
 #include "runtime/units.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 
@@ -98,18 +100,34 @@ REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& z
     return 1.0f + h0 * ratio * ratio * zetac / (1300.0f * (e0 + ea));
 }
 
-void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& /*RLCI*/,
-              const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& GIVEN1,
-              const REAL& GIVEN2, REAL& ETANS, REAL& CM, REAL& CMETA, bool* COUNTS) {
-    const EndMoments em = orderEndMoments(GIVEN1, GIVEN2);
-    const REAL M2 = em.m2;
-    const REAL h = static_cast<double>(IH);
-    const REAL h0 = h - IA;
-    // The callers hand in their own radius of gyration; the sheet names the
-    // usual one of the section kind.
-    const REAL lambda = LC / RI;
-    // l_c/i to the places that show how it stands to 34 - 12 M1/M2 below
-    // (28.0 against 28.0 had been followed by "所以 l_c/i >").
+namespace {
+
+// What SCPDELTA cannot work with: a section (a, depth, area, radius of
+// gyration) of nothing or less, f_c outside Table 4.1.4-1, a length of
+// nothing or past any column's, no axial compression, or a value that is no
+// number (it had printed "Infinity" and "NaN" for them).
+ArgumentCheck secondOrderArguments(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH,
+                                   const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1,
+                                   const REAL& M2) {
+    ArgumentCheck c("SCPDELTA");
+    c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
+    c.require(IA > 0 && 2 * static_cast<int64_t>(IA) < IH, {"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"},
+              IA, {"应大于0且小于h/2", "应大于$0$且小于$h/2$"});
+    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
+    c.finite({"截面宽度b", "截面宽度$b$"}, B);
+    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, 7.2f, 35.9f);
+    columnLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, LC);
+    c.above({"回转半径i", "回转半径$i$"}, RI, 0.0f);
+    c.atLeast({"轴力N", "轴力$N$"}, N, 0.0f);
+    c.finite({"端弯矩M1", "端弯矩$M_1$"}, M1);
+    c.finite({"端弯矩M2", "端弯矩$M_2$"}, M2);
+    return c;
+}
+
+// The slenderness l_c/i on the sheet, to the places that show how it stands
+// to 34 - 12 M1/M2 (28.0 against 28.0 had been followed by "所以 l_c/i >");
+// returns those places.
+int slendernessLine(const REAL& B, const int32_t& IH, const REAL& LC, const REAL& lambda, const EndMoments& em) {
     const int places = comparisonDecimals(lambda, secondOrderTest(em.ratio, 0.0f, lambda).limit, 1);
     if (B > 0.1f)
         WR(9, R"($l_c/i=l_c/(0.2887h_c)=)", Fw(6, 0, LC), R"(/(0.2887\times)", Iw(4, IH), ")=",
@@ -117,6 +135,95 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     else
         WR(9, R"($l_c/i=l_c/(0.25D)=)", Fw(8, 0, LC), R"(/(0.25\times)", Iw(4, IH), ")=", Fw(4 + places, places, lambda),
            R"($\\[9pt])");
+    return places;
+}
+
+// GB50010-2010 6.2.4-4: zeta_c, on the sheet to the places at which its line
+// gives it (0.5 x 11.9 x 75000 / 500000 is 0.8925, which 0.892 is not), then
+// held at 1.0.
+REAL zetaCLines(const REAL& FC, const REAL& A, const REAL& NN) {
+    REAL zc = curvatureFactorZetaC(FC, A, NN);
+    const double zcRedone = 0.5 * printedAt(FC, 1) * printedAt(A, 0) / printedAt(NN, 0);
+    const int zcPlaces =
+        fewestPlaces(3, 3 + kMostExtraPlaces, [&](int p) { return redoesTo(zcRedone, printedAt(zc, p), p); });
+    WR(9, R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, A), "/", Fw(9, 0, NN), "=",
+       withPlaces(7, 3, zcPlaces, zc), "$");
+    if (zc > 1.0f) {
+        zc = 1.0f;
+        WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+    } else {
+        WR(9, R"(\\[9pt])");
+    }
+    return zc;
+}
+
+// GB50010-2010 6.2.4-3: eta_ns in both reports, zeta_c and e_0 with the
+// places that give it as each line prints it.
+REAL etaNsLines(const int32_t& IA, const int32_t& IH, const REAL& h0, const REAL& LC, const REAL& NN, const REAL& m2Size,
+                const REAL& e0, const REAL& ea, const REAL& zc) {
+    const REAL eta = magnifierEtaNs(h0, LC, static_cast<double>(IH), zc, e0, ea);
+    const double slender = std::pow(printedAt(LC, 0) / IH, 2);
+    const auto sheetEta = [&](double z) {
+        return 1.0 + slender * z / (1300.0 * (printedAt(m2Size, 3) * 1.0e6 / printedAt(NN, 0) + printedAt(ea, 1)) /
+                                    (IH - IA));
+    };
+    const auto briefEta = [&](double z, double e) {
+        return 1.0 + printedAt(h0, 0) / (1300.0 * (e + printedAt(ea, 2))) * z * slender;
+    };
+    const Field zSheet = substitutedFor(Fw(6, 3, zc), eta, 3, sheetEta);
+    const Field zBrief = substitutedFor(Fw(6, 3, zc), eta, 5, [&](double z) { return briefEta(z, e0); });
+    const Field eBrief = substitutedFor(Fw(7, 2, e0), eta, 5, [&](double e) { return briefEta(printedAt(zc, zBrief.d), e); });
+    WR(9, R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
+    WR(9, R"(\indent$=1+\frac{1}{1300(\frac{)", Fw(9, 3, m2Size), R"(\times10^6}{)", Fw(9, 0, NN), "}+", Fw(6, 1, ea),
+       ")/", Iw(4, IH - IA), R"(}\times(\frac{)", Fw(6, 0, LC), "}{", Iw(4, IH), R"(})^2\times)", zSheet, "=",
+       Fw(5, 3, eta), R"($\\[9pt])");
+    WR(8, " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
+    WR(8, " =1+", Fw(5, 0, h0), "/[1300×(", eBrief, "+", Fw(6, 2, ea), ")]×", zBrief, "×(", Fw(6, 0, LC), "/",
+       Iw(4, IH), ")^2=", Fw(7, 5, eta));
+    return eta;
+}
+
+// GB50010-2010 6.2.4-1: Cm eta_ns, never below 1.0, and M with it on the
+// sheet; returns the factor taken.
+REAL amplifiedMomentLine(const REAL& cm, const REAL& eta, const REAL& M2) {
+    const REAL product = cm * eta;
+    if (product > 1.0f) {
+        WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(,\ M=C_m\eta_{ns}M_2=)", Fw(12, 2, product * M2),
+           R"(kN\bullet m$\\[9pt])");
+        return product;
+    }
+    WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
+    return 1.0f;
+}
+
+}  // namespace
+
+void columnLengthArgument(ArgumentCheck& c, const Argument& a, const REAL& L) {
+    c.above(a, L, 0.0f);
+    const std::string most = std::to_string(static_cast<int32_t>(kLongestColumnLength));
+    if (L > 0.0f && std::isfinite(static_cast<float>(L)))
+        c.require(L <= kLongestColumnLength, a, L, {"不应大于" + most, "不应大于$" + most + "$"});
+}
+
+void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& /*RLCI*/,
+              const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& GIVEN1,
+              const REAL& GIVEN2, REAL& ETANS, REAL& CM, REAL& CMETA, bool* COUNTS, int32_t* KERR) {
+    const ArgumentCheck args = secondOrderArguments(IA, A, B, IH, FC, LC, RI, N, GIVEN1, GIVEN2);
+    if (KERR) *KERR = args.refused() ? kArgumentRefused : kArgumentsTaken;
+    if (args.report()) {
+        WDialogPutString(1025, args.first());
+        ETANS = CM = CMETA = std::numeric_limits<float>::quiet_NaN();
+        if (COUNTS) *COUNTS = false;
+        return;
+    }
+    const EndMoments em = orderEndMoments(GIVEN1, GIVEN2);
+    const REAL M2 = em.m2;
+    const REAL h = static_cast<double>(IH);
+    const REAL h0 = h - IA;
+    // The callers hand in their own radius of gyration; the sheet names the
+    // usual one of the section kind.
+    const REAL lambda = LC / RI;
+    const int places = slendernessLine(B, IH, LC, lambda, em);
 
     reportEndMomentOrder(em);
     const REAL r = em.ratio;
@@ -143,6 +250,17 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
         CMETA = 1.0f;
         return;
     }
+    if (N == 0.0f && !em.bothZero) {
+        // No axial force: no e0 = M2/N and no P-delta, eta_ns 1, its limit as
+        // N falls to nil (e0 and zeta_c had printed as "Infinity").
+        WR(9, R"($N=0$,\ 无轴力,\ 不考虑挠曲二阶效应,\ $\eta_{ns}=1$\\[9pt])");
+        WR(8, " N=0, 无轴力, 不考虑挠曲二阶效应, ηns=1");
+        if (COUNTS) *COUNTS = false;
+        CM = 0.7f;
+        ETANS = 1.0f;
+        CMETA = 1.0f;
+        return;
+    }
 
     WR(8, " 作用弯矩M2=", Fw(12, 1, 1.0e6f * M2), " N·mm; 长细比lc/i=", Fw(5, 1, lambda));
     // GB50010-2010 6.2.4: the eccentricity's size enters eta_ns; the sign of
@@ -164,57 +282,15 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
         cm = 0.7f;
         WR(9, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
     }
-
-    REAL zc = curvatureFactorZetaC(FC, A, NN);
-    // zeta_c to the places at which its line gives it (0.5 x 11.9 x 75000 /
-    // 500000 is 0.8925, which 0.892 is not).
-    const double zcRedone = 0.5 * printedAt(FC, 1) * printedAt(A, 0) / printedAt(NN, 0);
-    const int zcPlaces =
-        fewestPlaces(3, 3 + kMostExtraPlaces, [&](int p) { return redoesTo(zcRedone, printedAt(zc, p), p); });
-    WR(9, R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, A), "/", Fw(9, 0, NN), "=",
-       withPlaces(7, 3, zcPlaces, zc), "$");
-    if (zc > 1.0f) {
-        zc = 1.0f;
-        WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-    } else {
-        WR(9, R"(\\[9pt])");
-    }
+    const REAL zc = zetaCLines(FC, A, NN);
     // The bound with the places of the brief's line of the three conditions.
     const int limitPlaces = comparisonDecimals(lambda, limit, 2);
     WR(8, " [lc/i]=34-12M1/M2=", Fw(4 + limitPlaces, limitPlaces, limit), "; ζc=", Fw(5, 3, zc));
-
-    const REAL eta = magnifierEtaNs(h0, LC, h, zc, e0, ea);
-    // zeta_c and e_0 with the places that give eta_ns as each line prints it.
-    const double slender = std::pow(printedAt(LC, 0) / IH, 2);
-    const auto sheetEta = [&](double z) {
-        return 1.0 + slender * z / (1300.0 * (printedAt(m2Size, 3) * 1.0e6 / printedAt(NN, 0) + printedAt(ea, 1)) /
-                                    (IH - IA));
-    };
-    const auto briefEta = [&](double z, double e) {
-        return 1.0 + printedAt(h0, 0) / (1300.0 * (e + printedAt(ea, 2))) * z * slender;
-    };
-    const Field zSheet = substitutedFor(Fw(6, 3, zc), eta, 3, sheetEta);
-    const Field zBrief = substitutedFor(Fw(6, 3, zc), eta, 5, [&](double z) { return briefEta(z, e0); });
-    const Field eBrief = substitutedFor(Fw(7, 2, e0), eta, 5, [&](double e) { return briefEta(printedAt(zc, zBrief.d), e); });
-    WR(9, R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
-    WR(9, R"(\indent$=1+\frac{1}{1300(\frac{)", Fw(9, 3, m2Size), R"(\times10^6}{)", Fw(9, 0, NN), "}+", Fw(6, 1, ea),
-       ")/", Iw(4, IH - IA), R"(}\times(\frac{)", Fw(6, 0, LC), "}{", Iw(4, IH), R"(})^2\times)", zSheet, "=",
-       Fw(5, 3, eta), R"($\\[9pt])");
-    WR(8, " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
-    WR(8, " =1+", Fw(5, 0, h0), "/[1300×(", eBrief, "+", Fw(6, 2, ea), ")]×", zBrief, "×(", Fw(6, 0, LC), "/",
-       Iw(4, IH), ")^2=", Fw(7, 5, eta));
+    const REAL eta = etaNsLines(IA, IH, h0, LC, NN, m2Size, e0, ea, zc);
 
     ETANS = eta;
     CM = cm;
-    const REAL product = cm * eta;
-    if (product > 1.0f) {
-        CMETA = product;
-        WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(,\ M=C_m\eta_{ns}M_2=)", Fw(12, 2, product * M2),
-           R"(kN\bullet m$\\[9pt])");
-    } else {
-        CMETA = 1.0f;
-        WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
-    }
+    CMETA = amplifiedMomentLine(cm, eta, M2);
 }
 
 }  // namespace woj

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "basis/materials.h"   // accidentalEccentricity
+#include "report/arguments.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -73,15 +74,29 @@ REAL heldZetaC(const REAL& fc, const REAL& A, double NN);
 REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& zetac, const REAL& e0,
                     const REAL& ea);
 
+// The longest calculation length (mm) a column routine works: 100 m, past any
+// column (the dialogs hold a length to the same); past it eta_ns of 6.2.4
+// passes what a REAL holds.
+inline constexpr float kLongestColumnLength = 100000.0f;
+// A calculation length L (mm) above nil and not past kLongestColumnLength.
+void columnLengthArgument(ArgumentCheck& c, const Argument& a, const REAL& L);
+
 // IA: a (h0 = h - a); A: gross area; B: width, 0.1 or less for a circle;
 // IH: depth or diameter; RLCI: the caller's lc/i, not read; FC; LC: lc in mm;
 // RI: radius of gyration; N kN (compression positive); M1, M2 kN.m, in
 // either order: the larger in size is taken as M2 (the caller amplifies that
 // one). Results: ETANS, CM, and CMETA = Cm eta_ns but never below 1.0.
-// Without a second-order effect: 1.0, 0.7 and 1.0, and COUNTS (where given)
-// false, so that a caller prints no Cm it did not take.
+// Without a second-order effect, or without an axial force (N 0, an end
+// moment given): 1.0, 0.7 and 1.0, and COUNTS (where given) false, so that a
+// caller prints no Cm it did not take. An argument it
+// cannot work with (a, h, A or i of nil or less, a not below h/2, f_c outside
+// Table 4.1.4-1, lc of nil or less or past kLongestColumnLength, N below 0,
+// a value that is no number) is refused before any line: both
+// reports name each such, field 1025 the first, KERR (where given) is
+// kArgumentRefused and the three factors are NaN (nothing was worked).
 void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& RLCI,
               const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1,
-              const REAL& M2, REAL& ETANS, REAL& CM, REAL& CMETA, bool* COUNTS = nullptr);
+              const REAL& M2, REAL& ETANS, REAL& CM, REAL& CMETA, bool* COUNTS = nullptr,
+              int32_t* KERR = nullptr);
 
 }  // namespace woj

@@ -16,6 +16,7 @@ constexpr double kSqrt12 = 3.4641016151377544;
 
 // GB50010-2010 Table 6.2.15 as straight segments through its points.
 REAL GETRPHI(const int32_t& /*KDUM1*/, const int32_t& /*KDUM2*/, const REAL& RLB) {
+    if (slendernessRefused("GETRPHI", "l0/b", "l_0/b", RLB)) return std::numeric_limits<float>::quiet_NaN();
     const REAL x = RLB;
     REAL phi;
     if (x <= 8.0f) phi = 1.0f;
@@ -49,6 +50,7 @@ REAL GTRPHI(const REAL& RLI) {
         {132.0f, 0.36f, 0.005714f}, {139.0f, 0.32f, 0.004286f}, {146.0f, 0.29f, 0.004286f},
         {153.0f, 0.26f, 0.004286f}, {160.0f, 0.23f, 0.002857f}, {167.0f, 0.21f, 0.002857f},
     };
+    if (slendernessRefused("GTRPHI", "l0/i", "l_0/i", RLI)) return std::numeric_limits<float>::quiet_NaN();
     const REAL x = RLI;
     if (x <= 28.0f) return 1.0f;
     if (x > 174.0f) {

@@ -9,11 +9,13 @@ namespace woj {
 
 // φ from l0/b (GB50010-2010 Table 6.2.15), linear between the table points;
 // past 50 the commentary's formula (stabilityPastTable) with a record on
-// unit 8. KDUM1, KDUM2 are not read.
+// unit 8. KDUM1, KDUM2 are not read. A slenderness that is no number is
+// refused on both reports (slendernessRefused): NaN.
 REAL GETRPHI(const int32_t& KDUM1, const int32_t& KDUM2, const REAL& RLB);
 
 // φ from l0/i, the same table against the radius of gyration; past 174 the
 // commentary's formula at l0/b = (l0/i)/sqrt(12), with a record on unit 8.
+// Refuses as GETRPHI does.
 REAL GTRPHI(const REAL& RLI);
 
 // Initial eccentricities e0 + ea (mm) in the two directions of a b x h

@@ -98,6 +98,11 @@ bool ArgumentCheck::report() const {
     return refused();
 }
 
+bool ArgumentCheck::reportBrief() const {
+    for (const std::string& l : brief_) WR(8, " ", l);
+    return refused();
+}
+
 std::string ArgumentCheck::first() const { return brief_.empty() ? std::string() : brief_.front(); }
 
 }  // namespace woj

@@ -75,6 +75,8 @@ public:
     // Both reports: a line for each argument refused. True when there was
     // one.
     bool report() const;
+    // The brief report's lines alone, for a routine that writes no sheet.
+    bool reportBrief() const;
     // The first refusal's brief line without its leading blank, for a result
     // field ("" when there is none).
     std::string first() const;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "basis/axialcapacity.h"
 #include "report/places.h"
 #include "report/scalednumber.h"
 #include "runtime/format.h"
@@ -122,8 +123,16 @@ void zoneLines(const SmallEccentricity& r, const SmallInputs& in) {
     // K is a moment (N.mm), the far bars' term of B and C; no shear.
     WR(8, " N=", Fw(10, 0, ZL), "kN; K=(h0-a\")As×Fy/(β1-ξb)=", Fw(11, 0, r.K), "N·mm");
     WR(8, " 方程Ax^2+Bx+C=0; A=", Fw(6, 0, r.qa), "; B=", Fw(12, 1, r.qb), "; C=", Fw(13, 0, r.qc));
-    WR(9, "化为A=1标准式：$x^2+", Fw(9, 2, r.bn), "x", Fw(12, 1, r.cn), R"(=0$\\[9pt])");
+    // Each coefficient with its sign (a C above nil had read "x1307653.7").
+    WR(9, "化为A=1标准式：$x^2", r.bn < 0.0 ? "" : "+", Fw(9, 2, r.bn), "x", r.cn < 0.0 ? "" : "+", Fw(12, 1, r.cn),
+       R"(=0$\\[9pt])");
     WR(8, " 方程A=1.0; B=", Fw(8, 0, r.bn), "; C=", Fw(10, 1, r.cn));
+    if (r.noZone) {
+        WR(9, "$B^2-4C=", Fw(12, 1, r.disc), R"(<0$,\ 方程无实根,\ 不属于小偏心受压,\ 未求出$A_s$、$A")",
+           R"(_s$\\[9pt])");
+        WR(8, " B^2-4C=", Fw(12, 1, r.disc), "<0, 方程无实根, 不属于小偏心受压, 未求出As、A\"s");
+        return;
+    }
     const REAL x = r.xSolved, xi = r.xi, sigmas = r.sigmas;
     WR(9, "解上面一元二次方程，得$x=", Fw(8, 1, x), R"(mm$\\[9pt])");
     WR(9, R"($\xi_y=2\beta_1-\xi_b=2\times)", Fw(4, 2, BETA1), "-", Fw(5, 3, XIB), "=", Fw(5, 3, XICY),
@@ -239,13 +248,22 @@ void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, 
         if (r.reverseGoverns) return;
     }
     zoneLines(r, in);
-    nearBarsLines(r, in);
+    if (!r.noZone) nearBarsLines(r, in);
+}
+
+PastLargestRatio pastLargestRatio(const REAL& RATIO) {
+    const REAL pct = 100.0f * RATIO;
+    const double bound = 100.0f * kLargestColumnBarRatio;
+    const int d = comparisonDecimals(pct, bound, 2);
+    // At two places the bound as the code gives it, "5".
+    return {Fw(3 + d, d, pct), d == 2 ? std::string("5") : rec(Fw(2 + d, d, bound))};
 }
 
 std::string tooManyBarsLines(const REAL& RATIO) {
-    WR(8, " 配筋率=", Fw(5, 2, 100.0f * RATIO), "%大于5%(规范9.3.1), 截面太小，请增大后再算");
-    WR(9, " 配筋率=", Fw(5, 2, 100.0f * RATIO), R"(\%$>$5\%(规范9.3.1), 截面太小，请增大后再算\\[5pt])");
-    return rec("配筋率=", Fw(5, 2, 100.0f * RATIO), "%大于5%, 截面太小，请增大后再算");
+    const PastLargestRatio r = pastLargestRatio(RATIO);
+    WR(8, " 配筋率=", r.ratio, "%大于", r.bound, "%(规范9.3.1), 截面太小，请增大后再算");
+    WR(9, " 配筋率=", r.ratio, R"(\%$>$)", r.bound, R"(\%(规范9.3.1), 截面太小，请增大后再算\\[5pt])");
+    return rec("配筋率=", r.ratio, "%大于", r.bound, "%, 截面太小，请增大后再算");
 }
 
 }  // namespace woj

@@ -32,8 +32,18 @@ void nearBarsByMomentLines(const REAL& NN, const REAL& e, const REAL& alpha1, co
 
 // GB50010-2010 9.3.1: all the longitudinal bars of a member in compression,
 // RATIO of its section, past 5 %: the section is too small. Both reports
-// say so, the columns and 401 in the same words; the words for the result
-// field.
+// say so, the columns and 401 in the same words, the ratio with the places
+// that show it past (pastLargestRatio); the words for the result field.
 std::string tooManyBarsLines(const REAL& RATIO);
+
+// RATIO (of a section) in per cent past 9.3.1's 5 %, and that bound, to the
+// places that show it past: two, or as many more as comparisonDecimals finds
+// where they would print alike (5.0001 % had printed "5.00%大于5%"); the
+// bound is the code's "5" at two places.
+struct PastLargestRatio {
+    Field ratio;        // Fw(3 + d, d, 100 RATIO)
+    std::string bound;  // "5", or 5 to the same d places
+};
+PastLargestRatio pastLargestRatio(const REAL& RATIO);
 
 }  // namespace woj

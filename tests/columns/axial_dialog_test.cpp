@@ -79,7 +79,9 @@ TEST_F(AxialDialogTest, ReadModeChecksEveryField) {
         int32_t ierr;
     };
     const Case cases[] = {
-        {"small circle only warns", 0, 250, 3000, 25, 300, {err + "圆截面直径 h 不得小于 300 mm !"}, 0},
+        {"small circle only warns", 0, 250, 3000, 25, 300, {err + "圆截面直径 h 不宜小于 300 mm（仅提示，继续计算）!"}, 0},
+        {"circle of 299 only warns", 0, 299, 3000, 30, 300, {err + "圆截面直径 h 不宜小于 300 mm（仅提示，继续计算）!"}, 0},
+        {"circle of 300 passes", 0, 300, 3000, 30, 300, {}, 0},
         {"no height, too shallow", 300, 40, 0, 25, 300,
          {err + "柱高度lo不能是 0 ！", err + "输入的 h 不能小于允许值 50 mm！"}, 2},
         {"500 in C25", 300, 300, 3000, 25, 500, {err + "500级和以上钢筋不能用在低于C30混凝土中 ！"}, 1},

@@ -10,7 +10,9 @@
 #include <cmath>
 
 #include "columns/axial.h"
+#include "report/arguments.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -214,7 +216,7 @@ TEST_F(AxialTest, SlenderRectangleGoesOnPastTheTable) {
     expectTypesets(r, "zun202slender");
 }
 
-// Issue 32, 3: button 1027's 400 x 300, C30, 400 bars, A's 1884, l0 from 16 to
+// Button 1027's 400 x 300, C30, 400 bars, A's 1884, l0 from 16 to
 // 26 m gave N 409.42 kN at every length (phi held at 0.19). GB50010-2010 6.2.15
 // with the commentary's phi past l0/b 50 (b = 300):
 //   l0 15 m: l0/b 50, the table's 0.19: Nu = 0.9 x 0.19 x 2394.24 = 409.42;
@@ -223,7 +225,7 @@ TEST_F(AxialTest, SlenderRectangleGoesOnPastTheTable) {
 //   25 m: 83.3, phi = 1/(1 + 0.002 x 75.33^2) = 0.08097: 174.48;
 //   26 m: 86.7, phi = 1/(1 + 0.002 x 78.67^2) = 0.07476: 161.08.
 // N_u never rises with length, in both variants and for a circle past l0/d 43.
-TEST_F(AxialTest, Issue32Case3CapacityFallsWithLength) {
+TEST_F(AxialTest, CapacityFallsWithLengthPastTheTable) {
     struct Case { int32_t l0; const char* result; };
     const Case cases[] = {
         {15000, "Nu=0.9φ(Fc×Ac+A\"s×Fy)=409.42kN,Nuk=541.32kN"},
@@ -265,6 +267,70 @@ TEST_F(AxialTest, NoBarAreaStopsWithItsLineAndAnEmptySheet) {
         EXPECT_EQ(ierr_, 7);   // left as it was
         reopen();
     }
+}
+
+// An argument CENTPJC cannot work with is refused under the sheet's heading,
+// on both reports and in 1025, before any line works from it; IERR says so
+// (a depth of 0 had printed "长细比= Inf", steel 601 "Fyk= NaN", bars of
+// 1e30 a 1017 of asterisks). Several out at once are each named.
+TEST_F(AxialTest, ArgumentsOutsideTheirRangesAreRefused) {
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        int32_t b, h, grade, steel, l0;
+        float area;
+        std::vector<const char*> brief;
+    };
+    const Case cases[] = {
+        {"depth 0", 300, 0, 30, 400, 3000, 1884.0f, {" 截面高度(圆截面直径)h=0超出适用范围(应大于0), CENTPJC未计算"}},
+        {"C14", 300, 300, 14, 400, 3000, 1884.0f, {" 混凝土强度等级C=14超出适用范围(应在15至80之间), CENTPJC未计算"}},
+        {"C81", 300, 300, 81, 400, 3000, 1884.0f, {" 混凝土强度等级C=81超出适用范围(应在15至80之间), CENTPJC未计算"}},
+        {"steel 601", 300, 300, 30, 601, 3000, 1884.0f,
+         {" 纵筋强度等级=601超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), CENTPJC未计算"}},
+        {"l0 0", 300, 300, 30, 400, 0, 1884.0f, {" 计算长度l0=0超出适用范围(应大于0), CENTPJC未计算"}},
+        {"bars no number", 300, 300, 30, 400, 3000, nan, {" 纵筋总面积A's=非数值超出适用范围(应为有限的数), CENTPJC未计算"}},
+        {"bars of the whole section", 300, 300, 30, 400, 3000, 90000.0f,
+         {" 纵筋总面积A's=90000超出适用范围(应小于截面面积A=90000), CENTPJC未计算"}},
+        {"all at once", 0, -1, 90, 0, -5, 1884.0f,
+         {" 截面高度(圆截面直径)h=-1超出适用范围(应大于0), CENTPJC未计算",
+          " 混凝土强度等级C=90超出适用范围(应在15至80之间), CENTPJC未计算",
+          " 纵筋强度等级=0超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), CENTPJC未计算",
+          " 计算长度l0=-5超出适用范围(应大于0), CENTPJC未计算"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        const auto r = check(c.b, c.h, c.grade, c.steel, c.l0, c.area);
+        EXPECT_EQ(ierr_, kArgumentRefused);
+        EXPECT_EQ(r.brief, std::vector<std::string>(c.brief.begin(), c.brief.end()));
+        EXPECT_EQ(refusalLines(sheetLines(r), "CENTPJC", R"(\\[9pt])").size(), c.brief.size());
+        EXPECT_EQ(r.field1025, std::string(c.brief.front()).substr(1));
+        EXPECT_EQ(r.field1017, "");
+        EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+        expectNoNonNumbers(r);
+        if (c.brief.size() > 1) expectTypesets(r, "zun202-refused");
+    }
+    // Just inside each range the check is worked.
+    reopen();
+    EXPECT_EQ(check(300, 300, 15, 235, 1, 89999.0f).field1025.find("未计算"), std::string::npos);
+    EXPECT_EQ(ierr_, 0);
+}
+
+// The plain variant refuses on its brief report alone (it writes no sheet),
+// the first line in 1028; bars of none are taken, below none refused.
+TEST_F(AxialTest, PlainVariantRefusesOnItsBriefReport) {
+    auto r = plain(400, 300, 30, 601, -1.0f, -2.0f);
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " 纵筋强度等级=601超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), CENTCPJC未计算",
+                           " 计算长度l0=-1超出适用范围(应大于0), CENTCPJC未计算",
+                           " 纵筋总面积A's=-2超出适用范围(不应小于0), CENTCPJC未计算"}));
+    EXPECT_TRUE(r.sheet.empty());
+    EXPECT_EQ(r.field1028, r.brief.front().substr(1));
+    EXPECT_EQ(ierr_, kArgumentRefused);
+    reopen();
+    r = plain(400, 300, 30, 400, 4.2f, 0.0f);
+    EXPECT_EQ(r.field1028, "N=0.9φ(Fc*Ac+As*Fy)=    1420.85kN");   // 0.828 x 14.3 x 120000/1000
+    EXPECT_EQ(ierr_, 0);
 }
 
 // ---- CENTCPJC --------------------------------------------------------------

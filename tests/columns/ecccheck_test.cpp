@@ -7,6 +7,7 @@
 #include "columns/ecccheck.h"
 #include "tests/columns/eccclause.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -411,7 +412,7 @@ TEST_F(Zun209Test, StressBlockOfHighGrades) {
 namespace woj::test {
 namespace {
 
-// Issue 30, section 1: the section wholly in compression, by GB50010-2010
+// The section wholly in compression, by GB50010-2010
 // 6.2.17 (force and moment equations, sigma_s of 6.2.8) with 6.2.17-5 above
 // fc b h. C30 (fc 14.3), 400 bars (fy = f'y = 360), a = a' = 40; short columns
 // (M1/M2 = 0, lc 1000: no curvature effect, ei = e0 + 20) except case 4.
@@ -433,7 +434,7 @@ namespace {
 //     x = -576.0 + sqrt(576.0^2 + 629628) = 404.5 (xi 0.7223), sigma_s = 99.1,
 //     Nu = 5720 x 404.5 + 144000 - 99.1 x 4000 = 2061.2 kN. The trial x 611.5 past
 //     xi_y h0 took the whole section about the far bars: 2211.4.
-TEST_F(Zun209Test, Issue30WholeSectionCases) {
+TEST_F(Zun209Test, WholeSectionBoundByForceMomentAndFarSide) {
     struct Case {
         int n, IH, LC;
         float As, Asp, e0, rm12;
@@ -503,7 +504,7 @@ TEST_F(Zun209Test, ZoneBeyondTheSection) {
 namespace woj::test {
 namespace {
 
-// Issue 30, section 6: a negative e0 puts the force on the side of AS. The
+// A negative e0 puts the force on the side of AS. The
 // check takes |e0| with the two layers swapped and says so; it showed a
 // negative capacity as its result (400 x 600, As 400, A's 2000, e0 -300,
 // lc 3000, M1/M2 = 1: "Nu=-63336.00kN"; now 1360.81 kN, the capacity of As 2000,
@@ -514,7 +515,7 @@ TEST_F(Zun209Test, NegativeEccentricityIsTheMirroredCheck) {
     };
     const Case cases[] = {
         {{.LC = 3000, .As = 2000.0f, .Asp = 400.0f, .e0 = 300.0f}},           // large eccentricity
-        {{.LC = 3000, .As = 4000.0f, .Asp = 400.0f, .e0 = 150.0f}},           // issue case 4
+        {{.LC = 3000, .As = 4000.0f, .Asp = 400.0f, .e0 = 150.0f}},           // whole section, case 4
         {{.IH = 400, .LC = 1000, .As = 320.0f, .Asp = 2000.0f, .e0 = 20.0f, .rm12 = 0.0f}},   // 6.2.17-5
         {{.As = 500.0f, .Asp = 5000.0f, .e0 = 800.0f}},                      // x < 2a'
         {{.LC = 8000, .As = 1000.0f, .Asp = 1500.0f, .e0 = 60.0f, .rm12 = -0.5f}},
@@ -572,7 +573,7 @@ void forEachPoint(const Grid& g, At at) {
                         }
 }
 
-// Issue 30: a sweep over realistic sections, grades, bars and eccentricities
+// A sweep over realistic sections, grades, bars and eccentricities
 // against the clause worked above. No capacity above the clause's (0.02 % for
 // single precision), none above the squash load fc A + fy (As + A's), none
 // negative; more near bars, or more far bars in tension, never lower it.
@@ -1034,6 +1035,35 @@ TEST_F(Zun209MemberTest, SlendernessPrintedToTheDigitsThatShowTheRelation) {
         if (lc == 7968) {
             EXPECT_EQ(line, R"(但$\frac{l_c}{i}=\frac{   7968}{ 173.21}=    46.003>34-12(M_1/M_2)= 46.000$须考虑自身挠曲二阶效应\\[9pt])");
         }
+    }
+}
+
+// An eccentricity past 1e8 mm at either end is refused (e0 or M1/M2 of 1e30
+// had put B^2 - 4C past a REAL: "Infinity"); 1e8 itself is worked, to a
+// capacity of almost nothing.
+TEST_F(Zun209MemberTest, EccentricityPastAnyMemberIsRefused) {
+    struct Case {
+        const char* name;
+        float e0, rm12;
+        const char* line;   // nullptr: worked
+    };
+    const Case cases[] = {
+        {"e0 past 1e8", 1.0e9f, 0.5f, " 初始偏心距e0=1000000000超出适用范围(应在-100000000至100000000之间), ZUNEN未计算"},
+        {"the other end past 1e8", 1.0e6f, 200.0f,
+         " 端弯矩比M1/M2=200超出适用范围(应使|M1/M2×e0|不大于100000000), ZUNEN未计算"},
+        {"e0 of 1e8", 1.0e8f, 0.5f, nullptr},
+        {"e0 of -1e8", -1.0e8f, 0.5f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        int32_t kerr = -7;
+        const REAL As = 1520.0f, Asp = 1520.0f, e0 = c.e0, rm = c.rm12;
+        ZUNEN(40, 400, 600, 30, 400, As, Asp, e0, 6000, rm, kerr);
+        const auto r = result();
+        expectArgumentCase(c.line, r, "ZUNEN");
+        EXPECT_EQ(kerr, c.line ? kArgumentRefused : kArgumentsTaken);
+        if (!c.line) EXPECT_GE(nu(r), 0.0);
     }
 }
 

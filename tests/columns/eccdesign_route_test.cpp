@@ -121,7 +121,7 @@ TEST_F(Zun207RouteTest, Item2EndMomentsInEitherOrder) {
         bool mirrorsOther;   // equal magnitudes: the other order designs the other face
     };
     const Case cases[] = {
-        {"single curvature, the issue's column", {.LC = 6000.0f, .N = 800.0f, .M1 = 300.0f, .M2 = 200.0f},
+        {"single curvature, M1 the larger", {.LC = 6000.0f, .N = 800.0f, .M1 = 300.0f, .M2 = 200.0f},
          "As=810.8;A\"s=509.2mm^2(按全部纵筋0.0055bh提高)", false},
         // M2 = -450 after the swap: the faces swap; before, M = 200 designed
         // 480/480 (carrying 1104 kN of the 1500 at ei = 320).
@@ -175,17 +175,17 @@ TEST_F(Zun207RouteTest, Item2EndMomentsInEitherOrder) {
         ASSERT_TRUE(p.design);
         EXPECT_GE(carries(k.c, p.As, p.Asp), k.c.N * (1.0 - 3.0e-4));
     }
-    // The issue's column, worked through.
-    const Column issue{.LC = 6000.0f, .N = 800.0f, .M1 = 300.0f, .M2 = 200.0f};
-    const auto r = run(issue);
+    // M1 the larger, worked through.
+    const Column larger{.LC = 6000.0f, .N = 800.0f, .M1 = 300.0f, .M2 = 200.0f};
+    const auto r = run(larger);
     expectLines(r.brief, {" ηns=1.109; Cm=0.900; e0= 375.00mm; ei= 395.00; e= 655.00mm",
                           " x<ξb×h0,属于大偏心受压,x= 157.75mm,As=  764.3mm^2"});
     expectLines(sheetLines(r), {
         R"($|M_1|>|M_2|$,\ 按规范6.2.3取绝对值较大的端弯矩为$M_2$:\ $M_1=   200.00,\ M_2=   300.00kN\bullet m$\\[9pt])",
         R"($M_1/M_2=  200.00/ 300.00= 0.667$\\[9pt])"});
-    EXPECT_NEAR(clauseEi(issue), 395.0, 0.01);
+    EXPECT_NEAR(clauseEi(larger), 395.0, 0.01);
     // The bars designed before carry 652 kN of the 800 by this working.
-    EXPECT_NEAR(carries(issue, 538.3, 480.0), 652.0, 1.0);
+    EXPECT_NEAR(carries(larger, 538.3, 480.0), 652.0, 1.0);
     expectTypesets(r, "zun207-moments-swapped");
 }
 
@@ -290,12 +290,12 @@ TEST_F(Zun207RouteTest, Item5CaseByXiAgainstXib) {
          "As=400.0;A\"s=1464.2mm^2≥0.002b×h=400.0mm^2",
          {" ei≤0.3ho, 可先按小偏压计算",
           " Nb=α1×Fc×b×ξb×h0+Fy(A\"s,b-As,min)=   2143591.N<N=   2400000.N, ξ>ξb, 属于小偏心受压",
-          " N=     2400.kN; K=(h0-a\")As×Fy/(β1-ξb)= 214468080.N·mm"}},
+          " N=     2400.kN; K=(h0-a\")As×Fy/(β1-ξb)= 214468081.N·mm"}},
         {"below N_b, guessed small", {.N = 800.0f, .M1 = 0.0f, .M2 = 118.0f},
          "ei≤0.3ho初判小偏压; N≤Nb, ξ≤ξb, 按大偏心受压计算", "As=660.0;A\"s=660.0mm^2(按全部纵筋0.0055bh提高)",
          {" As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy=  535.7mm^2",
           " Nb=α1×Fc×b×ξb×h0+Fy(A\"s,b-As,min)=    820062.N≥N=    800000.N, ξ≤ξb",
-          " x<ξb×h0,属于大偏心受压,x=  85.20mm,As= -388.5mm^2"}},
+          " x<ξb×h0,属于大偏心受压,x=  85.20mm", " As≤0, 远侧无需钢筋, 取最小配筋As=0.002bh=  480.0mm^2"}},
         {"given A's, zone above xi_b h0 though guessed small", {.N = 1000.0f, .M2 = 100.0f, .ASBAR = 900.0f},
          "ei≤0.3ho初判小偏压; A\"s已知时ξ≤ξb, 按大偏心受压计算", "As取0.002b×h=480.0mm^2(不需受拉钢筋);A\"s=900.0mm^2",
          {" A\"s已知,ei≤0.3ho, 可先按小偏压计算", " x=   70.5; e\"= -140.0mm"}},

@@ -5,6 +5,7 @@
 
 #include "columns/eccdesign.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -41,10 +42,11 @@ protected:
 
 // N = 3000 kN, e0 = 50, ea = 20, ei = 70, e = 70 + 300 - 40 = 330:
 //   e' = 300 - 40 - 70 = 190; N < fc bh = 3432 kN, no reverse check;
-//   K = 520 x 480 x 360/(0.8 - 0.518) = 318638304 N.mm (the brief named it
-//   "V= ...kN", as if a shear);
+//   K = 520 x 480 x 360/(0.8 - 0.518) = 318638297.9 N.mm, in double of the
+//   single-precision 0.8 and 0.518 318638292 (the brief named it "V= ...kN",
+//   as if a shear; a REAL had printed 318638304, digits a REAL does not hold);
 //   A = 0.5 x 14.3 x 400 = 2860, B = K/560 - 40 x 14.3 x 400 = 340197,
-//   C = 3e6 x (330 - 560 + 40) - 0.8K = -824910656;
+//   C = 3e6 x (330 - 560 + 40) - 0.8K = -824910637 (a REAL: -824910656);
 //   x^2 + 118.95x - 288430.3 = 0 -> x = 480.87, xi = 0.859 (> beta_1: far bars
 //   in compression), sigma_s = 360 (0.859 - 0.8)/(0.518 - 0.8) = -74.92;
 //   A's = (3e6 - 14.3 x 400 x 480.87 - 480 x 74.92)/360 = 593.0.
@@ -53,8 +55,8 @@ TEST_F(SmallEccentricityTest, FarBarsBelowYieldHandChecked) {
     EXPECT_EQ(o.r.brief, (std::vector<std::string>{
                              " 按小偏心受压计算; e\"=190.00 mm",
                              " As= 480.0mm^2; h0-a\"= 520.mm;β1=  0.8; ξb= 0.518",
-                             " N=     3000.kN; K=(h0-a\")As×Fy/(β1-ξb)= 318638304.N·mm",
-                             " 方程Ax^2+Bx+C=0; A= 2860.; B=    340197.0; C=  -824910656.",
+                             " N=     3000.kN; K=(h0-a\")As×Fy/(β1-ξb)= 318638292.N·mm",
+                             " 方程Ax^2+Bx+C=0; A= 2860.; B=    340197.0; C=  -824910637.",
                              " 方程A=1.0; B=    119.; C= -288430.3",
                              " ξ>ξb, 属于小偏心受压",
                              " x=  480.87mm;ξ=0.859; σs=  -74.92MPa;ξcy=1.082"}));
@@ -204,7 +206,58 @@ TEST_F(SmallEccentricityTest, ZoneShallowerThanBalancedIsSaidSo) {
     for (const auto& l : sheet) EXPECT_EQ(l.find(R"(>\xi_b$)"), std::string::npos) << l;
 }
 
-// Issue 30, section 8: a tensile N has no compression zone: the zone's root
+// A force so far out that no zone balances the moments about the near bars
+// (e 400000, N 10 kN: B^2 - 4C < 0) is no small eccentricity: both reports
+// say so after the quadratic, no x, sigma_s or A's line follows, and the
+// routine designs nothing (its root had been the square root of a negative
+// number, every line after it "NaN").
+TEST_F(SmallEccentricityTest, NoZoneIsNoSmallEccentricity) {
+    const Outcome o = run(Inputs{.e = 400000.0f, .e0 = 399740.0f, .ei = 399760.0f, .N = 10.0f});
+    EXPECT_FALSE(o.designed);
+    EXPECT_EQ(o.As, 0.0f);
+    EXPECT_EQ(o.Asp, 0.0f);
+    expectNoNonNumbers(o.r);
+    ASSERT_FALSE(o.r.brief.empty());
+    EXPECT_EQ(o.r.brief.back().find(" B^2-4C="), 0u) << o.r.brief.back();
+    EXPECT_NE(o.r.brief.back().find("<0, 方程无实根, 不属于小偏心受压, 未求出As、A\"s"), std::string::npos);
+    const auto sheet = sheetLines(o.r);
+    EXPECT_NE(sheet[sheet.size() - 2].find(R"(<0$,\ 方程无实根,\ 不属于小偏心受压,\ 未求出$A_s$、$A"_s$\\[9pt])"),
+              std::string::npos);
+    for (const auto& l : sheet) EXPECT_EQ(l.find("解上面一元二次方程"), std::string::npos) << l;
+    expectTypesets(o.r, "smallp-no-zone");
+}
+
+// An argument SMALLP cannot work with is named on both units before any
+// line; nothing is designed and both areas are no number.
+TEST_F(SmallEccentricityTest, ArgumentsOutsideTheirRangesAreRefused) {
+    const REAL alpha1 = 1.0f, beta1 = 0.8f, xib = 0.518f, fc = 14.299999f, asmin = 480.0f;
+    const REAL e = 330.0f, e0 = 50.0f, ea = 20.0f, ei = 70.0f, N = 3000.0f;
+    struct Case {
+        const char* name;
+        float xicy, fy;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"xi_cy not 2 beta_1 - xi_b", 1.1f, 360.0f, " ξcy=1.1超出适用范围(应为2β1-ξb), SMALLP未计算"},
+        {"f_y past the table", 1.082f, 521.0f, " 钢筋强度设计值fy=521超出适用范围(应在210至520之间), SMALLP未计算"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        const REAL xicy = c.xicy, fyc = c.fy;
+        REAL As = 0.0f, Asp = 0.0f;
+        bool designed = true;
+        const LibraryResult r = runBody([&] {
+            designed = SMALLP(40, 400, 600, alpha1, beta1, xib, xicy, fc, fyc, e, e0, ea, ei, asmin, As, Asp, N);
+        });
+        EXPECT_FALSE(designed);
+        EXPECT_TRUE(std::isnan(As) && std::isnan(Asp));
+        EXPECT_EQ(r.brief, std::vector<std::string>{c.line});
+        expectArgumentCase(c.line, r, "SMALLP");
+    }
+}
+
+// A tensile N has no compression zone: the zone's root
 // was no number, and sigma_s with it, while A's came out 0 as a design
 // (N = -500 kN, e = 330). Now the routine refuses with a flag its caller
 // reads, says so on both units (with no sigma_s) and leaves both areas at 0.

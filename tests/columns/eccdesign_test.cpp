@@ -188,8 +188,8 @@ TEST_F(Zun207Test, SmallEccentricityHandChecked) {
                            " Nb=α1×Fc×b×ξb×h0+Fy(A\"s,b-As,min)=   2066216.N<N=   3000000.N, ξ>ξb, 属于小偏心受压",
                            " 按小偏心受压计算; e\"=190.00 mm",
                            " As= 480.0mm^2; h0-a\"= 520.mm;β1=  0.8; ξb= 0.518",
-                           " N=     3000.kN; K=(h0-a\")As×Fy/(β1-ξb)= 318638304.N·mm",
-                           " 方程Ax^2+Bx+C=0; A= 2860.; B=    340197.0; C=  -824910656.",
+                           " N=     3000.kN; K=(h0-a\")As×Fy/(β1-ξb)= 318638292.N·mm",
+                           " 方程Ax^2+Bx+C=0; A= 2860.; B=    340197.0; C=  -824910637.",
                            " 方程A=1.0; B=    119.; C= -288430.3",
                            " ξ>ξb, 属于小偏心受压",
                            " x=  480.87mm;ξ=0.859; σs=  -74.92MPa;ξcy=1.082",
@@ -377,6 +377,14 @@ TEST_F(Zun207Test, ArgumentsOutsideTheirRangesAreRefused) {
         {"M2 -1", Inputs{.M2 = -1.0f}, 40, nullptr},
         {"A's 0", Inputs{.ASBAR = 0.0f}, 40, nullptr},
         {"A's -1", Inputs{.ASBAR = -1.0f}, 40, nullptr},
+        // A value that is no number (it had designed "As=NaN"), and lc past
+        // any column's (eta_ns past a REAL); the inputs are echoed only where
+        // each is a number.
+        {"lc past 100 m", Inputs{.LC = 100001.0f}, 40, "二阶效应计算长度lc=100001超出适用范围(不应大于100000), ZUNRPJSN未计算"},
+        {"N no number", Inputs{.N = std::nanf("")}, 40, "轴力N=非数值超出适用范围(应为有限的数), ZUNRPJSN未计算"},
+        {"M1 infinite", Inputs{.M1 = INFINITY}, 40, "端弯矩M1=无穷大超出适用范围(应为有限的数), ZUNRPJSN未计算"},
+        {"M2 no number", Inputs{.M2 = std::nanf("")}, 40, "端弯矩M2=非数值超出适用范围(应为有限的数), ZUNRPJSN未计算"},
+        {"A's infinite", Inputs{.ASBAR = -INFINITY}, 40, "受压钢筋面积A\"s=负无穷大超出适用范围(应为有限的数), ZUNRPJSN未计算"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -470,18 +478,61 @@ TEST_F(Zun207Test, AxialCheckOutOfPlane) {
 // A negative tension area (N = 100, M2 = 18: ei = 200; at x = xi_b h0 A's =
 // -3432.3 and As = (1659258 - 360 x 3432.3 - 1e5)/360 = 899.0 >= 480: large;
 // A's = 480, x = -13.5 < 2a, e' = 200 - 300 + 40 = -60, As = 1e5 x (-60)/187200
-// = -32.1) asks for no tension bars: that side takes 0.002bh, and the summary
-// shows that, not the negative area. The sides at their least areas, 480 +
+// = -32.1) asks for no tension bars: the brief says so after the zone, then
+// the area taken (it had shown "As=  -32.1mm^2" as the result), and the
+// summary shows the least area, not the negative one. The sides at their least areas, 480 +
 // 480, need no share-out out of the plane (shared as computed, the closing
 // summary gave As = -34.3, A's = 514.3); 8.5.1's 1320 in all makes 660 a side.
 TEST_F(Zun207Test, NegativeTensionAreaTakesTheMinimum) {
     const auto r = run(Inputs{.N = 100.0f, .M1 = 0.0f, .M2 = 18.0f});
-    expectLines(r.brief, {" x<ξb×h0,属于大偏心受压,x= -13.53mm,As=  -32.1mm^2",
+    expectLines(r.brief, {" x<ξb×h0,属于大偏心受压,x= -13.53mm",
+                          " As≤0, 远侧无需钢筋, 取最小配筋As=0.002bh=  480.0mm^2",
                           " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=      480.0mm^2",
                           " As不需受拉钢筋(算得   -32.1), 取0.002b×h=  480.0 mm^2; A\"s=   480.0mm^2",
                           " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(    480.0+    480.0)/(  400×  600)=  0.00400"});
     for (const auto& l : r.brief) EXPECT_EQ(l.find("平面外轴心受压控制"), std::string::npos) << l;
     EXPECT_EQ(r.field1028, "As=660.0;A\"s=660.0mm^2(按全部纵筋0.0055bh提高)");
+}
+
+// A large eccentricity whose zone, found again for A's at its least area,
+// asks for no far bars: the brief says which zone, then that the far side
+// needs none and the area it takes; no line gives a negative area as the
+// result (600 x 600, a 35, C50, 500 bars, N 1245.4, M -219.4/272.5 had
+// read "x<ξb×h0,属于大偏心受压,x= 62.37mm,As= -141.5mm^2"; 2000 x 600, C30,
+// N 1500, M 200/300 "As≤0, 远侧无需钢筋…" and then "As= -320.5mm^2").
+TEST_F(Zun207Test, LargeEccentricityNeedingNoFarBarsSaysSoThenTakesTheLeast) {
+    struct Case {
+        const char* name;
+        int32_t IA, IB, IH, ICS, ISS, LH0;
+        float LC, N, M1, M2;
+        const char* zone;
+        const char* none;
+    };
+    const Case cases[] = {
+        {"600 x 600", 35, 600, 600, 50, 500, 6000, 4000.0f, 1245.4f, -219.4f, 272.5f,
+         " x<ξb×h0,属于大偏心受压,x=  62.37mm", " As≤0, 远侧无需钢筋, 取最小配筋As=0.002bh=  720.0mm^2"},
+        {"2000 x 600", 40, 2000, 600, 30, 400, 4000, 4000.0f, 1500.0f, 200.0f, 300.0f,
+         " x<ξb×h0,属于大偏心受压,x=  17.17mm", " As≤0, 远侧无需钢筋, 取最小配筋As=0.002bh= 2400.0mm^2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        WDialogSelect(991);
+        const REAL LC = c.LC, N = c.N, M1 = c.M1, M2 = c.M2, ASBAR = 0.0f;
+        ZUNRPJSN(c.IA, c.IB, c.IH, c.ICS, c.ISS, c.LH0, LC, N, M1, M2, ASBAR);
+        const auto r = result();
+        expectNoNonNumbers(r);
+        std::size_t at = r.brief.size();
+        for (std::size_t i = 0; i < r.brief.size(); ++i)
+            if (r.brief[i] == c.zone) at = i;
+        ASSERT_LT(at + 1, r.brief.size()) << c.zone;
+        EXPECT_EQ(r.brief[at + 1], c.none);
+        for (const auto& l : r.brief) {
+            if (l.find("属于大偏心受压") != std::string::npos) {
+                EXPECT_EQ(l.find("As="), std::string::npos) << l;
+            }
+        }
+    }
 }
 
 // The least total ratio by steel grade (8.5.1): 0.0055 for 400 bars, 0.005
@@ -641,7 +692,7 @@ TEST_F(Zun207Test, AxialCheckPrintsTheStoredProduct) {
 namespace woj::test {
 namespace {
 
-// Issue 30, section 6: a negative end moment names the face in tension, not
+// A negative end moment names the face in tension, not
 // how much steel is needed. -M1, -M2 design as M1, M2 with the faces swapped
 // and say so; the second-order factors take the moments' magnitudes.
 //  400 x 500, C35, N 1200, M1 -150, M2 -250, lc = l0 = 6000: designed for
@@ -652,7 +703,7 @@ namespace {
 //  400 x 600, N 800, M -200/-300: designed for e = -95 mm: 480/480 (606.9 kN
 //    against 800). Now As = 697.7, A's = 480, raised to 0.0055bh = 1320 in all
 //    (8.5.1): 1320 x 697.7/1177.7 = 782.0 and 1320 x 480/1177.7 = 538.0.
-TEST_F(Zun207Test, Issue30NegativeMomentsDesignTheMirroredSection) {
+TEST_F(Zun207Test, NegativeMomentsDesignTheMirroredSection) {
     struct Case {
         const char* name;
         Inputs in;
@@ -699,11 +750,11 @@ TEST_F(Zun207Test, Issue30NegativeMomentsDesignTheMirroredSection) {
     expectTypesets(r, "zun207-mirrored");
 }
 
-// Issue 30, section 7: the least total ratio of GB50010-2010 8.5.1 adds 0.10 %
+// The least total ratio of GB50010-2010 8.5.1 adds 0.10 %
 // from C60 (表 8.5.1 note 1). The first case's bars (400 x 600, N 1000,
 // M 250/300, As about 300, A's 480) stay below every least ratio here, and
 // are raised to it.
-TEST_F(Zun207Test, Issue30LeastTotalRatioByConcreteGrade) {
+TEST_F(Zun207Test, LeastTotalRatioByConcreteGrade) {
     struct Case {
         int32_t ICS, ISS;
         const char* least;   // GB value
@@ -728,7 +779,7 @@ TEST_F(Zun207Test, Issue30LeastTotalRatioByConcreteGrade) {
     }
 }
 
-// Issue 30, section 7: GB50010-2010 6.2.15 takes A less the bars once the
+// GB50010-2010 6.2.15 takes A less the bars once the
 // bars pass 3 %, the bars the column gets, not only the area the check needs.
 // 300 x 500, C30, 400 bars, lc = l0 = 6000, N 2532, M 328/410: eta_ns = 1 +
 // 460 x 144 x 0.4236/(1300 x 181.93) = 1.11864, Cm = 0.94, e0 = 170.27,
@@ -740,7 +791,7 @@ TEST_F(Zun207Test, Issue30LeastTotalRatioByConcreteGrade) {
 // 4646.0 x 300/4626.4 = 301.3 and 4646.0 x 4326.4/4626.4 = 4344.7.
 // The bars in the plane carry 0.9 x 0.75 x (14.3 x 145373.6 + 360 x 4626.4)
 // = 2527.4 kN against 2532; the shared bars carry 2532.0 kN.
-TEST_F(Zun207Test, Issue30OutOfPlaneThreePercentByTheBars) {
+TEST_F(Zun207Test, OutOfPlaneThreePercentByTheBars) {
     const auto r = run(Inputs{.IB = 300, .IH = 500, .LH0 = 6000, .LC = 6000.0f, .N = 2532.0f, .M1 = 328.0f,
                               .M2 = 410.0f});
     expectLines(r.brief, {" N/(0.9φ)=  3751111.3N, As=      4461.4mm^2",
@@ -776,14 +827,15 @@ TEST_F(Zun207Test, OutOfPlaneTotalStandsWithoutTensionBars) {
         SCOPED_TRACE(c.LH0);
         reopen();
         const auto r = run(Inputs{.LH0 = c.LH0, .N = 800.0f, .M1 = 0.0f, .M2 = 118.0f});
-        expectLines(r.brief, {" x<ξb×h0,属于大偏心受压,x=  85.20mm,As= -388.5mm^2",
+        expectLines(r.brief, {" x<ξb×h0,属于大偏心受压,x=  85.20mm",
+                              " As≤0, 远侧无需钢筋, 取最小配筋As=0.002bh=  480.0mm^2",
                               " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=      480.0mm^2",
                               c.total});
         EXPECT_EQ(r.field1028, c.field1028);
     }
 }
 
-// Issue 30: designs over sizes, grades, bars, forces, eccentricities and
+// Designs over sizes, grades, bars, forces, eccentricities and
 // slenderness, both signs of the moments, checked as a checking engineer
 // would. The bars the summary places (each side at least 0.002bh, all of them
 // at least rho_min bh of 8.5.1) carry N at
@@ -878,7 +930,7 @@ TEST_F(Zun207Test, SweepDesignsCarryTheirLoads) {
 //           14.3) = 10668.2 in all, 5334.1 a side; with 0.19 it placed
 //           3355.5 a side, 6711.0 in all (-37 %), carrying 0.9 x 0.156055 x
 //           (14.3 x 240000 + 360 x 6711.0) = 821.3 kN of the 1000.
-TEST_F(Zun207Test, Issue30OutOfPlanePastTheTable) {
+TEST_F(Zun207Test, OutOfPlanePastTheTable) {
     struct Case {
         int32_t l0;
         const char* phiLine;     // brief

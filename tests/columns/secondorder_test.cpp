@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "report/arguments.h"
 #include "report/places.h"
 #include "tests/columns/momentclause.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -205,18 +207,18 @@ TEST_F(SecondOrderTest, SlendernessAboveHundredWarnsOnce) {
     EXPECT_GT(res.etans, 1.0f);
 }
 
-// Issue 30, 6: a negative M2 gave e0 < 0 and eta_ns < 1. GB50010-2010 6.2.4
+// A negative M2 gave e0 < 0 and eta_ns < 1. GB50010-2010 6.2.4
 // takes the eccentricity's size; the sign only enters M1/M2 (and so Cm and
 // the slenderness limit). The worked case (eta_ns 1.159544, Cm 0.94) with both
 // moments negative is the same single curvature: eta_ns = 1 + 560 x 100 x 1.0
 // /(1300 x (250 + 20)) = 1.159544 (0.81273 before, from e0 = -250), Cm 0.94,
-// Cm eta_ns 1.08997 (1 before: M2 held unamplified). The circular column of
-// issue 30 (D 500, a 50, C30, lc 6 m, N 1500, M1 -187.5, M2 -375): zeta_c
+// Cm eta_ns 1.08997 (1 before: M2 held unamplified). A circular column
+// (D 500, a 50, C30, lc 6 m, N 1500, M1 -187.5, M2 -375): zeta_c
 // 0.936, eta_ns = 1 + 450 x 144 x 0.936/(1300 x 270) = 1.17279 (0.79716 before),
 // Cm eta_ns = 0.85 x 1.17279 = 0.997, held at 1. Double curvature at lc 9 m
 // (M1 -200, M2 250 against 200, -250: lc/i 51.9 > 34 + 9.6): eta_ns = 1 + 560 x
 // 15^2/(1300 x 270) = 1.358974, Cm 0.46 held at 0.7, Cm eta_ns 0.951 held at 1.
-TEST_F(SecondOrderTest, Issue30Case6TheSignOfTheMomentsIsNotTheirSize) {
+TEST_F(SecondOrderTest, TheSignOfTheMomentsIsNotTheirSize) {
     struct Case {
         Inputs in;
         float etans, cm, cmeta;
@@ -245,12 +247,62 @@ TEST_F(SecondOrderTest, Issue30Case6TheSignOfTheMomentsIsNotTheirSize) {
     }
 }
 
-// Without an axial force e0 and zeta_c are infinite: zeta_c takes its bound
-// and eta_ns comes out 1.
+// Without an axial force there is no e0 = M2/N and no P-delta: eta_ns is 1,
+// its limit as N falls to nil, said on both reports (e0 and zeta_c had
+// printed "Infinity" on the way to it), and no Cm is taken.
 TEST_F(SecondOrderTest, NoAxialForceGivesEtaOne) {
     const Results res = run(Inputs{.N = 0.0f});
     EXPECT_EQ(res.etans, 1.0f);
-    EXPECT_TRUE(hasLine(sheetLines(res.r), R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"));
+    EXPECT_EQ(res.cmeta, 1.0f);
+    EXPECT_TRUE(hasLine(sheetLines(res.r), R"($N=0$,\ 无轴力,\ 不考虑挠曲二阶效应,\ $\eta_{ns}=1$\\[9pt])"));
+    EXPECT_TRUE(hasLine(res.r.brief, " N=0, 无轴力, 不考虑挠曲二阶效应, ηns=1"));
+    expectNoNonNumbers(res.r);
+    expectTypesets(res.r, "scpdelta-no-force");
+}
+
+// An argument SCPDELTA cannot work with is named on both reports before any
+// line, the first in 1025; KERR says so and the factors are no number, as
+// nothing was worked (a tension or no area had printed "Infinity" and
+// "NaN", a length of 1e30 an eta_ns past a REAL). Just inside each range
+// it works.
+TEST_F(SecondOrderTest, ArgumentsOutsideTheirRangesAreRefused) {
+    struct Case {
+        const char* name;
+        Inputs in;
+        const char* line;   // nullptr: worked
+    };
+    const Case cases[] = {
+        {"tension", {.N = -1.0f}, " 轴力N=-1超出适用范围(不应小于0), SCPDELTA未计算"},
+        {"no area", {.A = 0.0f}, " 截面面积A=0超出适用范围(应大于0), SCPDELTA未计算"},
+        {"fc below C15's", {.FC = 7.1f}, " 混凝土强度设计值fc=7.1超出适用范围(应在7.2至35.9之间), SCPDELTA未计算"},
+        {"lc past 100 m", {.LC = 100001.0f}, " 计算长度lc=100001超出适用范围(不应大于100000), SCPDELTA未计算"},
+        {"no radius of gyration", {.RI = 0.0f}, " 回转半径i=0超出适用范围(应大于0), SCPDELTA未计算"},
+        {"M2 no number", {.M2 = std::nanf("")}, " 端弯矩M2=非数值超出适用范围(应为有限的数), SCPDELTA未计算"},
+        {"fc of C15", {.FC = 7.2f}, nullptr},
+        {"lc of 100 m", {.LC = 100000.0f}, nullptr},
+        {"no force", {.N = 0.0f}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        WDialogSelect(991);
+        const Inputs& in = c.in;
+        const REAL A = in.A, B = in.B, FC = in.FC, LC = in.LC, RI = in.RI, N = in.N, M1 = in.M1, M2 = in.M2;
+        REAL eta = -1.0f, cm = -1.0f, cmeta = -1.0f;
+        int32_t kerr = -1;
+        const LibraryResult r = runBody(
+            [&] { SCPDELTA(in.IA, A, B, in.IH, REAL(0.0f), FC, LC, RI, N, M1, M2, eta, cm, cmeta, nullptr, &kerr); });
+        expectArgumentCase(c.line, r, "SCPDELTA");
+        if (c.line) {
+            EXPECT_EQ(kerr, kArgumentRefused);
+            EXPECT_EQ(r.brief, std::vector<std::string>{c.line});
+            EXPECT_EQ(r.field1025, std::string(c.line).substr(1));
+            EXPECT_TRUE(std::isnan(eta) && std::isnan(cm) && std::isnan(cmeta));
+        } else {
+            EXPECT_EQ(kerr, kArgumentsTaken);
+            EXPECT_TRUE(std::isfinite(eta) && std::isfinite(cm) && std::isfinite(cmeta));
+        }
+    }
 }
 
 // GB50010-2010 6.2.4-4 by number with its bound: 0.5 x 14.3 x 240000 / N is
