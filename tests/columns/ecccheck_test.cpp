@@ -1063,7 +1063,9 @@ TEST_F(Zun209MemberTest, EccentricityPastAnyMemberIsRefused) {
         const auto r = result();
         expectArgumentCase(c.line, r, "ZUNEN");
         EXPECT_EQ(kerr, c.line ? kArgumentRefused : kArgumentsTaken);
-        if (!c.line) EXPECT_GE(nu(r), 0.0);
+        if (!c.line) {
+            EXPECT_GE(nu(r), 0.0);
+        }
     }
 }
 
