@@ -257,7 +257,7 @@ TEST_P(TypedSizes, DrawTheLabelsClearOfTheFigure) {
     EXPECT_TRUE(again == typed) << t.name << ": a Tab off an unchanged field drew another picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(Issue, TypedSizes,
+INSTANTIATE_TEST_SUITE_P(Large, TypedSizes,
                          ::testing::Values(Typed{"101_600x800", 40092, 149, 1059, 1086, 600, 800},
                                            Typed{"101_1000x1200", 40092, 149, 1059, 1086, 1000, 1200},
                                            Typed{"202_1000x200", 40119, 148, 1042, 1057, 1000, 200},
