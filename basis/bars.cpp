@@ -2,10 +2,7 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 
-#include "runtime/units.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 
@@ -40,8 +37,6 @@ const BarRow* find(const BarRow (&table)[N], int32_t code) {
     return nullptr;
 }
 
-void editorLine(const std::string& text) { WEditPutTextPart(text + "\r\n", 1); }
-
 }  // namespace
 
 REAL barArea(int32_t IDG) {
@@ -54,57 +49,13 @@ REAL twoLegArea(int32_t IDG) {
     return r ? REAL(r->area) : REAL(kNaN);
 }
 
-REAL FASGJ(const int32_t& IDG) {
-    if (find(kBar, IDG)) return barArea(IDG);
-    editorLine(" ERROR ! in FASGJ");
-    WR(8, " ERROR ! in FASGJ,idg=", Iw(5, IDG));
-    return kNaN;
-}
-
-REAL GETAS2G(const int32_t& ICOL, const int32_t& IDG) {
-    if (find(kTwoLegs, IDG)) return twoLegArea(IDG);
-    editorLine(" 柱箍筋直径有误！可能是纵筋配筋失败引起。");
-    WR(8, " GETAS2G, 第", Iw(4, ICOL), " 号柱箍筋直径有误", Iw(2, IDG), " 可能是纵筋配筋失败引起。");
-    return kNaN;
-}
-
-int32_t IFINDSD(const REAL& AS1) {
+int32_t barDiameterCarrying(REAL AS1) {
     for (const auto& r : kBound)
         if (AS1 <= r.area) return r.code;
-    WR(8, " WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50");
-    return 60;
+    return kPastLargestBar;
 }
 
 namespace {
-
-// Rows of the hoop derivation: inner legs in the two directions.
-struct HoopRow { const char* text; const char* formula; };
-constexpr HoopRow kHoopRows[] = {
-    {"各二肢", "2[(h-52)+(b-52)]"}, {"2和3肢", "2(h-52)+3(b-52)"}, {"2和4肢", "2(h-52)+4(b-52)"},
-    {"2和5肢", "2(h-52)+5(b-52)"},  {"各三肢", "3[(h-52)+(b-52)]"}, {"3和4肢", "3(h-52)+4(b-52)"},
-    {"3和5肢", "3(h-52)+5(b-52)"},  {"各四肢", "4[(h-52)+(b-52)]"}, {"4和5肢", "4(h-52)+5(b-52)"},
-    {"各五肢", "5[(h-52)+(b-52)]"},
-};
-
-// The derivation row for a section, -1 when none is written.
-int hoopRow(double b, double h) {
-    if (b > 405.0f && b < 605.0f) {
-        if (h >= 405.0f && h < 605.0f) return 0;
-        if (h > 605.0f && h < 805.0f) return 1;
-        if (h >= 805.0f && h < 1005.0f) return 2;
-        if (h >= 1005.0f && h < 1205.0f) return 3;
-    } else if (b >= 605.0f && b < 805.0f) {
-        if (h >= 605.0f && h < 805.0f) return 4;
-        if (h >= 805.0f && h < 1005.0f) return 5;
-        if (h >= 1005.0f && h < 1205.0f) return 6;
-    } else if (b >= 805.0f && b < 1005.0f) {
-        if (h >= 805.0f && h < 1005.0f) return 7;
-        if (h >= 1005.0f && h < 1205.0f) return 8;
-    } else if (b >= 1005.0f && b < 1205.0f) {
-        return 9;
-    }
-    return -1;
-}
 
 // The diamond tie of a small square section, along its centre line.
 double diamondExact(const REAL& bp, const REAL& hp) { return 2.0f * std::sqrt(bp * bp + hp * hp); }
@@ -153,19 +104,33 @@ REAL RectHoopSet::length() const {
     return outer() + (inner + (diamond ? diamondExact(bp, hp) : 0.0));
 }
 
-REAL FNDCL(const REAL& B, const REAL& H) { return rectangularHoopSet(B, H).length(); }
+const HoopRow kHoopRows[10] = {
+    {"各二肢", "2[(h-52)+(b-52)]"}, {"2和3肢", "2(h-52)+3(b-52)"}, {"2和4肢", "2(h-52)+4(b-52)"},
+    {"2和5肢", "2(h-52)+5(b-52)"},  {"各三肢", "3[(h-52)+(b-52)]"}, {"3和4肢", "3(h-52)+4(b-52)"},
+    {"3和5肢", "3(h-52)+5(b-52)"},  {"各四肢", "4[(h-52)+(b-52)]"}, {"4和5肢", "4(h-52)+5(b-52)"},
+    {"各五肢", "5[(h-52)+(b-52)]"},
+};
 
-void FINDCL(const REAL& B, const REAL& H, REAL& CL) {
-    WR(9, R"(计算矩形截面箍筋长度\\[9pt])");
-    const RectHoopSet set = rectangularHoopSet(B, H);
-    const REAL len = set.length();
-    WR(9, "外围矩形箍筋长度$l_c=2[(h-52)+(b-52)]=", Fw(9, 0, set.outer()), R"(mm$\\[9pt])");
-    const int row = hoopRow(B, H);
-    if (row >= 0)
-        WR(9, "加内部两方向", kHoopRows[row].text, "箍筋长$l=l_c+", kHoopRows[row].formula, "=",
-           Fw(9, 0, len), R"(mm$\\[9pt])");
-    CL = len;
+int hoopRow(double b, double h) {
+    if (b > 405.0f && b < 605.0f) {
+        if (h >= 405.0f && h < 605.0f) return 0;
+        if (h > 605.0f && h < 805.0f) return 1;
+        if (h >= 805.0f && h < 1005.0f) return 2;
+        if (h >= 1005.0f && h < 1205.0f) return 3;
+    } else if (b >= 605.0f && b < 805.0f) {
+        if (h >= 605.0f && h < 805.0f) return 4;
+        if (h >= 805.0f && h < 1005.0f) return 5;
+        if (h >= 1005.0f && h < 1205.0f) return 6;
+    } else if (b >= 805.0f && b < 1005.0f) {
+        if (h >= 805.0f && h < 1005.0f) return 7;
+        if (h >= 1005.0f && h < 1205.0f) return 8;
+    } else if (b >= 1005.0f && b < 1205.0f) {
+        return 9;
+    }
+    return -1;
 }
+
+REAL FNDCL(const REAL& B, const REAL& H) { return rectangularHoopSet(B, H).length(); }
 
 void CPMIN(const int32_t& KGRADE, const int32_t& KCORNER, const REAL& A, REAL& ASMIN) {
     float ratio = 0.006f;

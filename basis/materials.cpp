@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/units.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 
@@ -12,18 +10,13 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// Box titled "错误" for the compressive strengths: the user must see it
-// before the calculation goes on with the end value.
-void clampBox(const char* text) { WMessageBox(0, 3, 1, text, "错误"); }
-
-// Text-window line, report line, then the long pause so the line can be read.
-void clampEditor(const char* editorText, const char* record) {
-    WEditPutTextPart(std::string(editorText) + "\r\n", 1);
-    WR(8, record);
-    IOsPause(1500);
-}
-
 }  // namespace
+
+GradeClamp concreteGradeClamp(REAL fcu) {
+    if (fcu < 15.0f) return GradeClamp::belowC15;
+    if (fcu > 80.0f) return GradeClamp::aboveC80;
+    return GradeClamp::none;
+}
 
 REAL concreteFc(REAL FCU) {
     const double f = FCU;
@@ -111,35 +104,6 @@ REAL concreteEc(REAL FCU) {
     return REAL(v * 10000.0f);
 }
 
-REAL GETFC(const REAL& FCU) {
-    if (FCU < 15.0f) clampBox("砼立方抗压强度 < C15！");
-    else if (FCU > 80.0f) clampBox("砼立方抗压强度 > C80！");
-    return concreteFc(FCU);
-}
-
-REAL GETFCK(const REAL& FCU) {
-    if (FCU < 15.0f) clampBox("砼立方抗压强度 < C15！");
-    else if (FCU > 80.0f) clampBox("砼立方抗压强度 > C80！");
-    return concreteFck(FCU);
-}
-
-REAL GETFT(const REAL& FCU) {
-    if (FCU < 15.0f) clampEditor(" ERROR in FT < C15", " ERROR in FT < C15. set FT=0.91");
-    else if (FCU > 80.0f) clampEditor(" ERROR in FT > C80", " ERROR in FT > C80. set FT=2.22");
-    return concreteFt(FCU);
-}
-
-REAL GETFTK(const REAL& FCU) {
-    if (FCU < 15.0f) clampEditor(" ERROR in FTK < C15", " ERROR in FTK < C15. set FTK=1.27");
-    else if (FCU > 80.0f) clampEditor(" ERROR in FTK > C80", " ERROR in FTK > C80. set FTK=3.11");
-    return concreteFtk(FCU);
-}
-
-REAL GETEC(const REAL& FCU) {
-    if (FCU < 15.0f || FCU > 80.0f) WStatusText(3, " ERROR in GETEC");
-    return concreteEc(FCU);
-}
-
 // GB50010-2010 表 4.2.5, by the grade's code: plain bars 2.1e5, ribbed
 // bars 2.0e5, and 2.05e5 above them.
 REAL GETES(const int32_t& KSTEEL) {
@@ -189,14 +153,6 @@ constexpr PrestressingSteel kTendon[] = {
     {1960, 1390.0f, 390.0f, 195000.0f, "钢绞线", "1960", false, kNaN},
 };
 
-// Both reports say which code had no strength; the calculation goes on with NaN.
-REAL reportMissingTendon(int32_t jss, REAL value) {
-    if (!std::isnan(value)) return value;
-    WR(8, " 提取预应力钢绞线强度设计值错！JSS=", Iw(5, jss));
-    WR(9, "提取预应力钢绞线强度设计值错！JSS=", Iw(5, jss), R"(\\[9pt])");
-    return value;
-}
-
 }  // namespace
 
 REAL GETFY(const int32_t& KSTEEL) {
@@ -229,9 +185,6 @@ REAL tendonFpyb(int32_t code) {
     const PrestressingSteel* r = prestressingSteel(code);
     return r ? REAL(r->fpyb) : REAL(kNaN);
 }
-
-REAL GETFPY(const int32_t& JSS) { return reportMissingTendon(JSS, tendonFpy(JSS)); }
-REAL GETFPYB(const int32_t& JSS) { return reportMissingTendon(JSS, tendonFpyb(JSS)); }
 
 REAL ALFSMAX(const REAL& FCU, const int32_t& KSTEEL) {
     float base, step;

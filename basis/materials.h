@@ -1,8 +1,10 @@
 // Material strengths, moduli and code coefficients of GB50010-2010 by grade.
 // Concrete grades come in as the grade number held in a REAL (C30 is 30.0);
 // steel and prestressing-steel grades as integer codes. A concrete grade
-// outside C15..C80 is clamped to the end value and reported; a code that a
-// table does not hold gives NaN after its error records (see each function).
+// outside C15..C80 is clamped to the end value (`concreteGradeClamp` says
+// which end); a code that a table does not hold gives NaN. Nothing here shows
+// or writes anything: the lookups that say so, as the routines are designed
+// to, are report/lookups.h's.
 #pragma once
 #include <cstdint>
 
@@ -10,27 +12,21 @@
 
 namespace woj {
 
-// ---- the lookups the routines call: the value, and the designed message of
-// a grade outside its table (a box, a text-window line with a report line
-// and a pause, a status text, or report lines; see each function) ------------
-
-REAL GETFC(const REAL& FCU);     // fc, N/mm2
-REAL GETFCK(const REAL& FCU);    // fck, N/mm2
-REAL GETFT(const REAL& FCU);     // ft, N/mm2
-REAL GETFTK(const REAL& FCU);    // ftk, N/mm2
-REAL GETEC(const REAL& FCU);     // Ec, N/mm2
+// ---- steel by grade code -----------------------------------------------------
 
 REAL GETES(const int32_t& KSTEEL);    // Es, N/mm2 (prestressing codes too)
 REAL GETFY(const int32_t& KSTEEL);    // fy, N/mm2; NaN for a code not in the list
 REAL GETFYC(const int32_t& KSTEEL);   // f'y, N/mm2 (HRB500 435); NaN for a code not in the list
 REAL GETFYV(const int32_t& KSTEEL);   // fyv, N/mm2; NaN for a code not in the list
 
-REAL GETFPY(const int32_t& JSS);      // fpy, N/mm2; NaN (with error records) when missing
-REAL GETFPYB(const int32_t& JSS);     // f'py, N/mm2; NaN (with error records) when missing
-
-// ---- the same values without side effects, for tests and formulas ----------
+// ---- concrete by grade ---------------------------------------------------------
 // A concrete grade outside C15..C80 gives the end value the lookup clamps to;
 // a grade that is not a number gives NaN.
+
+// Which end of C15..C80 a grade is clamped to, if any (none for a grade
+// that is no number).
+enum class GradeClamp { none, belowC15, aboveC80 };
+GradeClamp concreteGradeClamp(REAL fcu);
 
 REAL concreteFc(REAL fcu);     // GB50010-2010 表 4.1.4-1
 REAL concreteFck(REAL fcu);    // 表 4.1.3-1

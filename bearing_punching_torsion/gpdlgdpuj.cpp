@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "bearing_punching_torsion/gpdlgdpu.h"
 #include "bearing_punching_torsion/pnchshare.h"
 #include "bearing_punching_torsion/zunpuj.h"

@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "runtime/real.h"
 #include "shell/registry.h"
 

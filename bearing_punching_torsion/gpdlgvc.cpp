@@ -4,7 +4,7 @@
 #include <string>
 
 #include "basis/anchorplates.h"
-#include "basis/options.h"
+#include "shell/options.h"
 #include "preview/preview.h"
 #include "runtime/units.h"
 #include "shell/dialogio.h"

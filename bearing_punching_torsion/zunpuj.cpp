@@ -11,6 +11,7 @@
 #include "basis/seismicfactors.h"
 #include "basis/texthelp.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
 #include "report/scalednumber.h"

@@ -10,6 +10,7 @@
 #include "basis/stirrups.h"
 #include "bearing_punching_torsion/torsiondesign.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
 #include "runtime/format.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "columns/axial.h"
 #include "preview/preview.h"
 #include "shell/dialogio.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
 #include "runtime/units.h"

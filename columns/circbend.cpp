@@ -4,7 +4,7 @@
 #include <string>
 
 #include "basis/axialcapacity.h"
-#include "basis/circular.h"
+#include "columns/circular.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "basis/seismicfactors.h"
@@ -13,6 +13,7 @@
 #include "columns/refusal.h"
 #include "columns/secondorder.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/report.h"
 #include "runtime/text.h"
 #include "runtime/units.h"

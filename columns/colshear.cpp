@@ -12,6 +12,7 @@
 #include "columns/seismic.h"
 #include "report/arguments.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/report.h"
 #include "report/places.h"
 #include "runtime/files.h"

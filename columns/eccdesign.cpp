@@ -14,6 +14,7 @@
 #include "columns/secondorder.h"
 #include "report/eccentricsmall.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
 #include "runtime/text.h"

@@ -11,6 +11,7 @@
 #include "columns/secondorder.h"
 #include "columns/stirspace.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"

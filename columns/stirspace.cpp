@@ -7,6 +7,7 @@
 #include "basis/bars.h"
 #include "columns/refusal.h"
 #include "report/arguments.h"
+#include "report/lookups.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 

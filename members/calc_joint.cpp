@@ -4,7 +4,7 @@
 // the fields, read takes them back and checks them before each compute.
 #include <string_view>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "members/joint.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"

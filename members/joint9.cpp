@@ -14,6 +14,7 @@
 #include "members/jointshare.h"
 #include "report/arguments.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/report.h"
 #include "runtime/files.h"
 #include "runtime/format.h"

@@ -12,6 +12,7 @@
 #include "report/arguments.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"

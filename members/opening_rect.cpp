@@ -14,6 +14,7 @@
 #include "report/arguments.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
 #include "runtime/format.h"

@@ -7,6 +7,7 @@
 #include "report/arguments.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/lookups.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"

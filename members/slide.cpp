@@ -9,6 +9,7 @@
 #include "basis/seismicfactors.h"
 #include "report/arguments.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/report.h"
 #include "report/signednumber.h"
 #include "runtime/files.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "runtime/real.h"
 
 namespace woj {

@@ -9,6 +9,7 @@
 #include "basis/seismicfactors.h"
 #include "members/wall.h"
 #include "report/givenvalue.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/text.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "prestressed/pcoptions.h"
 #include "prestressed/zunpc0.h"
 #include "preview/preview.h"

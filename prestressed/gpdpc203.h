@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "runtime/real.h"
 #include "shell/registry.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "basis/sectionshape.h"
 #include "prestressed/pcoptions.h"
 #include "prestressed/pcsection.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "prestressed/pcoptions.h"
 #include "prestressed/pcsection.h"
 #include "prestressed/zunpc0.h"

@@ -7,6 +7,7 @@
 #include "basis/materials.h"
 #include "basis/prestressedflexure.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"

@@ -13,6 +13,7 @@
 #include "prestressed/zunpc4.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
 #include "report/scalednumber.h"

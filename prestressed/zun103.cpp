@@ -12,6 +12,7 @@
 #include "report/faileditems.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
 #include "report/scalednumber.h"

@@ -8,6 +8,7 @@
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
 #include "runtime/files.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "basis/sectionshape.h"
 #include "preview/preview.h"
 #include "serviceability/gpdlgdcr.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "preview/preview.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"

@@ -4,6 +4,7 @@
 #include "report/crackverdict.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/lookups.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/units.h"

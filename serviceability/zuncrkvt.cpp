@@ -3,6 +3,7 @@
 #include "basis/materials.h"
 #include "report/crackverdict.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/units.h"

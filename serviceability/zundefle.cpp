@@ -5,6 +5,7 @@
 #include "basis/materials.h"
 #include "basis/prestressing.h"
 #include "basis/sectionshape.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "report/finish.h"
 #include "report/report.h"

@@ -8,6 +8,7 @@
 #include "basis/prestressing.h"
 #include "report/crackverdict.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "serviceability/crackshare.h"

@@ -6,6 +6,7 @@
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
 #include "report/scalednumber.h"

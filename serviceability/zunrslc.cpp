@@ -6,6 +6,7 @@
 #include "basis/materials.h"
 #include "basis/seismicfactors.h"
 #include "report/finish.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "report/signednumber.h"
 #include "runtime/text.h"

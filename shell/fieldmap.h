@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "runtime/format.h"
 #include "runtime/real.h"
 #include "runtime/units.h"

@@ -1,6 +1,6 @@
 // The axial column dialog (102) under calculation 202: the defaults, the
 // read-mode checks, and the saved inputs in a file of their own.
-#include "basis/options.h"
+#include "shell/options.h"
 #include "columns/axial_dialog.h"
 #include "tests/support/fields.h"
 #include "tests/support/reports.h"

@@ -3,7 +3,7 @@
 // command loads it; the test loads it as a caller would.
 #include <filesystem>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "columns/cgpdlgr.h"
 #include "shell/registry.h"
 #include "tests/support/fields.h"

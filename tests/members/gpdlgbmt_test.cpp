@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "members/gpdlgbmt.h"
 #include "runtime/files.h"
 #include "runtime/format.h"

@@ -15,6 +15,7 @@
 #include "basis/materials.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
+#include "report/lookups.h"
 #include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "members/embed.h"
 #include "members/gpdlgbmt.h"
 #include "members/opening.h"

@@ -11,6 +11,7 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "members/opening.h"
+#include "report/lookups.h"
 #include "report/places.h"
 #include "tests/members/wallsupport.h"
 #include "tests/support/library.h"

@@ -8,6 +8,7 @@
 #include "basis/materials.h"
 #include "members/wall.h"
 #include "members/wallshare.h"
+#include "report/lookups.h"
 #include "tests/members/wallsupport.h"
 
 namespace woj::test {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "prestressed/gpdpc1.h"
 #include "prestressed/gpdpc203.h"
 #include "prestressed/gpdpc3.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "prestressed/gpdpc6.h"
 #include "prestressed/pcoptions.h"
 #include "prestressed/zunpc0.h"

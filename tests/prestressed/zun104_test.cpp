@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "report/lookups.h"
 #include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
 #include "tests/prestressed/sheet_redo.h"

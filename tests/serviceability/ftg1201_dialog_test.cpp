@@ -3,7 +3,7 @@
 // saved inputs come back on the next opening.
 #include <filesystem>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "runtime/units.h"
 #include "shell/shell.h"
 #include "tests/shell/shell_fixture.h"

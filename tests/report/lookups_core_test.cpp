@@ -8,6 +8,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "report/lookups.h"
 #include "tests/basis/basis_fixture.h"
 
 namespace woj::test {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "basis/circular.h"
+#include "columns/circular.h"
 #include "tests/basis/basis_fixture.h"
 
 namespace woj::test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "basis/options.h"
+#include "shell/options.h"
 #include "runtime/format.h"
 #include "tests/basis/basis_fixture.h"
 #include "toolkit/toolkit.h"

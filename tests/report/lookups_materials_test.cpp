@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "report/lookups.h"
 #include "tests/basis/basis_fixture.h"
 
 namespace woj::test {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basis/bars.h"
+#include "report/lookups.h"
 #include "tests/basis/basis_fixture.h"
 
 namespace woj::test {

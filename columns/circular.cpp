@@ -1,4 +1,4 @@
-#include "basis/circular.h"
+#include "columns/circular.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "basis/options.h"
+#include "shell/options.h"
 
 #include <cmath>
 #include <cstdlib>
