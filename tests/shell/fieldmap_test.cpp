@@ -7,7 +7,7 @@
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"
 #include "tests/support/reports.h"
-#include "toolkit/detail.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
