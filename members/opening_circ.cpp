@@ -10,6 +10,7 @@
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "members/opening.h"
+#include "members/openingshare.h"
 #include "report/arguments.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
@@ -22,15 +23,10 @@
 namespace woj {
 namespace {
 
+using opening::stop;
+
 // The last A_v,min reported: an A_v entered above it moves the dialogue on.
 REAL rememberedAvMin = 0.0f;
-
-// GB50010-2010 4.2.3: in shear a stirrup counts at most 360 N/mm2, whatever
-// its grade.
-REAL shearStirrupStrength(int32_t JSS) {
-    const REAL f = GETFY(JSS);
-    return f > 360.0f ? REAL(360.0f) : f;
-}
 
 void prompt(std::string_view text) { WMessageBox(0, 3, 1, text, "提示！"); }
 
@@ -91,13 +87,6 @@ void inclinedBarsLine(REAL fyv, REAL AVR, REAL fyd, REAL Admin) {
        Fw(6, 1, Admin), R"(mm^2$\\[9pt])");
 }
 
-// A stop: the reason in 1025, the second line blank, both reports closed.
-void stop(std::string_view reason) {
-    WDialogPutString(1025, reason);
-    WDialogPutString(1026, " ");
-    closeReports();
-}
-
 // The arguments no step of the dialogue can take, each with the range its
 // tables and clauses hold for: a size of nothing, a grade or steel code the
 // strength tables lack (a steel code 0 had printed "Fyd= NaN"), a flange or
@@ -111,11 +100,7 @@ ArgumentCheck circularOpeningArguments(int32_t IB, int32_t IH, int32_t ICS, int3
                                        int32_t IBF, int32_t LHF, int32_t IDH, int32_t IE, const REAL& XM,
                                        const REAL& ADR, const REAL& AVR, const REAL& XLAMB, const REAL& V) {
     ArgumentCheck c("ZUNBMHC");
-    c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
-    c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
-    c.steelGrade({"纵筋强度等级", "纵筋强度等级"}, ISS);
-    c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, JSS);
+    opening::beamArguments(c, IB, IH, ICS, ISS, JSS);
     const Argument cover{"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"};
     c.wholeAbove(cover, IA, 0);
     c.wholeAtLeast({"翼缘宽度b'f", R"(翼缘宽度$b"_f$)"}, IBF, 0);
@@ -394,19 +379,14 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
              const REAL& XM, const REAL& ADR, const REAL& AVR, REAL& XLAMB, const REAL& V) {
     const ArgumentCheck args =
         circularOpeningArguments(IB, IH, ICS, ISS, JSS, IA, IBF, LHF, IDH, IE, XM, ADR, AVR, XLAMB, V);
-    if (args.refused()) {
-        sheetHeading(1203, "zun1203.pdf", "有圆形孔洞梁配筋计算");
-        args.report();
-        stop(args.first());
-        return;
-    }
+    if (opening::refusedWithHeading(args, 1203, "zun1203.pdf", "有圆形孔洞梁配筋计算")) return;
     Beam m{};
     m.IB = IB, m.IH = IH, m.IA = IA, m.IDH = IDH, m.ICS = ICS, m.ISS = ISS, m.JSS = JSS, m.IBF = IBF;
     m.LHF = LHF, m.IE = IE, m.IST = IST, m.XM = XM, m.ADR = ADR, m.AVR = AVR, m.V = V;
     m.b = IB, m.h = IH, m.d0 = IDH, m.e0 = IE, m.bf = IBF, m.hf = LHF, m.grade = ICS;
     m.fc = GETFC(m.grade);
     m.ft = GETFT(m.grade);
-    m.fyv = shearStirrupStrength(JSS);
+    m.fyv = GETFYV(JSS);   // GB50010-2010 4.2.3: at most 360 in shear, whatever the grade
     m.fyd = GETFY(ISS);
     m.h0 = m.h - IA;
     m.hc = (m.h - m.d0) / 2 + m.e0;   // compression chord, above the opening

@@ -48,9 +48,8 @@ ArgumentCheck slidingArguments(int32_t ISSE, int32_t ISSF, int32_t IDGE, int32_t
     ArgumentCheck c("ZUNSLIDE");
     c.steelGrade({"墙端纵筋强度等级", "墙端纵筋强度等级"}, ISSE);
     c.steelGrade({"竖向分布钢筋强度等级", "竖向分布钢筋强度等级"}, ISSF);
-    const char* bars = "钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)";
-    c.inTable({"墙端纵筋直径", "墙端纵筋直径"}, IDGE, !std::isnan(static_cast<float>(barArea(IDGE))), bars);
-    c.inTable({"竖向分布钢筋直径", "竖向分布钢筋直径"}, IDGF, !std::isnan(static_cast<float>(barArea(IDGF))), bars);
+    c.barDiameter({"墙端纵筋直径", "墙端纵筋直径"}, IDGE);
+    c.barDiameter({"竖向分布钢筋直径", "竖向分布钢筋直径"}, IDGF);
     c.wholeAtLeast({"墙端纵筋根数", "墙端纵筋根数"}, NBE, 0);
     c.wholeAtLeast({"竖向分布钢筋排数", "竖向分布钢筋排数"}, NROW, 0);
     c.wholeAtLeast({"每排竖向分布钢筋根数", "每排竖向分布钢筋根数"}, NPER, 0);
