@@ -234,22 +234,6 @@ bool ninthArgumentsRefused(int32_t IAB, int32_t IDG, REAL FC, REAL FT, REAL FYV,
     return true;
 }
 
-// The factor 11.6.3 allows this joint, and the eccentricity its widths hold
-// for (their refusals in field 1026); false when the joint cannot be worked
-// with them.
-bool ninthFactor(REAL ETAJ, REAL e0, REAL Bb, REAL BCOL, bool bothSides, REAL& etaj) {
-    joint::JointEtaSight sight;
-    sight.concentric = e0 < 1.0f;
-    sight.wideBeams = joint::jointAsWideAsColumn(Bb, BCOL);
-    sight.bothSides = bothSides;
-    const joint::JointEta eta = joint::jointEta(ETAJ, sight);
-    joint::jointEtaLines(eta, sight, joint::Intensity::Nine, 1026);
-    const joint::JointEccentricity offset = joint::jointEccentricity(e0, BCOL);
-    if (!eta.refused) joint::jointEccentricityLines(offset, 1026);
-    etaj = eta.used;
-    return !eta.refused && !offset.pastQuarter;
-}
-
 // The section check on its limit, with the verdict on both reports and in
 // field 1026; `shape` the column's letter, S for a square one.
 bool ninthSectionPasses(const joint::JointLimit& l, REAL vj, const char* shape) {
@@ -341,7 +325,7 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     // The section limit and the hoops take V_j by its magnitude   // GB50010-2010 11.6.3, 11.6.4
     const REAL vj = joint::jointShear(VJ);
     REAL etaj = 0.0f;
-    if (!ninthFactor(ETAJ, e0, Bb, BCOL, bothSides, etaj)) {
+    if (!joint::rectangularJointFactor(ETAJ, e0, Bb, BCOL, bothSides, joint::Intensity::Nine, 1026, etaj)) {
         // No hoops for this joint: an earlier joint's must not stand beside it.
         WDialogPutString(1028, " ");
         IERR = 1;

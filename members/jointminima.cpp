@@ -75,14 +75,8 @@ CoreSpacing coreSpacing(const CoreMinima& m, int32_t sShear, int32_t sCap, REAL 
         c.s = sShear;
         c.governs = SpacingRule::Shear;
     }
-    if (c.sLambda < c.s) {
-        c.s = c.sLambda;
-        c.governs = SpacingRule::Lambda;
-    }
-    if (c.sRho < c.s) {
-        c.s = c.sRho;
-        c.governs = SpacingRule::Rho;
-    }
+    takeLesser(c.s, c.governs, c.sLambda, SpacingRule::Lambda);
+    takeLesser(c.s, c.governs, c.sRho, SpacingRule::Rho);
     c.s = std::max(c.s, 1);
     return c;
 }
@@ -203,6 +197,20 @@ void jointEccentricityLines(const JointEccentricity& c, int32_t field) {
     WR(9, "节点梁柱中心线偏心距", Fw(7, 0, c.e0), R"(mm$>b_c/4=)", Fw(6, 1, c.quarter),
        R"(mm$,\ 应加水平腋；规范11.6.3的$b_j$公式不适用，未验算节点\\[9pt])");
     putResult(field, rec("偏心距e0=", Fw(5, 0, c.e0), "mm>bc/4,不满足11.6.3,应加水平腋,未验算节点"), 1);
+}
+
+bool rectangularJointFactor(REAL ETAJ, REAL e0, REAL Bb, REAL BCOL, bool bothSides, Intensity k, int32_t field,
+                            REAL& etaj) {
+    JointEtaSight sight;
+    sight.concentric = e0 < 1.0f;
+    sight.wideBeams = jointAsWideAsColumn(Bb, BCOL);
+    sight.bothSides = bothSides;
+    const JointEta eta = jointEta(ETAJ, sight);
+    jointEtaLines(eta, sight, k, field);
+    const JointEccentricity offset = jointEccentricity(e0, BCOL);
+    if (!eta.refused) jointEccentricityLines(offset, field);
+    etaj = eta.used;
+    return !eta.refused && !offset.pastQuarter;
 }
 
 }  // namespace woj::joint

@@ -58,20 +58,6 @@ void noHoops() {
     WDialogPutString(1028, " ");
 }
 
-// The factor 11.6.3 allows this joint, and the eccentricity its widths hold
-// for; false when the joint cannot be worked with them.
-bool jointFactor(REAL ETAJ, REAL e0, REAL Bb, REAL BCOL, REAL& etaj) {
-    joint::JointEtaSight sight;
-    sight.concentric = e0 < 1.0f;
-    sight.wideBeams = joint::jointAsWideAsColumn(Bb, BCOL);
-    const joint::JointEta eta = joint::jointEta(ETAJ, sight);
-    joint::jointEtaLines(eta, sight, joint::Intensity::Unknown, 1025);
-    const joint::JointEccentricity offset = joint::jointEccentricity(e0, BCOL);
-    if (!eta.refused) joint::jointEccentricityLines(offset, 1025);
-    etaj = eta.used;
-    return !eta.refused && !offset.pastQuarter;
-}
-
 // The section check on its limit, with the verdict on both reports and in
 // field 1025.
 bool sectionPasses(const joint::JointLimit& l, REAL vj) {
@@ -200,7 +186,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     const REAL nused = joint::jointAxialForce(N, ncap);
     WR(8, " ηj=", Fw(5, 2, ETAJ), " Bc=", Fw(9, 0, BCOL), "mm; Hc=", Fw(9, 0, HCOL), "mm; e0=", Fw(7, 0, e0), "mm");
     REAL etaj = 0.0f;
-    if (!jointFactor(ETAJ, e0, Bb, BCOL, etaj)) {
+    if (!joint::rectangularJointFactor(ETAJ, e0, Bb, BCOL, true, joint::Intensity::Unknown, 1025, etaj)) {
         IERR = 1;
         noHoops();
         return;

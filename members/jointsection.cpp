@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "basis/bars.h"
 #include "basis/materials.h"
 #include "basis/seismicfactors.h"
 #include "members/jointshare.h"
@@ -92,14 +91,8 @@ JointSection jointSection(REAL Bb, REAL BCOL, REAL HCOL, REAL e0, REAL etaj, REA
         }
     } else {
         s.rule = JointWidthRule::OffsetColumn;
-        if (s.offsetWidth < s.bj) {
-            s.bj = s.offsetWidth;
-            s.rule = JointWidthRule::Offset;
-        }
-        if (s.beamWidth < s.bj) {
-            s.bj = s.beamWidth;
-            s.rule = JointWidthRule::OffsetBeam;
-        }
+        takeLesser(s.bj, s.rule, s.offsetWidth, JointWidthRule::Offset);
+        takeLesser(s.bj, s.rule, s.beamWidth, JointWidthRule::OffsetBeam);
     }
     s.limit = limitOf(etaj, betac, fc, s.bj, HCOL, false);
     return s;
@@ -138,15 +131,9 @@ void jointSectionLines(const JointSection& s) {
 
 // ---- the arguments ------------------------------------------------------------
 
-void rectangularHoopArgument(ArgumentCheck& c, int32_t IDG) {
-    // Code 0 of the two-leg table is a marker of 1 mm2, not a bar.
-    c.inTable({"箍筋直径", "箍筋直径"}, IDG, IDG > 0 && isNumber(twoLegArea(IDG)), "箍筋直径表(6,7即6.5,8,10,12,14,16)");
-}
+void rectangularHoopArgument(ArgumentCheck& c, int32_t IDG) { c.hoopDiameter({"箍筋直径", "箍筋直径"}, IDG); }
 
-void barArgument(ArgumentCheck& c, int32_t IDG) {
-    c.inTable({"箍筋直径", "箍筋直径"}, IDG, isNumber(barArea(IDG)),
-              "钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)");
-}
+void barArgument(ArgumentCheck& c, int32_t IDG) { c.barDiameter({"箍筋直径", "箍筋直径"}, IDG); }
 
 void strengthArguments(ArgumentCheck& c, REAL BETAC, REAL FC, REAL FT, REAL FYV) {
     // C80's factor as the code's own works it, 1 - 30 x 0.00667 = 0.7999:

@@ -80,6 +80,16 @@ REAL hoopDiameter(int32_t IDG);
 // input's is thinner, with a line on both reports saying so.
 int32_t coreHoopCode(int32_t IDG, const CoreMinima& m);
 
+// The least of several bounds and the rule that gave it: CANDIDATE and its
+// RULE replace VALUE and GOVERNS where CANDIDATE is the less (a NaN never).
+template <class T, class Rule>
+void takeLesser(T& value, Rule& governs, T candidate, Rule rule) {
+    if (candidate < value) {
+        value = candidate;
+        governs = rule;
+    }
+}
+
 // What sets the spacing of the core hoops.
 enum class SpacingRule { Shear, Detailing, Lambda, Rho };
 
@@ -218,5 +228,13 @@ JointEccentricity jointEccentricity(REAL e0, REAL BCOL);
 // A refusal's lines on both reports and its text in `field`; nothing for a
 // joint within the clause.
 void jointEccentricityLines(const JointEccentricity& c, int32_t field);
+
+// A joint on a rectangular column as 11.6.3 takes it: the factor it allows
+// (concentric below 1 mm of e_0, beams at least half b_c wide, on both sides
+// where `bothSides`) and the eccentricity its widths hold for, with their
+// lines and refusals (in `field`). eta_j as used into `etaj`; false when the
+// joint cannot be worked with them.
+bool rectangularJointFactor(REAL ETAJ, REAL e0, REAL Bb, REAL BCOL, bool bothSides, Intensity k, int32_t field,
+                            REAL& etaj);
 
 }  // namespace woj::joint

@@ -6,14 +6,17 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "members/opening.h"
+#include "members/openingshare.h"
 #include "report/arguments.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
 #include "report/lookups.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -23,15 +26,10 @@
 namespace woj {
 namespace {
 
+using opening::stop;
+
 // The last A_v,min reported: an A_v entered above it moves the dialogue on.
 REAL rememberedAvMin = 0.0f;
-
-// GB50010-2010 4.2.3: in shear a stirrup counts at most 360 N/mm2, whatever
-// its grade.
-REAL shearStirrupStrength(int32_t JSS) {
-    const REAL f = GETFY(JSS);
-    return f > 360.0f ? REAL(360.0f) : f;
-}
 
 void prompt(std::string_view text) { WMessageBox(0, 3, 1, text, "提示！"); }
 
@@ -52,17 +50,22 @@ struct Beam {
 // Concrete shear beside the opening of a beam with its shear span, reduced
 // by the opening (1 - 1.61 d0/h).
 REAL spanShear(const Beam& m, REAL lambda) {
-    const REAL Vc = 1.75 * m.ft * m.b * m.h0 * (1.0 - 1.61 * m.d0 / m.h) / (lambda + 1.0);
-    WR(9, R"($V_c=\frac{1.75}{\lambda+1}f_tbh_0(1-1.61d_0/h)=\frac{1.75}{)", Fw(5, 2, lambda), R"(+1}\times)",
-       Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)", Iw(4, m.IH - m.IA), R"(\times(1-1.61\times)",
-       Iw(3, m.IDH), "/", Iw(4, m.IH), ")=", Fw(9, 0, Vc), R"(N$\\[9pt])");
+    const auto vc = [&m](double lam, double ft) { return 1.75 * ft * m.b * m.h0 * (1.0 - 1.61 * m.d0 / m.h) / (lam + 1.0); };
+    const REAL Vc = vc(lambda, m.ft);
+    const std::vector<Field> f = substitutedOperands({{5, 2, lambda}, {4, 2, m.ft}}, Vc, 0,
+                                                     [&vc](const std::vector<double>& n) { return vc(n[0], n[1]); });
+    WR(9, R"($V_c=\frac{1.75}{\lambda+1}f_tbh_0(1-1.61d_0/h)=\frac{1.75}{)", f[0], R"(+1}\times)", f[1], R"(\times)",
+       Iw(4, m.IB), R"(\times)", Iw(4, m.IH - m.IA), R"(\times(1-1.61\times)", Iw(3, m.IDH), "/", Iw(4, m.IH), ")=",
+       Fw(9, 0, Vc), R"(N$\\[9pt])");
     return Vc;
 }
 
 // The same for a flanged beam, without the shear span.
 REAL flangedShear(const Beam& m) {
-    const REAL Vc = 0.7 * m.ft * m.b * m.h0 * (1.0 - 1.61 * m.d0 / m.h);
-    WR(9, R"($V_c=0.7f_tbh_0(1-1.61d_0/h)=0.7\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
+    const auto vc = [&m](double ft) { return 0.7 * ft * m.b * m.h0 * (1.0 - 1.61 * m.d0 / m.h); };
+    const REAL Vc = vc(m.ft);
+    const Field ft = substitutedFor(Fw(4, 2, m.ft), Vc, 0, vc);
+    WR(9, R"($V_c=0.7f_tbh_0(1-1.61d_0/h)=0.7\times)", ft, R"(\times)", Iw(4, m.IB), R"(\times)",
        Iw(4, m.IH - m.IA), R"(\times(1-1.61\times)", Iw(3, m.IDH), "/", Iw(4, m.IH), ")=", Fw(9, 0, Vc),
        R"(N$\\[9pt])");
     return Vc;
@@ -72,31 +75,30 @@ REAL flangedShear(const Beam& m) {
 REAL leastStirrups(REAL V, REAL Vc, REAL fyv) { return (1000.0 * V - Vc) / (2.0 * 2.414 * fyv); }
 
 void leastStirrupsLine(REAL V, REAL Vc, REAL fyv, REAL AvMin) {
-    WR(9, R"($A_{v,min}=\frac{V-V_c}{2\times2.414f_{yv}}=\frac{)", Fw(9, 0, 1000.0 * V), "-", Fw(9, 0, Vc),
-       R"(}{2\times2.414\times)", Fw(4, 0, fyv), "}=", Fw(6, 1, AvMin), R"(mm^2$\\[9pt])");
+    const std::vector<Field> f =
+        substitutedOperands({{9, 0, 1000.0 * V}, {9, 0, Vc}}, AvMin, 1, [fyv](const std::vector<double>& n) {
+            return (n[0] - n[1]) / (2.0 * 2.414 * fyv);
+        });
+    WR(9, R"($A_{v,min}=\frac{V-V_c}{2\times2.414f_{yv}}=\frac{)", f[0], "-", f[1], R"(}{2\times2.414\times)",
+       Fw(4, 0, fyv), "}=", Fw(6, 1, AvMin), R"(mm^2$\\[9pt])");
 }
 
 // The area placed, as the design goes on with it, against the least area
 // the sheet has just worked out.
 void placedAreaLine(const char* what, const char* symbol, const char* leastSymbol, REAL placed, REAL least) {
     const bool enough = placed >= least;
-    WR(9, what, "$", symbol, "=", Fw(6, 1, placed), enough ? R"(mm^2\geq )" : "mm^2<", leastSymbol, "=",
-       Fw(6, 1, least), R"(mm^2$)", enough ? "" : R"(,\ 小于需要的最小值)", R"(\\[9pt])");
+    const int d = comparisonDecimals(placed, least, 1);
+    WR(9, what, "$", symbol, "=", withPlaces(6, 1, d, placed), enough ? R"(mm^2\geq )" : "mm^2<", leastSymbol, "=",
+       withPlaces(6, 1, d, least), R"(mm^2$)", enough ? "" : R"(,\ 小于需要的最小值)", R"(\\[9pt])");
 }
 
 // The inclined bars take twice the stirrups' force, from the A_v placed.
-REAL leastInclinedBars(REAL fyv, REAL AVR, REAL fyd) { return 2.0 * fyv * AVR / fyd; }
+double leastInclinedBars(double fyv, double AVR, double fyd) { return 2.0 * fyv * AVR / fyd; }
 
 void inclinedBarsLine(REAL fyv, REAL AVR, REAL fyd, REAL Admin) {
-    WR(9, R"($A_d=2f_{yv}A_v/f_y=2\times)", Fw(4, 0, fyv), R"(\times)", Fw(7, 1, AVR), "/", Fw(4, 0, fyd), "=",
-       Fw(6, 1, Admin), R"(mm^2$\\[9pt])");
-}
-
-// A stop: the reason in 1025, the second line blank, both reports closed.
-void stop(std::string_view reason) {
-    WDialogPutString(1025, reason);
-    WDialogPutString(1026, " ");
-    closeReports();
+    const Field av = substitutedFor(Fw(7, 1, AVR), Admin, 1, [fyv, fyd](double a) { return leastInclinedBars(fyv, a, fyd); });
+    WR(9, R"($A_d=2f_{yv}A_v/f_y=2\times)", Fw(4, 0, fyv), R"(\times)", av, "/", Fw(4, 0, fyd), "=", Fw(6, 1, Admin),
+       R"(mm^2$\\[9pt])");
 }
 
 // The arguments no step of the dialogue can take, each with the range its
@@ -112,11 +114,7 @@ ArgumentCheck circularOpeningArguments(int32_t IB, int32_t IH, int32_t ICS, int3
                                        int32_t IBF, int32_t LHF, int32_t IDH, int32_t IE, const REAL& XM,
                                        const REAL& ADR, const REAL& AVR, const REAL& XLAMB, const REAL& V) {
     ArgumentCheck c("ZUNBMHC");
-    c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
-    c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
-    c.steelGrade({"纵筋强度等级", "纵筋强度等级"}, ISS);
-    c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, JSS);
+    opening::beamArguments(c, IB, IH, ICS, ISS, JSS);
     const Argument cover{"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"};
     c.wholeAbove(cover, IA, 0);
     c.wholeAtLeast({"翼缘宽度b'f", R"(翼缘宽度$b"_f$)"}, IBF, 0);
@@ -153,8 +151,9 @@ void inputLines(const Beam& m, const REAL& XLAMB) {
        R"(kN\bullet m$\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
     WR(9, R"(①检验孔洞尺寸,\ $h_c=)", Fw(6, 1, m.hc), R"(,\ h_t=)", Fw(6, 1, m.ht), R"(mm$\\[9pt])");
-    WR(9, "$d_0/h=", Iw(4, m.IDH), "/", Iw(4, m.IH), "=", Fw(5, 2, dRatio), R"(,\ h_c/h=)", Fw(5, 0, m.hc), "/",
-       Iw(4, m.IH), "=", Fw(5, 2, hcRatio), R"($\\[9pt])");
+    const Field hc = substitutedFor(Fw(5, 0, m.hc), hcRatio, 2, [&m](double shown) { return shown / m.h; });
+    WR(9, "$d_0/h=", Iw(4, m.IDH), "/", Iw(4, m.IH), "=", Fw(5, 2, dRatio), R"(,\ h_c/h=)", hc, "/", Iw(4, m.IH), "=",
+       Fw(5, 2, hcRatio), R"($\\[9pt])");
     WR(8, " b=", Iw(4, m.IB), "; h=", Iw(5, m.IH), "; a=", Iw(3, m.IA), "; d0=", Iw(4, m.IDH), "mm; C",
        Iw(2, m.ICS), "; Fyd=", Fw(5, 0, m.fyd), "; Fyv=", Fw(5, 0, m.fyv));
     WR(8, " T形截面梁，翼缘宽=", Iw(5, m.IBF), "; 翼缘厚=", Iw(4, m.LHF), " mm");
@@ -274,18 +273,20 @@ void placedBarsStep(const Beam& m) {
 // the section is too small for the shear.
 bool sectionFails(const Beam& m) {
     const REAL betac = concreteBetaC(m.grade);
+    const bool flanged = m.IBF > m.IB;
+    const char* factor = flanged ? "0.30" : "0.25";
+    // 0.30 of a flanged web, as the opening's rule takes it
+    const auto limit = [&m, flanged](double beta, double fc) {
+        return (flanged ? 0.30 : 0.25) * beta * fc * m.b * (m.h0 - m.d0);
+    };
+    const REAL limitV = limit(betac, m.fc);
+    const std::vector<Field> f = substitutedOperands(
+        {{6, 4, betac}, {4, 1, m.fc}}, limitV, 0,
+        [&limit, betac](const std::vector<double>& n) { return limit(betac < 1.0f ? n[0] : 1.0, n[1]); });
     const std::string betaSym = betac < 1.0f ? "\\beta_c" : "";
-    const std::string betaVal = betac < 1.0f ? rec(Fw(6, 4, betac), "\\times") : "";
-    REAL limitV;
-    if (!(m.IBF > m.IB)) {
-        limitV = shearSectionLimit(betac, m.fc, m.b, m.h0 - m.d0);
-        WR(9, R"($[V]=0.25)", betaSym, R"(f_cb(h_0-d_0)=0.25\times)", betaVal, Fw(4, 1, m.fc), R"(\times)",
-           Iw(4, m.IB), R"(\times()", Iw(4, m.IH - m.IA), "-", Iw(4, m.IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
-    } else {
-        limitV = 0.30 * betac * m.fc * m.b * (m.h0 - m.d0);
-        WR(9, R"($[V]=0.30)", betaSym, R"(f_cb(h_0-d_0)=0.30\times)", betaVal, Fw(4, 1, m.fc), R"(\times)",
-           Iw(4, m.IB), R"(\times()", Iw(4, m.IH - m.IA), "-", Iw(4, m.IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
-    }
+    const std::string betaVal = betac < 1.0f ? rec(f[0], "\\times") : "";
+    WR(9, "$[V]=", factor, betaSym, R"(f_cb(h_0-d_0)=)", factor, R"(\times)", betaVal, f[1], R"(\times)", Iw(4, m.IB),
+       R"(\times()", Iw(4, m.IH - m.IA), "-", Iw(4, m.IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
     const bool fails = !(1000.0 * m.vAbs <= limitV);
     if (!fails) {
         WR(8, " V≤[V]满足截面尺寸要求！[V]=", Fw(9, 0, limitV));
@@ -307,9 +308,13 @@ bool chordForce(const Beam& m, REAL& NcLim) {
     WR(9, R"(③受压弦杆箍筋$A^c_{sv}$\\[9pt])");
     WR(8, " 3.受压弦杆箍筋AsvC");
     WR(9, R"(按机械工业工厂结构设计规范GB50906-2013式(P.0.4-3)\\[9pt])");
-    const REAL Nc = m.XM * 1.0e6 / (0.5 * m.hc + m.d0 + 0.55 * m.ht);
-    WR(9, R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)", Fw(10, 2, m.XM), R"(\times10^6}{0.5\times)",
-       Fw(5, 0, m.hc), "+", Iw(4, m.IDH), R"(+0.55\times)", Fw(5, 0, m.ht), "}=", Fw(10, 0, Nc), R"(N$\\[9pt])");
+    const auto force = [&m](double M, double hc, double ht) { return M * 1.0e6 / (0.5 * hc + m.d0 + 0.55 * ht); };
+    const REAL Nc = force(m.XM, m.hc, m.ht);
+    const std::vector<Field> f = substitutedOperands(
+        {{10, 2, m.XM}, {5, 0, m.hc}, {5, 0, m.ht}}, Nc, 0,
+        [&force](const std::vector<double>& n) { return force(n[0], n[1], n[2]); });
+    WR(9, R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)", f[0], R"(\times10^6}{0.5\times)", f[1], "+",
+       Iw(4, m.IDH), R"(+0.55\times)", f[2], "}=", Fw(10, 0, Nc), R"(N$\\[9pt])");
     const REAL hc0 = m.hc - m.IA;
     const REAL chordShear = 800.0 * m.vAbs;   // 0.8 V in N
     WR(8, " Vc=", Fw(12, 0, chordShear), " N; Nc=", Fw(10, 1, Nc), " N; Hc0=", Fw(6, 1, hc0), " mm");
@@ -318,9 +323,12 @@ bool chordForce(const Beam& m, REAL& NcLim) {
         stop("孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
         return false;
     }
-    const REAL nLimit = 0.3 * m.fc * m.b * m.hc;
-    WR(9, R"($0.3f_cbh_c=0.3\times)", Fw(4, 1, m.fc), R"(\times)", Iw(4, m.IB), R"(\times)", Fw(5, 0, m.hc), "=",
-       Fw(10, 0, nLimit), R"(N$\\[9pt])");
+    const auto cap = [&m](double fc, double hc) { return 0.3 * fc * m.b * hc; };
+    const REAL nLimit = cap(m.fc, m.hc);
+    const std::vector<Field> g = substitutedOperands(
+        {{4, 1, m.fc}, {5, 0, m.hc}}, nLimit, 0, [&cap](const std::vector<double>& n) { return cap(n[0], n[1]); });
+    WR(9, R"($0.3f_cbh_c=0.3\times)", g[0], R"(\times)", Iw(4, m.IB), R"(\times)", g[1], "=", Fw(10, 0, nLimit),
+       R"(N$\\[9pt])");
     WR(8, " 0.3*B*HC*FC=", Fw(9, 1, nLimit));
     NcLim = Nc;
     if (Nc > nLimit) {
@@ -335,23 +343,49 @@ bool chordForce(const Beam& m, REAL& NcLim) {
     return true;
 }
 
+// What the chord's concrete (of the flange too) carries, on the sheet.
+REAL chordConcreteShear(const Beam& m, REAL hc0) {
+    const bool flanged = m.IBF > m.IB;
+    const auto vc = [&m, flanged](double ft, double h) {
+        return flanged ? 0.9 * ft * (m.b * h + m.hf * (m.bf - m.b)) : 0.9 * ft * m.b * h;
+    };
+    const REAL Vcc = vc(m.ft, hc0);
+    const std::vector<Field> f = substitutedOperands(
+        {{4, 2, m.ft}, {5, 0, hc0}}, Vcc, 0, [&vc](const std::vector<double>& n) { return vc(n[0], n[1]); });
+    if (!flanged) {
+        WR(9, R"($V_c=0.9f_tbh_{c0}=0.9\times)", f[0], R"(\times)", Iw(4, m.IB), R"(\times)", f[1], "=",
+           Fw(9, 0, Vcc), R"(N$\\[9pt])");
+    } else {
+        WR(9, R"($V_c=0.9f_t[bh_{c0}+h"_f(b"_f-b)]=0.9\times)", f[0], R"(\times[)", Iw(4, m.IB), R"(\times)", f[1],
+           "+", Iw(3, m.LHF), R"(\times()", Iw(4, m.IBF), "-", Iw(4, m.IB), ")]=", Fw(9, 0, Vcc), R"(N$\\[9pt])");
+    }
+    return Vcc;
+}
+
+// The chord's stirrups for its spacing, A_sv^c, what the concrete and the
+// inclined bars leave of 0.8 V and of 0.07 N_c; its line on the sheet.
+// The inclined bars cross the chord at 45 degrees (sin 45 = 0.7071).
+REAL chordStirrupArea(const Beam& m, REAL chordShear, REAL Vcc, REAL NcLim, REAL hc0) {
+    const auto perSpacing = [&m](double v, double vc, double ad, double nc, double h) {
+        return (v - vc - 0.7071 * m.fyd * ad - 0.07 * nc) / (m.fyv * h);
+    };
+    const REAL Acsv = m.IST * perSpacing(chordShear, Vcc, m.ADR, NcLim, hc0);
+    const double shown = Acsv / m.IST;
+    const std::vector<Field> f = substitutedOperands(
+        {{9, 0, chordShear}, {9, 0, Vcc}, {6, 1, m.ADR}, {9, 0, NcLim}, {5, 0, hc0}}, shown, 2,
+        [&perSpacing](const std::vector<double>& n) { return perSpacing(n[0], n[1], n[2], n[3], n[4]); });
+    WR(9, R"(\indent$=\frac{)", f[0], "-", f[1], R"(-0.7071\times)", Fw(4, 0, m.fyd), R"(\times)", f[2],
+       R"(-0.07\times)", f[3], "}{", Fw(4, 0, m.fyv), R"(\times)", f[4], "}=", Fw(5, 2, shown), R"(mm^2/mm$\\[9pt])");
+    return Acsv;
+}
+
 // The compression chord's stirrups for one spacing, with what the concrete
 // (of the flange too) and the inclined bars carry; the result text. False
 // after the stop.
 bool chordStirrups(const Beam& m, REAL NcLim, std::string& text) {
     const REAL hc0 = m.hc - m.IA;
     const REAL chordShear = 800.0 * m.vAbs;
-    REAL Vcc;
-    if (!(m.IBF > m.IB)) {
-        Vcc = 0.9 * m.ft * m.b * hc0;
-        WR(9, R"($V_c=0.9f_tbh_{c0}=0.9\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
-           Fw(5, 0, hc0), "=", Fw(9, 0, Vcc), R"(N$\\[9pt])");
-    } else {
-        Vcc = 0.9 * m.ft * (m.b * hc0 + m.hf * (m.bf - m.b));
-        WR(9, R"($V_c=0.9f_t[bh_{c0}+h"_f(b"_f-b)]=0.9\times)", Fw(4, 2, m.ft), R"(\times[)", Iw(4, m.IB),
-           R"(\times)", Fw(5, 0, hc0), "+", Iw(3, m.LHF), R"(\times()", Iw(4, m.IBF), "-", Iw(4, m.IB), ")]=",
-           Fw(9, 0, Vcc), R"(N$\\[9pt])");
-    }
+    const REAL Vcc = chordConcreteShear(m, hc0);
     // The chord's stirrups are sized for their spacing: without one there is
     // nothing to size (the result had read as the least bar).
     if (!(m.IST > 0)) {
@@ -360,11 +394,7 @@ bool chordStirrups(const Beam& m, REAL NcLim, std::string& text) {
         return false;
     }
     WR(9, R"($\frac{A^c_{sv}}{s_c}=\frac{0.8V-V_c-f_{yd}A_dsin\alpha-0.07N_c}{f_{yv}h_{c0}}$\\[9pt])");
-    // The inclined bars cross the chord at 45 degrees (sin 45 = 0.7071).
-    REAL Acsv = m.IST * (chordShear - Vcc - 0.7071f * m.fyd * m.ADR - 0.07 * NcLim) / (m.fyv * hc0);
-    WR(9, R"(\indent$=\frac{)", Fw(9, 0, chordShear), "-", Fw(9, 0, Vcc), R"(-0.7071\times)", Fw(4, 0, m.fyd),
-       R"(\times)", Fw(6, 1, m.ADR), R"(-0.07\times)", Fw(9, 0, NcLim), "}{", Fw(4, 0, m.fyv), R"(\times)",
-       Fw(5, 0, hc0), "}=", Fw(5, 2, Acsv / m.IST), R"(mm^2/mm$\\[9pt])");
+    REAL Acsv = chordStirrupArea(m, chordShear, Vcc, NcLim, hc0);
     // Concrete and inclined bars carrying the chord's shear need no
     // stirrups by calculation: the chord gets the least bar, never a
     // negative area.
@@ -395,19 +425,14 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
              const REAL& XM, const REAL& ADR, const REAL& AVR, REAL& XLAMB, const REAL& V) {
     const ArgumentCheck args =
         circularOpeningArguments(IB, IH, ICS, ISS, JSS, IA, IBF, LHF, IDH, IE, XM, ADR, AVR, XLAMB, V);
-    if (args.refused()) {
-        sheetHeading(1203, "zun1203.pdf", "有圆形孔洞梁配筋计算");
-        args.report();
-        stop(args.first());
-        return;
-    }
+    if (opening::refusedWithHeading(args, 1203, "zun1203.pdf", "有圆形孔洞梁配筋计算")) return;
     Beam m{};
     m.IB = IB, m.IH = IH, m.IA = IA, m.IDH = IDH, m.ICS = ICS, m.ISS = ISS, m.JSS = JSS, m.IBF = IBF;
     m.LHF = LHF, m.IE = IE, m.IST = IST, m.XM = XM, m.ADR = ADR, m.AVR = AVR, m.V = V;
     m.b = IB, m.h = IH, m.d0 = IDH, m.e0 = IE, m.bf = IBF, m.hf = LHF, m.grade = ICS;
     m.fc = GETFC(m.grade);
     m.ft = GETFT(m.grade);
-    m.fyv = shearStirrupStrength(JSS);
+    m.fyv = GETFYV(JSS);   // GB50010-2010 4.2.3: at most 360 in shear, whatever the grade
     m.fyd = GETFY(ISS);
     m.h0 = m.h - IA;
     m.hc = (m.h - m.d0) / 2 + m.e0;   // compression chord, above the opening

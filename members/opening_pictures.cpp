@@ -504,6 +504,15 @@ void circleInclinedBarsAndStirrups(const CircleScheme& p) {
     }
 }
 
+// What a preview leaves the drawing target set to: no fill, level text, the
+// outline's thickness, and the colour it drew with last.
+void endPreview(int32_t colour) {
+    IGrFillStyle(0, 2, 2);
+    IGrTextPlacement(1, 0.0, 0, 1);
+    IGrColourN(colour);
+    IGrLineThickness(2);
+}
+
 }  // namespace
 
 void TEXFIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const int32_t& ILH,
@@ -526,10 +535,7 @@ void FIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const in
     screenBars(p);
     screenInclinedBars(p);
     screenStirrups(p);
-    IGrFillStyle(0, 2, 2);
-    IGrTextPlacement(1, 0.0, 0, 1);
-    IGrColourN(48);
-    IGrLineThickness(2);
+    endPreview(48);
 }
 
 void FIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const int32_t& LHF,
@@ -539,10 +545,7 @@ void FIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const in
     circleDimensions(p);
     circleBars(p);
     circleInclinedBarsAndStirrups(p);
-    IGrFillStyle(0, 2, 2);
-    IGrTextPlacement(1, 0.0, 0, 1);
-    IGrColourN(223);
-    IGrLineThickness(2);
+    endPreview(223);
 }
 
 }  // namespace woj

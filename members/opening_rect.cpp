@@ -11,6 +11,7 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "members/opening.h"
+#include "members/openingshare.h"
 #include "report/arguments.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
@@ -25,19 +26,7 @@
 namespace woj {
 namespace {
 
-// GB50010-2010 4.2.3: in shear a stirrup counts at most 360 N/mm2, whatever
-// its grade.
-REAL shearStirrupStrength(int32_t JSS) {
-    const REAL f = GETFY(JSS);
-    return f > 360.0f ? REAL(360.0f) : f;
-}
-
-// A stop: the reason in 1025, and no second result line from another run.
-void stop(std::string_view reason) {
-    WDialogPutString(1025, reason);
-    WDialogPutString(1026, " ");
-    closeReports();
-}
+using opening::stop;
 
 // A negative required area means the concrete alone carries the action: the
 // sheet says so and the area goes on as zero, so that no negative value is
@@ -155,11 +144,7 @@ ArgumentCheck openingArguments(int32_t IB, int32_t IH, int32_t ICS, int32_t ISS,
                                int32_t IE, int32_t IHH, int32_t ILH, const REAL& XM, const REAL& V1,
                                const REAL& V) {
     ArgumentCheck c("ZUNBMHR");
-    c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
-    c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
-    c.steelGrade({"纵筋强度等级", "纵筋强度等级"}, ISS);
-    c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, JSS);
+    opening::beamArguments(c, IB, IH, ICS, ISS, JSS);
     const Argument cover{"钢筋合力点至弦杆边缘距离a", "钢筋合力点至弦杆边缘距离$a$"};
     c.wholeAbove(cover, IA, 0);
     c.wholeAbove({"孔洞高度hh", "孔洞高度$h_h$"}, IHH, 0);
@@ -195,7 +180,7 @@ void materials(Beam& m) {
     m.fc = GETFC(m.grade);
     m.ft = GETFT(m.grade);
     m.fy = GETFY(m.ISS);
-    m.fyv = shearStirrupStrength(m.JSS);
+    m.fyv = GETFYV(m.JSS);   // GB50010-2010 4.2.3: at most 360 in shear, whatever the grade
     m.xib = CKMAX(m.grade, m.ISS);
 }
 
@@ -655,12 +640,7 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
              const int32_t& JSS, const int32_t& IA, const int32_t& IE, const int32_t& IHH,
              const int32_t& ILH, const int32_t& IST, const REAL& XM, const REAL& V1, const REAL& V) {
     const ArgumentCheck args = openingArguments(IB, IH, ICS, ISS, JSS, IA, IE, IHH, ILH, XM, V1, V);
-    if (args.refused()) {
-        sheetHeading(1202, "zun1202.pdf", "有矩形孔洞梁配筋计算");
-        args.report();
-        stop(args.first());
-        return;
-    }
+    if (opening::refusedWithHeading(args, 1202, "zun1202.pdf", "有矩形孔洞梁配筋计算")) return;
     Beam m{};
     m.IB = IB, m.IH = IH, m.ICS = ICS, m.ISS = ISS, m.JSS = JSS, m.IA = IA, m.IE = IE, m.IHH = IHH, m.ILH = ILH;
     m.IST = IST, m.XM = XM, m.V1 = V1, m.V = V;

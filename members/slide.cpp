@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "basis/bars.h"
 #include "basis/materials.h"
@@ -10,6 +11,7 @@
 #include "report/arguments.h"
 #include "report/finish.h"
 #include "report/lookups.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "report/signednumber.h"
 #include "runtime/files.h"
@@ -25,21 +27,6 @@ namespace {
 // the stirrup strength of their grade.
 REAL webBarStrength(int32_t iss) { return GETFYV(iss); }
 
-// What the bars crossing the joint give, 0.6 f_y A_s + 0.6 f_yf A_sf, in N.
-REAL barsResistance(const REAL& fy, const REAL& as, const REAL& fyf, const REAL& asf) {
-    return 0.6f * fy * as + 0.6f * fyf * asf;
-}
-
-// GB50010-2010 11.7.6 (the precast rule JGJ 1-2014 8.3.7 drops the seismic
-// factor): the axial force enters in newtons at 0.8, signed, so tension
-// lowers the resistance. Tension that takes all the bars give leaves none:
-// the resistance is then 0, not negative.
-REAL slidingResistance(const REAL& bars, const REAL& n, bool precast) {
-    const REAL sum = bars + 800.0f * n;
-    if (!(sum > 0.0f)) return 0.0f;
-    return precast ? sum : REAL(sum / kGammaREShear);
-}
-
 // The arguments the check cannot take, each with the range of its table:
 // a steel code the strength tables lack (a code 0 had given V_u 0.0 kN as a
 // result), a bar code the bar table lacks, a count of less than none, a
@@ -49,9 +36,8 @@ ArgumentCheck slidingArguments(int32_t ISSE, int32_t ISSF, int32_t IDGE, int32_t
     ArgumentCheck c("ZUNSLIDE");
     c.steelGrade({"墙端纵筋强度等级", "墙端纵筋强度等级"}, ISSE);
     c.steelGrade({"竖向分布钢筋强度等级", "竖向分布钢筋强度等级"}, ISSF);
-    const char* bars = "钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)";
-    c.inTable({"墙端纵筋直径", "墙端纵筋直径"}, IDGE, !std::isnan(static_cast<float>(barArea(IDGE))), bars);
-    c.inTable({"竖向分布钢筋直径", "竖向分布钢筋直径"}, IDGF, !std::isnan(static_cast<float>(barArea(IDGF))), bars);
+    c.barDiameter({"墙端纵筋直径", "墙端纵筋直径"}, IDGE);
+    c.barDiameter({"竖向分布钢筋直径", "竖向分布钢筋直径"}, IDGF);
     c.wholeAtLeast({"墙端纵筋根数", "墙端纵筋根数"}, NBE, 0);
     c.wholeAtLeast({"竖向分布钢筋排数", "竖向分布钢筋排数"}, NROW, 0);
     c.wholeAtLeast({"每排竖向分布钢筋根数", "每排竖向分布钢筋根数"}, NPER, 0);
@@ -65,6 +51,46 @@ ArgumentCheck slidingArguments(int32_t ISSE, int32_t ISSF, int32_t IDGE, int32_t
 struct JointBars {
     REAL asEnd, as, asf, fy, fyf;
 };
+
+// GB50010-2010 11.7.6 (the precast rule JGJ 1-2014 8.3.7 drops the seismic
+// factor): 0.6 f_y A_s + 0.6 f_yf A_sf + 0.8 N, the axial force in newtons,
+// signed, so tension lowers the resistance. Tension that takes all the bars
+// give leaves none: the resistance is then 0, not negative. Worked in double
+// with the areas to the tenth of a mm2 the bar table gives them in and
+// gamma_RE as printed, so that the lines give what they print.
+struct Sliding {
+    double as, asf, n;   // A_s and A_sf, mm2; N, N
+    double gammaRE;      // 1 in the precast rule
+    double bars, sum, vu;
+    bool none;
+};
+Sliding sliding(const JointBars& j, const REAL& N, bool precast) {
+    Sliding s{};
+    s.as = printedAt(j.as, 1);
+    s.asf = printedAt(j.asf, 1);
+    s.n = 1000.0 * N;
+    s.gammaRE = precast ? 1.0 : printedAt(kGammaREShear, 2);
+    s.bars = 0.6 * j.fy * s.as + 0.6 * j.fyf * s.asf;
+    s.sum = s.bars + 0.8 * s.n;
+    s.none = !(s.sum > 0.0);
+    s.vu = s.none ? 0.0 : s.sum / s.gammaRE;
+    return s;
+}
+
+// The places the V_u line prints A_s, A_sf and N with for it to give the
+// V_u it prints (kN to 0.01), or where tension leaves none, N's for 0.8|N|.
+std::vector<int> slidingPlaces(const JointBars& j, const Sliding& s) {
+    const std::vector<int> least = {1, 1, 0};
+    if (s.none) {
+        const auto pull = [&](const std::vector<int>& p) { return 0.8 * std::fabs(printedAt(s.n, p[2])) / 1000.0; };
+        return substitutedPlaces(least, 0.8 * std::fabs(s.n) / 1000.0, 2, pull);
+    }
+    const auto vu = [&](const std::vector<int>& p) {
+        const double as = printedAt(s.as, p[0]), asf = printedAt(s.asf, p[1]), n = printedAt(s.n, p[2]);
+        return (0.6 * j.fy * as + 0.6 * j.fyf * asf + 0.8 * n) / s.gammaRE / 1000.0;
+    };
+    return substitutedPlaces(least, s.vu / 1000.0, 2, vu);
+}
 
 // The inputs on both reports, with the sheet's heading and its figure.
 void inputLines(int32_t ISSE, int32_t ISSF, int32_t IDGE, int32_t IDGF, int32_t NBE, int32_t NROW, int32_t NPER,
@@ -100,34 +126,33 @@ void inputLines(int32_t ISSE, int32_t ISSF, int32_t IDGE, int32_t IDGF, int32_t 
 // tension takes all the bars give, in "<=0" and a line comparing the two
 // parts. GB50010-2010 11.7.6 writes +0.8N with N negative in tension: the
 // lines keep the formula's sign and substitute the signed force.
-void solutionLines(const JointBars& j, const REAL& N, bool precast, const REAL& bars, const REAL& vu, bool none,
-                   const std::string& gammaRE) {
-    const REAL nN = N * 1000.0f;
-    const std::string nSub = bracketedIfNegative(9, 0, nN);
-    const REAL vuKn = vu / 1000.0f;
-    const std::string sheetEnd = none ? std::string(R"(\leq0$\\[9pt])") : rec("=", Fw(9, 2, vuKn), R"(kN$\\[9pt])");
-    const std::string briefEnd = none ? std::string("≤0") : rec("=", Fw(9, 2, vuKn), "kN");
+void solutionLines(const JointBars& j, const Sliding& s, bool precast, const std::string& gammaRE) {
+    const std::vector<int> p = slidingPlaces(j, s);
+    const Field as = withPlaces(7, 1, p[0], s.as), asf = withPlaces(7, 1, p[1], s.asf);
+    const std::string nSub = bracketedIfNegative(9 + p[2], p[2], s.n);
+    const double vuKn = s.vu / 1000.0;
+    const std::string sheetEnd = s.none ? std::string(R"(\leq0$\\[9pt])") : rec("=", Fw(9, 2, vuKn), R"(kN$\\[9pt])");
+    const std::string briefEnd = s.none ? std::string("≤0") : rec("=", Fw(9, 2, vuKn), "kN");
     if (!precast) {
         WR(9, R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])");
         WR(8, " 解：据《混凝土结构设计规范》式(11.7.6)");
         WR(9, R"($V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/)", gammaRE, R"($\\[9pt])");
         WR(8, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/", gammaRE);
-        WR(9, R"(\indent$=(0.6\times)", Fw(4, 0, j.fy), R"(\times)", Fw(7, 1, j.as), R"(+0.6\times)",
-           Fw(4, 0, j.fyf), R"(\times)", Fw(7, 1, j.asf), R"(+0.8\times)", nSub, ")/", gammaRE, sheetEnd);
-        WR(8, " =(0.6×", Fw(4, 0, j.fy), "×", Fw(7, 1, j.as), "+0.6×", Fw(4, 0, j.fyf), "×", Fw(7, 1, j.asf),
-           "+0.8×", nSub, ")/", gammaRE, briefEnd);
+        WR(9, R"(\indent$=(0.6\times)", Fw(4, 0, j.fy), R"(\times)", as, R"(+0.6\times)", Fw(4, 0, j.fyf),
+           R"(\times)", asf, R"(+0.8\times)", nSub, ")/", gammaRE, sheetEnd);
+        WR(8, " =(0.6×", Fw(4, 0, j.fy), "×", as, "+0.6×", Fw(4, 0, j.fyf), "×", asf, "+0.8×", nSub, ")/", gammaRE,
+           briefEnd);
     } else {
         WR(9, R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])");
         WR(8, " 解：据《装配式混凝土结构设计规程》式(8.3.7)");
         WR(9, R"($V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N$\\[9pt])");
         WR(8, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N");
-        WR(9, R"(\indent$=0.6\times)", Fw(4, 0, j.fy), R"(\times)", Fw(7, 1, j.as), R"(+0.6\times)",
-           Fw(4, 0, j.fyf), R"(\times)", Fw(7, 1, j.asf), R"(+0.8\times)", nSub, sheetEnd);
-        WR(8, " =0.6×", Fw(4, 0, j.fy), "×", Fw(7, 1, j.as), "+0.6×", Fw(4, 0, j.fyf), "×", Fw(7, 1, j.asf),
-           "+0.8×", nSub, briefEnd);
+        WR(9, R"(\indent$=0.6\times)", Fw(4, 0, j.fy), R"(\times)", as, R"(+0.6\times)", Fw(4, 0, j.fyf),
+           R"(\times)", asf, R"(+0.8\times)", nSub, sheetEnd);
+        WR(8, " =0.6×", Fw(4, 0, j.fy), "×", as, "+0.6×", Fw(4, 0, j.fyf), "×", asf, "+0.8×", nSub, briefEnd);
     }
-    if (none) {
-        const REAL barsKn = bars / 1000.0f, pull = 0.8f * std::fabs(static_cast<double>(nN)) / 1000.0f;
+    if (s.none) {
+        const double barsKn = s.bars / 1000.0, pull = 0.8 * std::fabs(s.n) / 1000.0;
         WR(9, "$0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), R"(kN\leq0.8|N|=)", Fw(9, 2, pull),
            R"(kN$,\ 轴向拉力抵消了钢筋的抗滑移作用,\ 施工缝无抗滑移能力,\ 取$V_u=0$\\[9pt])");
         WR(8, " 0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), "kN≤0.8|N|=", Fw(9, 2, pull),
@@ -165,19 +190,16 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
 
     j.fyf = webBarStrength(ISSF);
     const bool precast = KPC != 0;
-    const REAL bars = barsResistance(j.fy, j.as, j.fyf, j.asf);
-    const REAL vu = slidingResistance(bars, N, precast);
-    // Tension at or past what the bars give: no resistance.
-    const bool none = bars + 800.0f * N <= 0.0f;
-    KERR = none ? 1 : 0;
+    const Sliding s = sliding(j, N, precast);
+    KERR = s.none ? 1 : 0;
     // GB50010-2010 Table 11.1.6: the joint's shear takes the row of shear.
     const std::string gammaRE = gammaREText(kGammaREShear);
-    solutionLines(j, N, precast, bars, vu, none, gammaRE);
+    solutionLines(j, s, precast, gammaRE);
 
     // The result line keeps "+0.8N" for either sign: it names the formula.
-    const REAL vuKn = vu / 1000.0f;
-    const Chars<95> result(none ? std::string(precast ? "据《装配式混规》" : "据《混规》") +
-                                      "Vu=0,轴向拉力过大,施工缝无抗滑移能力！"
+    const double vuKn = s.vu / 1000.0;
+    const Chars<95> result(s.none ? std::string(precast ? "据《装配式混规》" : "据《混规》") +
+                                        "Vu=0,轴向拉力过大,施工缝无抗滑移能力！"
                            : precast ? rec("据《装配式混规》Vu=0.6FyAs+0.8N=", Fw(7, 1, vuKn), "kN")
                                      : rec("据《混规》Vu=(0.6FyAs+0.8N)/", gammaRE, "=", Fw(7, 1, vuKn), "kN"));
     WDialogPutString(1025, result.str());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/bars.h"
 #include "basis/materials.h"
 #include "report/givenvalue.h"
 #include "runtime/units.h"
@@ -73,6 +74,16 @@ void ArgumentCheck::inTable(const Argument& a, int32_t v, bool found, const char
 
 void ArgumentCheck::steelGrade(const Argument& a, int32_t code) {
     inTable(a, code, !std::isnan(static_cast<double>(GETFY(code))), "钢筋强度等级表(235,300,335,400,500,600)");
+}
+
+void ArgumentCheck::barDiameter(const Argument& a, int32_t code) {
+    inTable(a, code, !std::isnan(static_cast<float>(barArea(code))),
+            "钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)");
+}
+
+void ArgumentCheck::hoopDiameter(const Argument& a, int32_t code) {
+    inTable(a, code, code != 0 && !std::isnan(static_cast<float>(twoLegArea(code))),
+            "箍筋直径表(6,7即6.5,8,10,12,14,16)");
 }
 
 void ArgumentCheck::require(bool ok, const Argument& a, int32_t v, const Requirement& must) {

@@ -63,6 +63,13 @@ public:
     void inTable(const Argument& a, int32_t v, bool found, const char* table);
     // A steel grade of the bar table (235, 300, 335, 400, 500, 600).
     void steelGrade(const Argument& a, int32_t code);
+    // A bar's diameter code of the bar table (6, 7 the 6.5 mm bar, 8 ... 50;
+    // barArea of basis/bars.h).
+    void barDiameter(const Argument& a, int32_t code);
+    // A hoop bar's diameter code of the two-leg table (6, 7 the 6.5 mm bar,
+    // 8 ... 16; twoLegArea of basis/bars.h), whose code 0 marks no stirrup
+    // and is no bar.
+    void hoopDiameter(const Argument& a, int32_t code);
     // Any other requirement on an argument, or on a relation among several,
     // whose value is given as the line prints it ("2000-1800-200=0").
     void require(bool ok, const Argument& a, int32_t v, const Requirement& must);

@@ -33,10 +33,9 @@ struct NineJoint {
                 {"HC", false, {0.1, 0.7}},   {"AS"},                    {"ASBAR"}};
     }
     void set(int arg, double v) {
-        int32_t* whole[] = {&IB, &IH, &Bb, &Hb, &ICS, &JSS, &IDG, &IE, &ISS, &IA, &IAB, &KBEAM};
-        REAL* real[] = {&ETAJ, &HC, &AS, &ASBAR};
-        if (arg < 12) *whole[arg] = static_cast<int32_t>(v);
-        else *real[arg - 12] = v;
+        int32_t* const whole[] = {&IB, &IH, &Bb, &Hb, &ICS, &JSS, &IDG, &IE, &ISS, &IA, &IAB, &KBEAM};
+        REAL* const real[] = {&ETAJ, &HC, &AS, &ASBAR};
+        setSwept(whole, real, arg, v);
     }
     SweptOutcome run() {
         int32_t ierr = 0;
@@ -56,10 +55,9 @@ struct NineCore {
                 {"HCOL", false, {60, 61}}, {"ETAJ"}, {"BETAC", false, {0.7999, 0.79989994}}};
     }
     void set(int arg, double v) {
-        int32_t* whole[] = {&IAB, &IDG, &IDUM, &IE};
-        REAL* real[] = {&FC, &FT, &FYV, &HB0, &VJ, &Bb, &BCOL, &HCOL, &ETAJ, &BETAC};
-        if (arg < 4) *whole[arg] = static_cast<int32_t>(v);
-        else *real[arg - 4] = v;
+        int32_t* const whole[] = {&IAB, &IDG, &IDUM, &IE};
+        REAL* const real[] = {&FC, &FT, &FYV, &HB0, &VJ, &Bb, &BCOL, &HCOL, &ETAJ, &BETAC};
+        setSwept(whole, real, arg, v);
     }
     SweptOutcome run() {
         int32_t is = -5, ierr = -5;
@@ -80,10 +78,9 @@ struct GradeCore {
                 {"BCOL", false, {60, 61}}, {"HCOL", false, {60, 61}}, {"ETAJ"}};
     }
     void set(int arg, double v) {
-        int32_t* whole[] = {&IAB, &IDG, &KGRADE, &IE};
-        REAL* real[] = {&AC, &BETAC, &FC, &N, &FT, &FYV, &HB0, &VJ, &Bb, &BCOL, &HCOL, &ETAJ};
-        if (arg < 4) *whole[arg] = static_cast<int32_t>(v);
-        else *real[arg - 4] = v;
+        int32_t* const whole[] = {&IAB, &IDG, &KGRADE, &IE};
+        REAL* const real[] = {&AC, &BETAC, &FC, &N, &FT, &FYV, &HB0, &VJ, &Bb, &BCOL, &HCOL, &ETAJ};
+        setSwept(whole, real, arg, v);
     }
     SweptOutcome run() {
         int32_t is = -5, ierr = -5;
@@ -103,10 +100,9 @@ struct CircularCore {
                 {"BETAC"}, {"FC"}, {"N"}, {"FT"}, {"FYV"}, {"HB0"}, {"VJ"}, {"Bb"}, {"ETAJ"}, {"ASB"}};
     }
     void set(int arg, double v) {
-        int32_t* whole[] = {&ID, &IDG, &JZSOFGZ, &KGRADE};
-        REAL* real[] = {&BETAC, &FC, &N, &FT, &FYV, &HB0, &VJ, &Bb, &ETAJ, &ASB};
-        if (arg < 4) *whole[arg] = static_cast<int32_t>(v);
-        else *real[arg - 4] = v;
+        int32_t* const whole[] = {&ID, &IDG, &JZSOFGZ, &KGRADE};
+        REAL* const real[] = {&BETAC, &FC, &N, &FT, &FYV, &HB0, &VJ, &Bb, &ETAJ, &ASB};
+        setSwept(whole, real, arg, v);
     }
     SweptOutcome run() {
         int32_t jz = JZSOFGZ, ierr = -5;
@@ -124,10 +120,9 @@ struct RectangularRatio {
                 {"S"}};
     }
     void set(int arg, double v) {
-        int32_t* whole[] = {&KHOOP, &IDG};
-        REAL* real[] = {&B, &H, &C, &S};
-        if (arg < 2) *whole[arg] = static_cast<int32_t>(v);
-        else *real[arg - 2] = v;
+        int32_t* const whole[] = {&KHOOP, &IDG};
+        REAL* const real[] = {&B, &H, &C, &S};
+        setSwept(whole, real, arg, v);
     }
     SweptOutcome run() {
         REAL rhov = -5.0f;
@@ -164,10 +159,9 @@ struct SilentCircularRatio {
         return {{"IDG", true, {9, 7}}, {"KTIE", true, {3, 4, 6, 7, 8}}, {"D", false, {60, 61}}, {"C"}, {"S"}};
     }
     void set(int arg, double v) {
-        int32_t* whole[] = {&IDG, &KTIE};
-        REAL* real[] = {&D, &C, &S};
-        if (arg < 2) *whole[arg] = static_cast<int32_t>(v);
-        else *real[arg - 2] = v;
+        int32_t* const whole[] = {&IDG, &KTIE};
+        REAL* const real[] = {&D, &C, &S};
+        setSwept(whole, real, arg, v);
     }
     SweptOutcome run() {
         REAL rhov = -5.0f;

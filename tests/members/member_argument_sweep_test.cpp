@@ -51,14 +51,6 @@ bool holds(const std::vector<std::string>& lines, const char* words) {
 // Whether a routine without KERR refused an argument.
 bool sweptRoutineRefused(const std::string& routine) { return namesRefusal(sweptLines(), routine); }
 
-// Sets the argument ARG of a call from its whole-number and real arguments,
-// in that order.
-template <std::size_t W, std::size_t R>
-void setSwept(int32_t* const (&whole)[W], REAL* const (&real)[R], int arg, double v) {
-    if (arg < static_cast<int>(W)) *whole[arg] = static_cast<int32_t>(v);
-    else *real[arg - W] = v;
-}
-
 // ZUNBMHR: the worked beam, b 200, h 600, C30, bars 400, stirrups 300, a 35,
 // e_0 0, opening 150 x 300, s 100, M 50, V_1 80, V 60.
 struct SweptRectangularOpening {

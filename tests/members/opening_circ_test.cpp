@@ -2,11 +2,14 @@
 // through the library harness. Values worked by hand in single precision.
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "members/opening.h"
+#include "report/places.h"
 #include "tests/members/wallsupport.h"
+#include "tests/prestressed/sheet_redo.h"
 #include "tests/support/library.h"
 #include "tests/support/refusals.h"
 
@@ -595,6 +598,118 @@ TEST_F(Zun1203, WebSectionLimitTakesBetaC) {
     auto r = call();
     EXPECT_EQ(lineStarting(sheetLines(r), "$[V]="), R"($[V]=0.25\beta_cf_cb(h_0-d_0)=0.25\times0.7999\times35.9\times 200\times( 465- 150)=  452283.N$\\[9pt])");
     EXPECT_EQ(r.field1025, "V>[V],不满足截面尺寸要求！");
+}
+
+// ZUNBMHC's substituted lines as a checker redoes them from the numbers they
+// print: each line's operands, read with their signs, give the result it
+// prints to its last place.
+const std::vector<RedoneLine>& circularOpeningLines() {
+    using N = const std::vector<double>&;
+    static const std::vector<RedoneLine> table = {
+        {"d0/h", 9, "$d_0/h=", "", 0, "$d_0/h=", 6, 2, false, [](N n) { return n[0] / n[1]; }},
+        {"hc/h", 9, "$d_0/h=", "", 0, "h_c/h=", 3, 2, false, [](N n) { return n[0] / n[1]; }},
+        // 1.75, lambda, 1, f_t, b, h_0, 1, 1.61, d_0, h, V_c
+        {"Vc by the shear span", 9, R"($V_c=\frac{1.75})", "", 0, "(1-1.61d_0/h)=", 11, 10, false,
+         [](N n) { return n[0] / (n[1] + 1.0) * n[3] * n[4] * n[5] * (1.0 - n[7] * n[8] / n[9]); }},
+        // 0.7, f_t, b, h_0, 1, 1.61, d_0, h, V_c
+        {"Vc of a flanged beam", 9, R"($V_c=0.7f_t)", "", 0, "(1-1.61d_0/h)=", 9, 8, false,
+         [](N n) { return n[0] * n[1] * n[2] * n[3] * (1.0 - n[5] * n[6] / n[7]); }},
+        // V, V_c, 2, 2.414, f_yv, A_v,min
+        {"Av,min", 9, "$A_{v,min}=", "", 0, R"(f_{yv}}=\frac{)", 6, 5, false,
+         [](N n) { return (n[0] - n[1]) / (n[2] * n[3] * n[4]); }},
+        // 2, f_yv, A_v, f_y, A_d,min
+        {"Ad,min", 9, "$A_d=2f_{yv}A_v/f_y=", "", 0, "A_v/f_y=", 5, 4, false,
+         [](N n) { return n[0] * n[1] * n[2] / n[3]; }},
+        // 0.25 or 0.30, (beta_c,) f_c, b, h_0, d_0, [V]
+        {"[V]", 9, "$[V]=", "", 0, "(h_0-d_0)=", 0, -1, false,
+         [](N n) {
+             const std::size_t k = n.size() - 1;
+             double p = 1.0;
+             for (std::size_t i = 0; i + 2 < k; ++i) p *= n[i];
+             return p * (n[k - 2] - n[k - 1]);
+         }},
+        // M x 10^6, 0.5, h_c, d_0, 0.55, h_t, N_c
+        {"Nc", 9, "$N_c=N_t=", "", 0, R"(0.55h_t}=\frac{)", 7, 6, false,
+         [](N n) { return n[0] / (n[1] * n[2] + n[3] + n[4] * n[5]); }},
+        {"0.3 fc b hc", 9, "$0.3f_cbh_c=", "", 0, "$0.3f_cbh_c=", 5, 4, false,
+         [](N n) { return n[0] * n[1] * n[2] * n[3]; }},
+        {"Vc of the chord", 9, "$V_c=0.9f_tbh_{c0}=", "", 0, "h_{c0}=", 5, 4, false,
+         [](N n) { return n[0] * n[1] * n[2] * n[3]; }},
+        // 0.9, f_t, b, h_c0, h'_f, b'_f, b, V_c
+        {"Vc of a flanged chord", 9, "$V_c=0.9f_t[", "", 0, R"((b"_f-b)]=)", 8, 7, false,
+         [](N n) { return n[0] * n[1] * (n[2] * n[3] + n[4] * (n[5] - n[6])); }},
+        // 0.8V, V_c, 0.7071, f_yd, A_d, 0.07, N_c, f_yv, h_c0, A_sv/s
+        {"Acsv/s", 9, R"(\indent$=\frac{)", R"(-0.7071\times)", 0, R"(\indent$=\frac{)", 10, 9, false,
+         [](N n) { return (n[0] - n[1] - n[2] * n[3] * n[4] - n[5] * n[6]) / (n[7] * n[8]); }},
+    };
+    return table;
+}
+
+// A line comparing two printed values shows how they stand: the relation it
+// prints holds between the values as printed, and two that differ print
+// apart.
+void expectComparisonShown(const std::string& line, const char* marker, const char* holds, const char* fails) {
+    const auto n = printedNumbers(line, marker, true);
+    ASSERT_GE(n.size(), 2u) << line;
+    const double a = n[0].value, b = n[1].value;
+    if (line.find(holds) != std::string::npos) {
+        EXPECT_GE(a, b) << line;
+    } else {
+        EXPECT_NE(line.find(fails), std::string::npos) << line;
+        EXPECT_LT(a, b) << line;
+    }
+}
+
+// Every substituted line of the three steps redoes, over beams of whole and
+// half millimetre chords, grades between the table's (f_t 1.484 of C32),
+// shear spans and forces typed with more places than the lines print, both
+// shear signs, flanged and not, chords below and past 0.3 f_c A and stirrups
+// needed or not.
+TEST_F(Zun1203, SubstitutedLinesRedoFromWhatTheyPrint) {
+    std::map<std::string, int> found;
+    const RedoReading strict{.signs = true, .every = true, .strict = true, .real = true};
+    for (int32_t ics : {30, 32, 47, 80})
+        for (int32_t ih : {500, 501, 613})
+            for (int32_t ie : {0, 25, -13})
+                for (bool flanged : {false, true})
+                    for (int step = 0; step < 3; ++step)
+                        for (float v : {100.0f, 123.457f, -37.52f})
+                            for (float m : {50.0f, 87.654f, 400.0f}) {
+                                SCOPED_TRACE(testing::Message() << "C" << ics << " h " << ih << " e0 " << ie
+                                                                << (flanged ? " flanged" : "") << " step " << step
+                                                                << " V " << v << " M " << m);
+                                in = In{};
+                                in.ICS = ics;
+                                in.IH = ih;
+                                in.IE = ie;
+                                in.IA = 42;
+                                in.IST = 150;
+                                in.ISS = ics == 47 ? 335 : 400;
+                                in.JSS = ics == 32 ? 235 : 300;
+                                if (flanged) {
+                                    in.IBF = 600;
+                                    in.LHF = 120;
+                                }
+                                in.XLAMB = ih == 613 ? 2.345f : 1.2f;
+                                in.V = v;
+                                in.XM = m;
+                                in.KSTEP = step;
+                                in.AVR = step == 0 ? 0.0f : 61.23f;
+                                in.ADR = step == 2 ? 101.37f : 0.0f;
+                                const LibraryResult r = next();
+                                const auto ls = sheetLines(r);
+                                for (const RedoneLine& l : circularOpeningLines()) {
+                                    const int n = expectLinesRedo(r.brief, ls, {l}, strict);
+                                    found[l.name] += n;
+                                }
+                                for (const std::string& l : ls) {
+                                    if (l.find("$A_v=") != std::string::npos && l.find("A_{v,min}") != std::string::npos)
+                                        expectComparisonShown(l, "$A_v=", R"(\geq)", "mm^2<");
+                                    if (l.find("$A_d=") != std::string::npos && l.find("A_{d,min}") != std::string::npos)
+                                        expectComparisonShown(l, "$A_d=", R"(\geq)", "mm^2<");
+                                }
+                            }
+    for (const RedoneLine& l : circularOpeningLines()) EXPECT_GT(found[l.name], 2) << l.name;
 }
 
 }  // namespace

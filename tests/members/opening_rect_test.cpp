@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "report/lookups.h"
 #include "report/places.h"
 #include "tests/members/wallsupport.h"
+#include "tests/prestressed/sheet_redo.h"
 #include "tests/support/library.h"
 #include "tests/support/refusals.h"
 
@@ -997,34 +997,110 @@ TEST_F(Zun1202, CompressionChordOnEachSideOfTwiceTheCover) {
     }
 }
 
-// Numbers of a sheet line after MARKER as printed, with the places each
-// shows (a "-" that only joins two terms is not read as a sign).
-struct PrintedNumber {
-    double v;
-    int places;
-};
-std::vector<PrintedNumber> printedNumbers(const std::string& line, const std::string& marker) {
-    std::vector<PrintedNumber> out;
-    const auto at = line.find(marker);
-    if (at == std::string::npos) return out;
-    std::string part = line.substr(at + marker.size());
-    const auto end = part.rfind(R"(\\[)");
-    if (end != std::string::npos) part.erase(end);
-    static const std::regex number(R"([0-9]+\.?[0-9]*)");
-    for (auto it = std::sregex_iterator(part.begin(), part.end(), number); it != std::sregex_iterator(); ++it) {
-        const std::string t = it->str();
-        const auto dot = t.find('.');
-        out.push_back({std::stod(t), dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1)});
-    }
-    return out;
-}
-
 bool hasText(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
 
 // The result a line prints after its last "=", with its sign.
 double signedResult(const std::string& line, const PrintedNumber& n) {
     const std::string after = line.substr(line.rfind('='));
-    return after.find('-') != std::string::npos ? -n.v : n.v;
+    return after.find('-') != std::string::npos ? -n.value : n.value;
+}
+
+// One sheet line of the chords checked as ChordLinesRedoFromWhatTheyPrint
+// reads it, counted in LINES by its kind; SMALLXI carries 6.2.17-8 redone
+// to the next line, which prints xi.
+void expectChordLineRedoes(const std::string& l, double& smallXi, std::map<std::string, int32_t>& lines) {
+    const bool compression = l.rfind(R"(\indent$=()", 0) == 0 && hasText(l, R"(-0.07\times)");
+    const bool tension = l.rfind(R"(\indent$=()", 0) == 0 && hasText(l, R"(+0.2\times)");
+    if (compression || tension) {
+        const auto n = printedNumbers(l, "$=(");
+        ASSERT_GE(n.size(), 13u) << l;
+        const double axial = (compression ? -0.07 : 0.2) * n[8].value;
+        const double redone = (n[0].value - 1.75 / (n[2].value + 1.0) * n[4].value * n[5].value * n[6].value + axial) *
+                              n[9].value / (n[10].value * n[11].value);
+        EXPECT_TRUE(redoesTo(redone, signedResult(l, n[12]), n[12].places)) << l << " redone " << redone;
+        ++lines["chord stirrups"];
+    } else if (l.rfind(R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)", 0) == 0 ||
+               l.rfind(R"($f_{yv}A^t_{sv}h_{t0}/s_t=)", 0) == 0) {
+        const auto n = printedNumbers(l, "s_t=");
+        ASSERT_GE(n.size(), 5u) << l;
+        EXPECT_TRUE(redoesTo(n[0].value * n[1].value * n[2].value / n[3].value, n[4].value, n[4].places)) << l;
+        ++lines["stirrups' force"];
+    } else if (l.rfind(R"($e"=0.)", 0) == 0) {
+        const auto n = printedNumbers(l, "e_0=");
+        ASSERT_GE(n.size(), 5u) << l;
+        const double sign = hasText(l, R"(a"+e_0)") ? 1.0 : -1.0;
+        EXPECT_TRUE(redoesTo(n[0].value * n[1].value - n[2].value + sign * n[3].value, signedResult(l, n[4]), n[4].places)) << l;
+        ++lines["tension chord e\""];
+    } else if (l.rfind(R"($A_{s3}=\frac{)", 0) == 0 || l.rfind(R"($A_{s4}=\frac{)", 0) == 0) {
+        const auto n = printedNumbers(l, R"(a")}=\frac{)");
+        ASSERT_GE(n.size(), 7u) << l;
+        const double redone = n[0].value * n[1].value / (n[2].value * (n[3].value - n[4].value - n[5].value));
+        EXPECT_TRUE(redoesTo(redone, signedResult(l, n[6]), n[6].places)) << l;
+        ++lines["tension chord bars"];
+    } else if (l.rfind(R"($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{)", 0) == 0) {
+        const auto n = printedNumbers(l, R"(}=\frac{)");
+        ASSERT_GE(n.size(), 5u) << l;   // N_c, f_c, b, h_c0, xi
+        EXPECT_TRUE(redoesTo(n[0].value / (n[1].value * n[2].value * n[3].value), n[4].value, n[4].places)) << l;
+        ++lines["xi"];
+    } else if (l.rfind(R"($x=\xi h_{c0}=)", 0) == 0) {
+        const auto n = printedNumbers(l, R"(h_{c0}=)");
+        ASSERT_GE(n.size(), 3u) << l;
+        EXPECT_TRUE(redoesTo(n[0].value * n[1].value, n[2].value, n[2].places)) << l;
+        ++lines["x"];
+    } else if (l.rfind(R"($=\frac{)", 0) == 0 && hasText(l, R"(\times(1-0.5\times)")) {
+        // N_c, e, xi, 1, 0.5, xi, alpha_1, f_c, b, h_c0, 2, f_y, h_c0, a, A_s
+        const auto n = printedNumbers(l, R"($=\frac{)");
+        ASSERT_GE(n.size(), 15u) << l;
+        const double redone =
+            (n[0].value * n[1].value - n[2].value * (1.0 - 0.5 * n[2].value) * n[6].value * n[7].value * n[8].value * n[9].value * n[9].value) /
+            (n[11].value * (n[12].value - n[13].value));
+        EXPECT_TRUE(redoesTo(redone, signedResult(l, n[14]), n[14].places)) << l << " redone " << redone;
+        ++lines["small eccentricity bars"];
+    } else if (l.rfind(R"($=\frac{)", 0) == 0 && hasText(l, R"(-0.43\times)")) {
+        // N_c, xi_b, f_c, b, h_c0, N_c, e, 0.43, f_c, b, h_c0, 2, beta_1, xi_b, h_c0, a,
+        // alpha_1, f_c, b, h_c0, xi_b, then xi on the next line
+        const auto n = printedNumbers(l, R"($=\frac{)");
+        ASSERT_GE(n.size(), 21u) << l;
+        const double a1fcb = n[2].value * n[3].value, h0 = n[4].value;
+        const double redone =
+            (n[0].value - n[1].value * a1fcb * h0) /
+                ((n[5].value * n[6].value - 0.43 * a1fcb * h0 * h0) / ((n[12].value - n[13].value) * (h0 - n[15].value)) +
+                 a1fcb * h0) +
+            n[20].value;
+        smallXi = redone;
+    } else if (l.rfind("$=", 0) == 0 && l.find(R"(\frac)") == std::string::npos && smallXi != 0.0) {
+        const auto n = printedNumbers(l, "$=");
+        ASSERT_EQ(n.size(), 1u) << l;
+        EXPECT_TRUE(redoesTo(smallXi, n[0].value, n[0].places)) << l << " redone " << smallXi;
+        smallXi = 0.0;
+        ++lines["small eccentricity xi"];
+    } else if (l.rfind(R"(\indent$=\frac{)", 0) == 0) {
+        // N_c, e, f_c, b, h_c0, 2, xi, 1, 0.5, xi, f_y, h_c0, a, A_s (C35: no alpha_1)
+        const auto n = printedNumbers(l, R"($=\frac{)");
+        ASSERT_GE(n.size(), 14u) << l;
+        const double xi = n[6].value;
+        const double redone = (n[0].value * n[1].value - n[2].value * n[3].value * n[4].value * n[4].value * xi * (1.0 - 0.5 * xi)) /
+                              (n[10].value * (n[11].value - n[12].value));
+        EXPECT_TRUE(redoesTo(redone, signedResult(l, n[13]), n[13].places)) << l << " redone " << redone;
+        ++lines["large eccentricity bars"];
+    } else if (l.rfind(R"($A_{s1}=A_{s2}=\frac{N_ce"})", 0) == 0) {
+        const auto n = printedNumbers(l, R"(a")}=\frac{)");
+        ASSERT_GE(n.size(), 6u) << l;   // N_c, e', f_y, h_c0, a', A_s
+        const double e = hasText(l, R"(\times  -)") || hasText(l, R"(\times -)") ? -n[1].value : n[1].value;
+        const double redone = n[0].value * e / (n[2].value * (n[3].value - n[4].value));
+        EXPECT_TRUE(redoesTo(redone, signedResult(l, n[5]), n[5].places)) << l << " redone " << redone;
+        ++lines["bars about the compression bars"];
+    } else if (l.rfind(R"($e=e^c_0+e_a+0.5h_c-a=)", 0) == 0) {
+        const auto n = printedNumbers(l, "-a=");
+        ASSERT_GE(n.size(), 6u) << l;
+        EXPECT_TRUE(redoesTo(n[0].value + n[1].value + n[2].value * n[3].value - n[4].value, n[5].value, n[5].places)) << l;
+        ++lines["e"];
+    } else if (l.rfind(R"($e"=e^c_0+e_a-0.5h_c+a"=)", 0) == 0) {
+        const auto n = printedNumbers(l, R"(+a"=)");
+        ASSERT_GE(n.size(), 6u) << l;
+        EXPECT_TRUE(redoesTo(n[0].value + n[1].value - n[2].value * n[3].value + n[4].value, signedResult(l, n[5]), n[5].places)) << l;
+        ++lines["e'"];
+    }
 }
 
 // Every substituted line of the chords' stirrups and bars gives the result
@@ -1042,100 +1118,7 @@ TEST_F(Zun1202DeepBeam, ChordLinesRedoFromWhatTheyPrint) {
                     in = {250, ih, 35, 400, 300, 40, ie, 200, 400, 100, m, 250.0f, v};
                     const auto ls = sheetLines(run());
                     double smallXi = 0.0;   // 6.2.17-8 redone, against the next line's xi
-                    for (const std::string& l : ls) {
-                        const bool compression = l.rfind(R"(\indent$=()", 0) == 0 && hasText(l, R"(-0.07\times)");
-                        const bool tension = l.rfind(R"(\indent$=()", 0) == 0 && hasText(l, R"(+0.2\times)");
-                        if (compression || tension) {
-                            const auto n = printedNumbers(l, "$=(");
-                            ASSERT_GE(n.size(), 13u) << l;
-                            const double axial = (compression ? -0.07 : 0.2) * n[8].v;
-                            const double redone = (n[0].v - 1.75 / (n[2].v + 1.0) * n[4].v * n[5].v * n[6].v + axial) *
-                                                  n[9].v / (n[10].v * n[11].v);
-                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[12]), n[12].places)) << l << " redone " << redone;
-                            ++lines["chord stirrups"];
-                        } else if (l.rfind(R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)", 0) == 0 ||
-                                   l.rfind(R"($f_{yv}A^t_{sv}h_{t0}/s_t=)", 0) == 0) {
-                            const auto n = printedNumbers(l, "s_t=");
-                            ASSERT_GE(n.size(), 5u) << l;
-                            EXPECT_TRUE(redoesTo(n[0].v * n[1].v * n[2].v / n[3].v, n[4].v, n[4].places)) << l;
-                            ++lines["stirrups' force"];
-                        } else if (l.rfind(R"($e"=0.)", 0) == 0) {
-                            const auto n = printedNumbers(l, "e_0=");
-                            ASSERT_GE(n.size(), 5u) << l;
-                            const double sign = hasText(l, R"(a"+e_0)") ? 1.0 : -1.0;
-                            EXPECT_TRUE(redoesTo(n[0].v * n[1].v - n[2].v + sign * n[3].v, signedResult(l, n[4]), n[4].places)) << l;
-                            ++lines["tension chord e\""];
-                        } else if (l.rfind(R"($A_{s3}=\frac{)", 0) == 0 || l.rfind(R"($A_{s4}=\frac{)", 0) == 0) {
-                            const auto n = printedNumbers(l, R"(a")}=\frac{)");
-                            ASSERT_GE(n.size(), 7u) << l;
-                            const double redone = n[0].v * n[1].v / (n[2].v * (n[3].v - n[4].v - n[5].v));
-                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[6]), n[6].places)) << l;
-                            ++lines["tension chord bars"];
-                        } else if (l.rfind(R"($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{)", 0) == 0) {
-                            const auto n = printedNumbers(l, R"(}=\frac{)");
-                            ASSERT_GE(n.size(), 5u) << l;   // N_c, f_c, b, h_c0, xi
-                            EXPECT_TRUE(redoesTo(n[0].v / (n[1].v * n[2].v * n[3].v), n[4].v, n[4].places)) << l;
-                            ++lines["xi"];
-                        } else if (l.rfind(R"($x=\xi h_{c0}=)", 0) == 0) {
-                            const auto n = printedNumbers(l, R"(h_{c0}=)");
-                            ASSERT_GE(n.size(), 3u) << l;
-                            EXPECT_TRUE(redoesTo(n[0].v * n[1].v, n[2].v, n[2].places)) << l;
-                            ++lines["x"];
-                        } else if (l.rfind(R"($=\frac{)", 0) == 0 && hasText(l, R"(\times(1-0.5\times)")) {
-                            // N_c, e, xi, 1, 0.5, xi, alpha_1, f_c, b, h_c0, 2, f_y, h_c0, a, A_s
-                            const auto n = printedNumbers(l, R"($=\frac{)");
-                            ASSERT_GE(n.size(), 15u) << l;
-                            const double redone =
-                                (n[0].v * n[1].v - n[2].v * (1.0 - 0.5 * n[2].v) * n[6].v * n[7].v * n[8].v * n[9].v * n[9].v) /
-                                (n[11].v * (n[12].v - n[13].v));
-                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[14]), n[14].places)) << l << " redone " << redone;
-                            ++lines["small eccentricity bars"];
-                        } else if (l.rfind(R"($=\frac{)", 0) == 0 && hasText(l, R"(-0.43\times)")) {
-                            // N_c, xi_b, f_c, b, h_c0, N_c, e, 0.43, f_c, b, h_c0, 2, beta_1, xi_b, h_c0, a,
-                            // alpha_1, f_c, b, h_c0, xi_b, then xi on the next line
-                            const auto n = printedNumbers(l, R"($=\frac{)");
-                            ASSERT_GE(n.size(), 21u) << l;
-                            const double a1fcb = n[2].v * n[3].v, h0 = n[4].v;
-                            const double redone =
-                                (n[0].v - n[1].v * a1fcb * h0) /
-                                    ((n[5].v * n[6].v - 0.43 * a1fcb * h0 * h0) / ((n[12].v - n[13].v) * (h0 - n[15].v)) +
-                                     a1fcb * h0) +
-                                n[20].v;
-                            smallXi = redone;
-                        } else if (l.rfind("$=", 0) == 0 && l.find(R"(\frac)") == std::string::npos && smallXi != 0.0) {
-                            const auto n = printedNumbers(l, "$=");
-                            ASSERT_EQ(n.size(), 1u) << l;
-                            EXPECT_TRUE(redoesTo(smallXi, n[0].v, n[0].places)) << l << " redone " << smallXi;
-                            smallXi = 0.0;
-                            ++lines["small eccentricity xi"];
-                        } else if (l.rfind(R"(\indent$=\frac{)", 0) == 0) {
-                            // N_c, e, f_c, b, h_c0, 2, xi, 1, 0.5, xi, f_y, h_c0, a, A_s (C35: no alpha_1)
-                            const auto n = printedNumbers(l, R"($=\frac{)");
-                            ASSERT_GE(n.size(), 14u) << l;
-                            const double xi = n[6].v;
-                            const double redone = (n[0].v * n[1].v - n[2].v * n[3].v * n[4].v * n[4].v * xi * (1.0 - 0.5 * xi)) /
-                                                  (n[10].v * (n[11].v - n[12].v));
-                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[13]), n[13].places)) << l << " redone " << redone;
-                            ++lines["large eccentricity bars"];
-                        } else if (l.rfind(R"($A_{s1}=A_{s2}=\frac{N_ce"})", 0) == 0) {
-                            const auto n = printedNumbers(l, R"(a")}=\frac{)");
-                            ASSERT_GE(n.size(), 6u) << l;   // N_c, e', f_y, h_c0, a', A_s
-                            const double e = hasText(l, R"(\times  -)") || hasText(l, R"(\times -)") ? -n[1].v : n[1].v;
-                            const double redone = n[0].v * e / (n[2].v * (n[3].v - n[4].v));
-                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[5]), n[5].places)) << l << " redone " << redone;
-                            ++lines["bars about the compression bars"];
-                        } else if (l.rfind(R"($e=e^c_0+e_a+0.5h_c-a=)", 0) == 0) {
-                            const auto n = printedNumbers(l, "-a=");
-                            ASSERT_GE(n.size(), 6u) << l;
-                            EXPECT_TRUE(redoesTo(n[0].v + n[1].v + n[2].v * n[3].v - n[4].v, n[5].v, n[5].places)) << l;
-                            ++lines["e"];
-                        } else if (l.rfind(R"($e"=e^c_0+e_a-0.5h_c+a"=)", 0) == 0) {
-                            const auto n = printedNumbers(l, R"(+a"=)");
-                            ASSERT_GE(n.size(), 6u) << l;
-                            EXPECT_TRUE(redoesTo(n[0].v + n[1].v - n[2].v * n[3].v + n[4].v, signedResult(l, n[5]), n[5].places)) << l;
-                            ++lines["e'"];
-                        }
-                    }
+                    for (const std::string& l : ls) expectChordLineRedoes(l, smallXi, lines);
                 }
     for (const char* kind : {"chord stirrups", "stirrups' force", "tension chord e\"", "tension chord bars", "xi", "x",
                              "small eccentricity bars", "small eccentricity xi", "e", "e'", "large eccentricity bars",

@@ -2,11 +2,13 @@
 #include "members/slide.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
 #include "report/arguments.h"
 #include "tests/members/wallsupport.h"
+#include "tests/prestressed/sheet_redo.h"
 #include "tests/support/library.h"
 #include "tests/support/refusals.h"
 
@@ -190,6 +192,69 @@ TEST_F(Zunslide, EveryLineRedoneFromTheSheet) {
         EXPECT_NEAR(v.back(), vu, 0.03) << numbers;
         EXPECT_NE(numbers.find(R"(+0.8\times)"), std::string::npos) << numbers;
     }
+}
+
+// V_u's lines on both reports as a checker redoes them from the numbers they
+// print, to their last place (a REAL's seven digits where they print past
+// them): (0.6 f_y A_s + 0.6 f_yf A_sf + 0.8 N) / gamma_RE, the precast rule
+// without gamma_RE, and A_s = 2 A_s1; where tension takes all the bars give,
+// the line ends in "<=0" and the sum it substitutes is so, and the line below
+// it gives both parts as the formula's numbers do. Over every grade, bars
+// from 6.5 to 50 mm, counts from none to many and forces typed with more
+// places than the lines print, either sign.
+TEST_F(Zunslide, SubstitutedLinesRedoToTheirLastPlace) {
+    const RedoReading strict{.signs = true, .every = true, .strict = true, .real = true};
+    using N = const std::vector<double>&;
+    const std::vector<RedoneLine> ends = {
+        {"As = 2 As1", 9, "$A_s=2A_{s1}=", "", 0, "2A_{s1}=", 3, 2, false, [](N n) { return n[0] * n[1]; }},
+        {"As = 2 As1, brief", 8, "两个墙端As=2×", "", 0, "两个墙端As=", 3, 2, false, [](N n) { return n[0] * n[1]; }},
+    };
+    int checked = 0, none = 0;
+    const std::pair<int32_t, int32_t> grades[] = {{235, 600}, {400, 300}, {500, 335}, {600, 400}};
+    const std::pair<int32_t, int32_t> bars[] = {{7, 6}, {16, 7}, {25, 10}, {50, 14}};
+    const std::array<int32_t, 3> counts[] = {{0, 1, 0}, {6, 2, 10}, {17, 3, 23}};
+    for (const auto& [isse, issf] : grades)
+        for (const auto& [idge, idgf] : bars)
+            for (const auto& c : counts)
+                for (int32_t kpc : {0, 1})
+                    for (float n : {500.0f, 123.4567f, 0.0f, -50.05f, -987.654f, 98765.43f, -4321.987f}) {
+                        SCOPED_TRACE(testing::Message() << isse << "/" << issf << " d " << idge << "/" << idgf
+                                                        << " n " << c[0] << "," << c[1] << "," << c[2]
+                                                        << " KPC " << kpc << " N " << n);
+                        reopen();
+                        in = {isse, issf, idge, idgf, c[0], c[1], c[2], kpc, n};
+                        const LibraryResult r = run();
+                        const auto sheet = sheetLines(r);
+                        EXPECT_EQ(expectLinesRedo(r.brief, sheet, ends, strict), 2);
+                        for (int unit : {8, 9}) {
+                            const std::vector<std::string>& ls = unit == 8 ? r.brief : sheet;
+                            const std::string line = lineStarting(ls, unit == 8 ? " =" : R"(\indent$=)");
+                            ASSERT_FALSE(line.empty());
+                            const auto p = printedNumbers(line, "=", true);
+                            // 0.6, f_y, A_s, 0.6, f_yf, A_sf, 0.8, N(, gamma_RE), V_u
+                            ASSERT_EQ(p.size(), kpc == 0 ? 10u : 9u) << line;
+                            const double bars = p[0].value * p[1].value * p[2].value + p[3].value * p[4].value * p[5].value;
+                            const double sum = bars + p[6].value * p[7].value;
+                            const double vu = (kpc == 0 ? sum / p[8].value : sum) / 1000.0;
+                            const bool leq0 = line.find(unit == 8 ? "≤0" : R"(\leq0$)") != std::string::npos;
+                            if (leq0) {
+                                EXPECT_LE(sum, 0.0) << line;
+                                const std::string parts = lineStarting(ls, unit == 8 ? " 0.6f_yA_s" : "$0.6f_yA_s");
+                                const auto q = printedNumbers(parts, "A_{sf}=", true);
+                                ASSERT_GE(q.size(), 3u) << parts;   // the bars, 0.8, |N|
+                                EXPECT_TRUE(redoesToReal(bars / 1000.0, q[0].value, q[0].places)) << parts;
+                                EXPECT_TRUE(redoesToReal(p[6].value * std::fabs(p[7].value) / 1000.0, q[2].value,
+                                                         q[2].places)) << parts;
+                                ++none;
+                            } else {
+                                EXPECT_TRUE(redoesToReal(vu, p.back().value, p.back().places))
+                                    << vu << " does not give " << p.back().value << ": " << line;
+                                ++checked;
+                            }
+                        }
+                    }
+    EXPECT_GT(checked, 100);
+    EXPECT_GT(none, 10);
 }
 
 // The distributed bars' own strength rule: below 240 is 210, 300 and 335

@@ -1,6 +1,7 @@
 // The one line that names an argument a library routine refuses, on each
 // report: in words with its symbol, its value as the caller gave it, what it
 // must be, and that the routine did not compute.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -21,6 +22,8 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 const Argument kWidth{"截面宽度b", "截面宽度$b$"};
 const Argument kGamma{"重要性系数γ0", R"(重要性系数$\gamma_0$)"};
 const Argument kGrade{"混凝土强度等级C", "混凝土强度等级C"};
+const Argument kBar{"纵筋直径", "纵筋直径"};
+const Argument kHoop{"箍筋直径", "箍筋直径"};
 
 class ArgumentCheckTest : public SheetTest {};
 
@@ -76,6 +79,23 @@ TEST_F(ArgumentCheckTest, EachCheckAtItsLimit) {
          R"(钢筋强度等级$=450$超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中),\ ROUTINE未计算\\[9pt])"},
         {"steel grade of the table", [](ArgumentCheck& c) { c.steelGrade({"钢筋强度等级", "钢筋强度等级"}, 600); },
          nullptr, nullptr},
+        {"bar diameter between the table's", [](ArgumentCheck& c) { c.barDiameter(kBar, 9); },
+         "纵筋直径=9超出适用范围(应在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中), ROUTINE未计算",
+         R"(纵筋直径$=9$超出适用范围(应在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中),\ ROUTINE未计算\\[9pt])"},
+        {"bar diameter past the table", [](ArgumentCheck& c) { c.barDiameter(kBar, 51); },
+         "纵筋直径=51超出适用范围(应在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中), ROUTINE未计算",
+         R"(纵筋直径$=51$超出适用范围(应在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中),\ ROUTINE未计算\\[9pt])"},
+        {"bar diameter 6.5", [](ArgumentCheck& c) { c.barDiameter(kBar, 7); }, nullptr, nullptr},
+        {"bar diameter 50", [](ArgumentCheck& c) { c.barDiameter(kBar, 50); }, nullptr, nullptr},
+        // The two-leg table's code 0 stands for no stirrup, not a bar.
+        {"hoop diameter 0", [](ArgumentCheck& c) { c.hoopDiameter(kHoop, 0); },
+         "箍筋直径=0超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), ROUTINE未计算",
+         R"(箍筋直径$=0$超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中),\ ROUTINE未计算\\[9pt])"},
+        {"hoop diameter of the bar table alone", [](ArgumentCheck& c) { c.hoopDiameter(kHoop, 18); },
+         "箍筋直径=18超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), ROUTINE未计算",
+         R"(箍筋直径$=18$超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中),\ ROUTINE未计算\\[9pt])"},
+        {"hoop diameter 6", [](ArgumentCheck& c) { c.hoopDiameter(kHoop, 6); }, nullptr, nullptr},
+        {"hoop diameter 16", [](ArgumentCheck& c) { c.hoopDiameter(kHoop, 16); }, nullptr, nullptr},
         // A relation among arguments, its value as the caller prints it.
         {"relation", [](ArgumentCheck& c) {
              c.require(false, {"h-a-a'", R"($h-a_s-a^,_s$)"}, std::string("2000-1800-200=0"), {"应大于0", "应大于$0$"});
@@ -96,6 +116,34 @@ TEST_F(ArgumentCheckTest, EachCheckAtItsLimit) {
         } else {
             EXPECT_THAT(unitRecords(9), IsEmpty());
             EXPECT_EQ(check.first(), "");
+        }
+    }
+}
+
+// The codes a table's words list are those its table holds, no more and no
+// fewer: each code listed is taken, each other code from -1 to 100 refused.
+TEST_F(ArgumentCheckTest, DiameterTablesNameTheirCodes) {
+    struct Table {
+        const char* name;
+        void (ArgumentCheck::*check)(const Argument&, int32_t);
+        std::vector<int32_t> codes;
+    };
+    const Table tables[] = {
+        {"bars", &ArgumentCheck::barDiameter, {6, 7, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50}},
+        {"hoops", &ArgumentCheck::hoopDiameter, {6, 7, 8, 10, 12, 14, 16}},
+    };
+    for (const Table& t : tables) {
+        ArgumentCheck probe("ROUTINE");
+        (probe.*t.check)(kBar, -1);
+        const std::string words = probe.first();
+        std::string listed;
+        for (int32_t code : t.codes) listed += (listed.empty() ? "" : ",") + (code == 7 ? std::string("7即6.5") : std::to_string(code));
+        EXPECT_NE(words.find("表(" + listed + ")中"), std::string::npos) << words;
+        for (int32_t code = -1; code <= 100; ++code) {
+            ArgumentCheck c("ROUTINE");
+            (c.*t.check)(kBar, code);
+            const bool listedCode = std::find(t.codes.begin(), t.codes.end(), code) != t.codes.end();
+            EXPECT_EQ(c.refused(), !listedCode) << t.name << " " << code;
         }
     }
 }

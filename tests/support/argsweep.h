@@ -20,6 +20,8 @@
 //   TEST_F(ArgumentSweepTest, Rccpj) { sweep<Call>("RCCPJ"); }
 #pragma once
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -54,6 +56,14 @@ inline const std::vector<double>& sweptReals() {
 inline const std::vector<double>& sweptWholes() {
     static const std::vector<double> v = {-1.0, 0.0, 99.0};
     return v;
+}
+
+// Sets the argument ARG of a call to V: its whole-number arguments are the
+// first, in WHOLE, its REALs the rest, in REAL (a Call's `set`).
+template <std::size_t W, std::size_t R>
+void setSwept(int32_t* const (&whole)[W], REAL* const (&real)[R], int arg, double v) {
+    if (arg < static_cast<int>(W)) *whole[arg] = static_cast<int32_t>(v);
+    else *real[arg - W] = v;
 }
 
 // Whether the records hold a line that refuses an argument of ROUTINE.
