@@ -78,26 +78,29 @@ std::string factorTimes(const REAL& gamma0, int32_t kgrade);
 double factorShown(const REAL& gamma0, int32_t kgrade);
 
 // A value a substituted line takes as the code's table or the caller gives
-// it (alpha_1, beta_1, f_c, f_y, f_yw; b'f, h'f, A_sw), Fw(w, d, v) with
+// it, or as the design works it straight from them (alpha_1, beta_1, f_c,
+// f_y, f_yw, xi_b; N, b'f, h'f, A_sw, N_f), Fw(w, d, v) with
 // the fewest places more at which it prints within kGivenTolerance of its
 // single precision (beta_1 0.77 of C65, which "0.8" had stood for; h'f
 // 187.5, which "188." had; f_c 14.3 of C30, held as 14.2999992).
 inline constexpr double kGivenTolerance = 1.0e-6;
 Field givenField(int w, int d, const REAL& v);
 
+// The relative precision of a value worked from a few REALs: four units of
+// the single precision's last place (2^-24 each).
+inline constexpr double kRealPrecision = 2.5e-7;
+
 // The operands of a line whose result, printed with PLACES, REDO works out
 // of them as printed: the GIVEN ones (givenField) as they are, the WORKED
 // ones with the places substitutedOperands finds for the line; REDO takes
 // them, and the fields come back, in that order, the given first. The
-// result is the one worked, or where no places give it, a tie the single
-// precision of the given values tips (f_c 14.3 held as 14.2999992: M_c
-// 4517.835026 worked, 4517.834944 from what the line prints), what they
-// give, less than a unit of its last place from it (or WITHIN, where the
-// result is a difference of terms far larger than it): the line's result,
-// and the value the design goes on with.
-// The relative precision of a value worked from a few REALs: four units of
-// the single precision's last place (2^-24 each).
-inline constexpr double kRealPrecision = 2.5e-7;
+// line's result is the one worked, or, where no places give it (a tie the
+// single precision of the given values tips: f_c 14.3 held as 14.2999992
+// had M_c 4517.835026 worked and 4517.834944 from what the line prints),
+// what they give at the fewest places more at which that lies within a
+// unit of its last place of the worked (or WITHIN, for a difference of
+// terms far larger than it): the line prints it and the design goes on
+// with it.
 struct SubstitutedLine {
     std::vector<Field> f;
     double result;

@@ -6,12 +6,12 @@
 // within the flange and past it, the web bars in their zone and out of it,
 // seismic and not, tension refused, the least bars taken).
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <iostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -19,7 +19,6 @@
 #include "basis/bars.h"
 #include "members/wall.h"
 #include "report/places.h"
-#include "report/givenvalue.h"
 #include "tests/members/wallsupport.h"
 
 namespace woj::test {
@@ -367,10 +366,13 @@ struct WebBarIn {
     REAL RHOSW = 0.25f, XM = 1500.0f, XN = 1000.0f;
 };
 
+// A case: what it changes from the wall above, and what either report
+// holds on the road it takes.
 template <class In>
 struct WallCase {
     const char* name;
     void (*change)(In&);
+    const char* road;
 };
 
 class WallRedo : public MemberSheetTest {
@@ -398,6 +400,7 @@ protected:
         auto it = std::find(ls.begin(), ls.end(), std::string("三、示意图\\\\"));
         return it == ls.end() ? ls : std::vector<std::string>(it + 1, ls.end());
     }
+    // Each case on its road, every line of both reports redone.
     template <class In>
     void expectCasesRedo(const std::vector<WallCase<In>>& cases) {
         for (const WallCase<In>& c : cases) {
@@ -405,125 +408,173 @@ protected:
             In v;
             c.change(v);
             const LibraryResult r = run(v);
-            if (std::getenv("WALL_REDO_DUMP")) {
-                std::cout << "==== " << c.name << " AS " << AS << " KERR " << KERR << "\n";
-                for (const auto& l : r.brief) std::cout << l << "\n";
-                for (const auto& l : body(r)) std::cout << l << "\n";
-            }
-            const int found = expectWallLinesRedo(r.brief, body(r));
+            const std::vector<std::string> sheet = body(r);
+            EXPECT_TRUE(hasLine(r.brief, c.road) || hasLine(sheet, c.road)) << "not on its road: " << c.road;
+            const int found = expectWallLinesRedo(r.brief, sheet);
             if (KERR != kWallRefused) {
-                EXPECT_GE(found, 3);
+                EXPECT_GE(found, 4);
             }
             for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
         }
     }
+    static bool hasLine(const std::vector<std::string>& ls, const char* part) {
+        return std::any_of(ls.begin(), ls.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
 };
 
 const std::vector<WallCase<FlangedIn>> kFlangedCases = {
-    {"large, no flange", [](FlangedIn&) {}},
-    {"large, gamma_0 1.1, M and N with decimals", [](FlangedIn& v) { v.GAMMA0 = 1.1f; v.XM = 2876.54f; v.XN = 1834.7f; v.ASW = 1234.5f; }},
-    {"large, x within the flange", [](FlangedIn& v) { v.BFA = 1000.0f; v.HFA = 300.0f; v.XM = 6000.0f; v.XN = 3000.0f; v.IAB = 100; v.IA = 100; }},
-    {"large, x past the flange", [](FlangedIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 6000.0f; v.XN = 3000.0f; }},
-    {"large, x past a flange of 187.5", [](FlangedIn& v) { v.BFA = 650.0f; v.HFA = 187.5f; v.XM = 5432.1f; v.XN = 2987.6f; }},
-    {"large, compressed end narrower than the web", [](FlangedIn& v) { v.BFA = 150.0f; v.HFA = 200.0f; }},
-    {"large, C65, HRB500, grade 1", [](FlangedIn& v) { v.ICS = 65; v.ISS = 500; v.KGRADE = 1; v.XM = 5000.0f; v.XN = 2500.0f; }},
-    {"large, C80, HRB500, grade 2, flange", [](FlangedIn& v) { v.ICS = 80; v.ISS = 500; v.ISW = 400; v.KGRADE = 2; v.BF = 600.0f; v.HF = 200.0f; v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 7000.0f; v.XN = 3500.0f; }},
-    {"large, none needed", [](FlangedIn& v) { v.IH = 2000; v.BF = 600.0f; v.HF = 200.0f; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 1000.0f; v.XN = 3000.0f; }},
-    {"x below 2a', seismic, flange", [](FlangedIn& v) { v.BFA = 1000.0f; v.HFA = 300.0f; v.XM = 9000.0f; v.XN = 3000.0f; v.KGRADE = 4; }},
-    {"x below 2a', no flange", [](FlangedIn& v) { v.XM = 3000.0f; v.XN = 500.0f; }},
-    {"x below 2a', h_w0 within 3a'", [](FlangedIn& v) { v.IH = 800; v.IA = 250; v.IAB = 250; v.XM = 300.0f; v.XN = 300.0f; }},
-    {"x below 2a', decimals", [](FlangedIn& v) { v.XM = 2345.67f; v.XN = 456.78f; v.ASW = 876.5f; v.IAB = 230; }},
-    {"small, plain", [](FlangedIn& v) { v.XM = 1000.0f; v.XN = 9000.0f; }},
-    {"small, plain, a 100", [](FlangedIn& v) { v.IA = 100; v.XM = 1000.0f; v.XN = 9000.0f; }},
-    {"small, plain, decimals, grade 3", [](FlangedIn& v) { v.KGRADE = 3; v.XM = 1234.5f; v.XN = 8765.4f; }},
-    {"small, plain, none needed", [](FlangedIn& v) { v.IH = 2000; v.KGRADE = 2; v.XM = 1.0f; v.XN = 5000.0f; }},
-    {"small, flanged, seismic, out of the plane", [](FlangedIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 1000.0f; v.XN = 12000.0f; v.KGRADE = 4; }},
-    {"small, flanged, h'f 187.5", [](FlangedIn& v) { v.BFA = 650.0f; v.HFA = 187.5f; v.XM = 1500.0f; v.XN = 10000.0f; }},
-    {"small, flanged, none needed", [](FlangedIn& v) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 1.0f; v.XN = 8000.0f; }},
-    {"small, flanged, C65", [](FlangedIn& v) { v.ICS = 65; v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 2000.0f; v.XN = 14000.0f; }},
-    {"small, solved, no bars needed", [](FlangedIn& v) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 1.0f; v.XN = 5000.0f; }},
-    {"small, solved, past h/h_w0", [](FlangedIn& v) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 300.0f; v.XN = 5000.0f; }},
-    {"small, solved, balanced", [](FlangedIn& v) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 900.0f; v.XN = 6500.0f; }},
-    {"small, solved, the whole section", [](FlangedIn& v) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 100.0f; v.XN = 20000.0f; }},
-    {"the least bars of grade 1", [](FlangedIn& v) { v.IB = 300; v.IH = 4000; v.ICS = 60; v.ISS = 500; v.ISW = 400; v.IA = 250; v.IAB = 250; v.KGRADE = 1; v.ASW = 4200.0f; v.XM = 12000.0f; v.XN = 16000.0f; }},
-    {"tension refused", [](FlangedIn& v) { v.XN = -500.0f; }},
-    {"no axial force refused", [](FlangedIn& v) { v.XN = 0.0f; }},
+    {"large, no flange", [](FlangedIn&) {}, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$)"},
+    {"large, gamma_0 1.1, M, N and A_sw with decimals",
+     [](FlangedIn& v) { v.GAMMA0 = 1.1f; v.XM = 2876.54f; v.XN = 1834.7f; v.ASW = 1234.5f; }, R"(1.1\times)"},
+    {"large, gamma_0 1.05", [](FlangedIn& v) { v.GAMMA0 = 1.05f; }, R"(1.05\times)"},
+    {"large, x within the flange",
+     [](FlangedIn& v) { v.BFA = 1000.0f; v.HFA = 300.0f; v.XM = 6000.0f; v.XN = 3000.0f; v.IAB = 100; v.IA = 100; },
+     R"($M_c=\alpha_1f_cb^,_fx(h_{w0}-0.5x)$)"},
+    {"large, x past the flange", [](FlangedIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 6000.0f; v.XN = 3000.0f; },
+     "按高规式(7.2.8-4)"},
+    {"large, x past a flange of 650.5 x 187.5",
+     [](FlangedIn& v) { v.BFA = 650.5f; v.HFA = 187.5f; v.XM = 5432.1f; v.XN = 2987.6f; }, "按高规式(7.2.8-4)"},
+    {"large, compressed end narrower than the web", [](FlangedIn& v) { v.BFA = 150.0f; v.HFA = 200.0f; },
+     " α1×Fc(Bf-B)Hf=  -"},
+    {"large, C65, HRB500, grade 1",
+     [](FlangedIn& v) { v.ICS = 65; v.ISS = 500; v.KGRADE = 1; v.XM = 5000.0f; v.XN = 2500.0f; }, R"(0.97\times29.7)"},
+    {"large, C80, HRB500, grade 2, flanges",
+     [](FlangedIn& v) {
+         v.ICS = 80; v.ISS = 500; v.ISW = 400; v.KGRADE = 2; v.BF = 600.0f; v.HF = 200.0f; v.BFA = 600.0f;
+         v.HFA = 200.0f; v.XM = 7000.0f; v.XN = 3500.0f;
+     },
+     R"(0.94\times35.9)"},
+    {"large, none needed",
+     [](FlangedIn& v) {
+         v.IH = 2000; v.BF = 600.0f; v.HF = 200.0f; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 1000.0f;
+         v.XN = 3000.0f;
+     },
+     R"(}\leq0$)"},
+    {"x below 2a', seismic, flange",
+     [](FlangedIn& v) { v.BFA = 1000.0f; v.HFA = 300.0f; v.XM = 9000.0f; v.XN = 3000.0f; v.KGRADE = 4; },
+     "受压钢筋未屈服"},
+    {"x below 2a', no flange", [](FlangedIn& v) { v.XN = 500.0f; }, "受压钢筋未屈服"},
+    {"x below 2a', h_w0 within 3a'",
+     [](FlangedIn& v) { v.IH = 800; v.IA = 250; v.IAB = 250; v.XM = 300.0f; v.XN = 300.0f; }, R"($h_{w0}\leq3a^,_s$)"},
+    {"x below 2a', decimals", [](FlangedIn& v) { v.XM = 2345.67f; v.XN = 456.78f; v.ASW = 876.54f; v.IAB = 230; },
+     "受压钢筋未屈服"},
+    {"small, plain", [](FlangedIn& v) { v.XM = 1000.0f; v.XN = 9000.0f; }, R"(h^2_{w0}\xi(1-0.5\xi)})"},
+    {"small, plain, a 100", [](FlangedIn& v) { v.IA = 100; v.XM = 1000.0f; v.XN = 9000.0f; },
+     R"(h^2_{w0}\xi(1-0.5\xi)})"},
+    {"small, plain, decimals, grade 3", [](FlangedIn& v) { v.KGRADE = 3; v.XM = 1234.5f; v.XN = 8765.4f; },
+     R"(h^2_{w0}\xi(1-0.5\xi)})"},
+    {"small, plain, none needed", [](FlangedIn& v) { v.IH = 2000; v.KGRADE = 2; v.XM = 1.0f; v.XN = 5000.0f; },
+     "计算不需配筋"},
+    {"small, flanged, seismic, out of the plane",
+     [](FlangedIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 1000.0f; v.XN = 12000.0f; v.KGRADE = 4; },
+     "垂直于弯矩作用平面受压承载力不足"},
+    {"small, flanged, h'f 187.5", [](FlangedIn& v) { v.BFA = 650.0f; v.HFA = 187.5f; v.XM = 1500.0f; v.XN = 10000.0f; },
+     "分母第1项为"},
+    {"small, flanged, none needed",
+     [](FlangedIn& v) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 1.0f; v.XN = 8000.0f; },
+     "分母第1项为"},
+    {"small, flanged, C65", [](FlangedIn& v) { v.ICS = 65; v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 2000.0f; v.XN = 14000.0f; },
+     "分母第1项为"},
+    {"small, solved, no bars needed",
+     [](FlangedIn& v) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 1.0f; v.XN = 5000.0f; },
+     R"(不计$A_s$时)"},
+    {"small, solved, past h/h_w0",
+     [](FlangedIn& v) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 300.0f; v.XN = 5000.0f; },
+     "上式不适用"},
+    {"small, solved, balanced", [](FlangedIn& v) { v.KGRADE = 2; v.XM = 4722.37f; v.XN = 4831.53f; },
+     R"(两式所得$A_s$相差不大于)"},
+    {"small, solved, the whole section",
+     [](FlangedIn& v) { v.IH = 2000; v.BFA = 1000.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 50.0f; v.XN = 10356.8f; },
+     "受压区达全截面仍不足以平衡轴力"},
+    {"small, within the approximation, past 3 % out of the plane",
+     [](FlangedIn& v) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 100.0f; v.XN = 20000.0f; }, "f_c(A-A^,_s)"},
+    {"the least bars of grade 1",
+     [](FlangedIn& v) {
+         v.IB = 300; v.IH = 4000; v.ICS = 60; v.ISS = 500; v.ISW = 400; v.IA = 250; v.IAB = 250; v.KGRADE = 1;
+         v.ASW = 4200.0f; v.XM = 12000.0f; v.XN = 16000.0f;
+     },
+     R"(表11.7.19,\ 一级)"},
+    {"tension refused", [](FlangedIn& v) { v.XN = -500.0f; }, "不是偏心受压"},
+    {"no axial force refused", [](FlangedIn& v) { v.XN = 0.0f; }, "不是偏心受压"},
 };
 
 const std::vector<WallCase<WebBarIn>> kWebBarCases = {
-    {"large, no flange", [](WebBarIn&) {}},
-    {"large, gamma_0 1.1, decimals", [](WebBarIn& v) { v.GAMMA0 = 1.1f; v.XM = 1543.21f; v.XN = 987.6f; v.RHOSW = 0.3f; v.HSW = 1555.0f; }},
-    {"large, web bars all in tension", [](WebBarIn& v) { v.HSW = 400.0f; v.XM = 3000.0f; v.XN = 2500.0f; }},
-    {"large, flange past the zone", [](WebBarIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 2500.0f; v.XN = 2500.0f; }},
-    {"large, flange within the zone", [](WebBarIn& v) { v.BFA = 600.0f; v.HFA = 350.0f; v.XM = 2500.0f; v.XN = 3000.0f; }},
-    {"large, flange, seismic", [](WebBarIn& v) { v.KGRADE = 4; v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 2500.0f; v.XN = 2500.0f; }},
-    {"large, C65, HRB500, grade 1", [](WebBarIn& v) { v.ICS = 65; v.ISS = 500; v.KGRADE = 1; v.XM = 3000.0f; v.XN = 2000.0f; }},
-    {"large, C80, grade 2", [](WebBarIn& v) { v.ICS = 80; v.KGRADE = 2; v.XM = 3000.0f; v.XN = 2500.0f; }},
-    {"x below 2a' over h0 - a'", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; }},
-    {"x below 2a' over h0 - a', seismic", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; v.KGRADE = 4; }},
-    {"x below 2a', C80", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; v.ICS = 80; }},
-    {"x below 2a', web bars in tension", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; v.HSW = 1000.0f; v.XN = 500.0f; }},
-    {"x below 2a', web bars partly", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; v.HSW = 1400.0f; v.XN = 900.0f; }},
-    {"small", [](WebBarIn& v) { v.XM = 500.0f; v.XN = 6000.0f; }},
-    {"small, seismic", [](WebBarIn& v) { v.XM = 500.0f; v.XN = 6000.0f; v.KGRADE = 3; }},
-    {"small, decimals", [](WebBarIn& v) { v.XM = 456.7f; v.XN = 5876.5f; v.RHOSW = 0.35f; v.HSW = 1234.0f; }},
-    {"small, the whole section", [](WebBarIn& v) { v.KGRADE = 3; v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 500.0f; v.XN = 9000.0f; }},
-    {"small, no bars needed", [](WebBarIn& v) { v = {1.0f, 160, 1200, 0.0f, 0.0f, 0.0f, 0.0f, 800.0f, 30, 400, 300, 200, 200, 5, 0.2f, 50.0f, 1500.0f}; }},
-    {"small, flange", [](WebBarIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 800.0f; v.XN = 7000.0f; }},
-    {"small, C65", [](WebBarIn& v) { v.ICS = 65; v.XM = 800.0f; v.XN = 9000.0f; }},
-    {"tension refused", [](WebBarIn& v) { v.XN = -500.0f; }},
+    {"large, no flange", [](WebBarIn&) {}, R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0$)"},
+    {"large, gamma_0 1.1, decimals",
+     [](WebBarIn& v) { v.GAMMA0 = 1.1f; v.XM = 1543.21f; v.XN = 987.6f; v.RHOSW = 0.3f; v.HSW = 1555.0f; },
+     R"(1.1\times)"},
+    {"large, web bars all in tension", [](WebBarIn& v) { v.HSW = 400.0f; v.XM = 3000.0f; v.XN = 2500.0f; },
+     "分布筋全部受拉屈服"},
+    {"large, flange past the zone", [](WebBarIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 2500.0f; v.XN = 2500.0f; },
+     " α1×Fc(Bf-B)Hf="},
+    {"large, flange within the zone", [](WebBarIn& v) { v.BFA = 600.0f; v.HFA = 350.0f; v.XM = 2500.0f; v.XN = 3000.0f; },
+     " α1×Fc(Bf-B)Hf="},
+    {"large, flange, seismic",
+     [](WebBarIn& v) { v.KGRADE = 4; v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 2500.0f; v.XN = 2500.0f; },
+     R"(\gamma_{RE}Ne-M_c-M_{sw}})"},
+    {"large, C65, HRB500, grade 1",
+     [](WebBarIn& v) { v.ICS = 65; v.ISS = 500; v.KGRADE = 1; v.XM = 3000.0f; v.XN = 2000.0f; }, R"(0.97\times29.7)"},
+    {"large, C80, grade 2", [](WebBarIn& v) { v.ICS = 80; v.KGRADE = 2; v.XM = 3000.0f; v.XN = 2500.0f; },
+     R"(0.94\times35.9)"},
+    {"x below 2a' over h0 - a'", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; },
+     R"($M^,_{sw}=[0.5-(\frac{2-\beta_1}{\beta_1})^2()"},
+    {"x below 2a' over h0 - a', seismic", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; v.KGRADE = 4; },
+     R"($M^,_{sw}=[0.5-(\frac{2-\beta_1}{\beta_1})^2()"},
+    {"x below 2a', C80", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; v.ICS = 80; },
+     R"($M^,_{sw}=[0.5-(\frac{2-\beta_1}{\beta_1})^2()"},
+    {"x below 2a', web bars in tension", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; v.HSW = 1000.0f; v.XN = 500.0f; },
+     R"($M^,_{sw}=M_{sw}-N_{sw}(h_0-a^,_s)$)"},
+    {"x below 2a', web bars partly", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; v.HSW = 1400.0f; v.XN = 900.0f; },
+     R"($M^,_{sw}=M_{sw}-N_{sw}(h_0-a^,_s)$)"},
+    {"small", [](WebBarIn& v) { v.XM = 500.0f; v.XN = 6000.0f; }, R"(两式所得$A_s$相差不大于)"},
+    {"small, seismic", [](WebBarIn& v) { v.XM = 500.0f; v.XN = 6000.0f; v.KGRADE = 3; }, R"(两式所得$A_s$相差不大于)"},
+    {"small, decimals", [](WebBarIn& v) { v.XM = 456.7f; v.XN = 5876.5f; v.RHOSW = 0.35f; v.HSW = 1234.0f; },
+     R"(两式所得$A_s$相差不大于)"},
+    {"small, the whole section",
+     [](WebBarIn& v) { v.KGRADE = 3; v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 500.0f; v.XN = 9000.0f; },
+     R"($\xi h_0>h$)"},
+    {"small, no bars needed",
+     [](WebBarIn& v) { v = {1.0f, 160, 1200, 0.0f, 0.0f, 0.0f, 0.0f, 800.0f, 30, 400, 300, 200, 200, 5, 0.2f, 50.0f, 1500.0f}; },
+     R"(不计$A_s$时)"},
+    {"small, flange", [](WebBarIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 800.0f; v.XN = 7000.0f; }, "Ne-M_c-M_f"},
+    {"small, C65", [](WebBarIn& v) { v.ICS = 65; v.XM = 800.0f; v.XN = 9000.0f; }, R"(0.97\times29.7)"},
+    {"tension refused", [](WebBarIn& v) { v.XN = -500.0f; }, "不是偏心受压"},
 };
 
 TEST_F(WallRedo, FlangedWallLinesRedoFromWhatTheyPrint) { expectCasesRedo(kFlangedCases); }
 
 TEST_F(WallRedo, WebBarWallLinesRedoFromWhatTheyPrint) { expectCasesRedo(kWebBarCases); }
 
-}  // namespace
-}  // namespace woj::test
-
-namespace woj::test {
-namespace {
-TEST_F(WallRedo, ExploreSweep) {
-    if (!std::getenv("WALL_SWEEP")) GTEST_SKIP();
+// The same over loads that move every line's last places, on six walls of
+// each routine: whatever the single precision of f_c (14.3 held as
+// 14.2999992) tips, each line gives what it prints.
+TEST_F(WallRedo, LinesRedoOverASweepOfLoads) {
     for (int k = 0; k < 6; ++k)
-        for (float n = 137.3f; n < 22000.0f; n *= 1.37f)
-            for (float m = 3.7f; m < 15000.0f; m *= 1.9f) {
+        for (float n = 137.3f; n < 22000.0f; n *= 1.5f)
+            for (float m = 3.7f; m < 15000.0f; m *= 2.2f) {
+                SCOPED_TRACE(testing::Message() << "wall " << k << " N " << n << " M " << m);
                 FlangedIn v;
-                v.XN = n; v.XM = m;
+                v.XN = n;
+                v.XM = m;
                 if (k == 1) { v.BFA = 650.0f; v.HFA = 187.5f; v.KGRADE = 2; }
                 if (k == 2) { v.ICS = 60; v.ISS = 500; v.BFA = 800.0f; v.HFA = 250.0f; v.IH = 4000; }
                 if (k == 3) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.IA = 150; }
                 if (k == 4) { v.ICS = 45; v.ASW = 1777.7f; v.GAMMA0 = 1.1f; }
                 if (k == 5) { v.ICS = 35; v.IB = 250; v.BFA = 700.0f; v.HFA = 160.0f; v.KGRADE = 1; }
-                SCOPED_TRACE(testing::Message() << "HM k " << k << " N " << n << " M " << m);
-                const LibraryResult r = run(v);
-                if (std::getenv("WALL_SWEEP_DUMP")) for (const auto& l : body(r)) std::cout << l << "\n";
+                LibraryResult r = run(v);
                 expectWallLinesRedo(r.brief, body(r));
                 WebBarIn c;
-                c.XN = n; c.XM = m;
+                c.XN = n;
+                c.XM = m;
                 if (k == 1) { c.BFA = 650.0f; c.HFA = 187.5f; c.KGRADE = 2; c.HSW = 1234.0f; }
                 if (k == 2) { c.ICS = 60; c.ISS = 500; c.IH = 4000; c.IA = 200; c.IAB = 200; c.HSW = 3600.0f; }
                 if (k == 3) { c.IA = 200; c.IAB = 200; c.HSW = 1000.0f; c.RHOSW = 0.3f; }
                 if (k == 4) { c.ICS = 45; c.GAMMA0 = 1.1f; c.RHOSW = 0.35f; }
                 if (k == 5) { c.ICS = 35; c.IB = 250; c.BFA = 700.0f; c.HFA = 160.0f; c.KGRADE = 1; }
-                SCOPED_TRACE(testing::Message() << "CM");
-                const LibraryResult q = run(c);
-                if (std::getenv("WALL_SWEEP_DUMP")) for (const auto& l : body(q)) std::cout << l << "\n";
-                expectWallLinesRedo(q.brief, body(q));
+                r = run(c);
+                expectWallLinesRedo(r.brief, body(r));
             }
 }
-}  // namespace
-}  // namespace woj::test
-namespace woj::test {
-namespace {
-TEST_F(WallRedo, ScratchOne) {
-    if (!std::getenv("WALL_SCRATCH")) GTEST_SKIP();
-    FlangedIn v;
-    v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 1000.0f; v.XN = 12000.0f; v.KGRADE = 4;
-    const LibraryResult r = run(v);
-    for (const auto& l : r.brief) std::cout << l << "\n";
-    for (const auto& l : body(r)) std::cout << l << "\n";
-    std::printf("AS %.6f\n", double(AS));
-}
+
 }  // namespace
 }  // namespace woj::test
