@@ -366,13 +366,15 @@ struct WebBarIn {
     REAL RHOSW = 0.25f, XM = 1500.0f, XN = 1000.0f;
 };
 
-// A case: what it changes from the wall above, and what either report
-// holds on the road it takes.
+// A case: what it changes from the wall above, what either report holds
+// on the road it takes, and the name its sheet is typeset under (none: not
+// typeset).
 template <class In>
 struct WallCase {
     const char* name;
     void (*change)(In&);
     const char* road;
+    const char* sheet = nullptr;
 };
 
 class WallRedo : public MemberSheetTest {
@@ -415,6 +417,7 @@ protected:
                 EXPECT_GE(found, 4);
             }
             for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+            if (c.sheet) expectTypesets(r, c.sheet);
         }
     }
     static bool hasLine(const std::vector<std::string>& ls, const char* part) {
@@ -433,7 +436,8 @@ const std::vector<WallCase<FlangedIn>> kFlangedCases = {
     {"large, x past the flange", [](FlangedIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 6000.0f; v.XN = 3000.0f; },
      "按高规式(7.2.8-4)"},
     {"large, x past a flange of 650.5 x 187.5",
-     [](FlangedIn& v) { v.BFA = 650.5f; v.HFA = 187.5f; v.XM = 5432.1f; v.XN = 2987.6f; }, "按高规式(7.2.8-4)"},
+     [](FlangedIn& v) { v.BFA = 650.5f; v.HFA = 187.5f; v.XM = 5432.1f; v.XN = 2987.6f; }, "按高规式(7.2.8-4)",
+     "wall-redo-past-flange"},
     {"large, compressed end narrower than the web", [](FlangedIn& v) { v.BFA = 150.0f; v.HFA = 200.0f; },
      " α1×Fc(Bf-B)Hf=  -"},
     {"large, C65, HRB500, grade 1",
@@ -469,7 +473,7 @@ const std::vector<WallCase<FlangedIn>> kFlangedCases = {
      [](FlangedIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 1000.0f; v.XN = 12000.0f; v.KGRADE = 4; },
      "垂直于弯矩作用平面受压承载力不足"},
     {"small, flanged, h'f 187.5", [](FlangedIn& v) { v.BFA = 650.0f; v.HFA = 187.5f; v.XM = 1500.0f; v.XN = 10000.0f; },
-     "分母第1项为"},
+     "分母第1项为", "wall-redo-small-flanged"},
     {"small, flanged, none needed",
      [](FlangedIn& v) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 1.0f; v.XN = 8000.0f; },
      "分母第1项为"},
@@ -482,7 +486,7 @@ const std::vector<WallCase<FlangedIn>> kFlangedCases = {
      [](FlangedIn& v) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 300.0f; v.XN = 5000.0f; },
      "上式不适用"},
     {"small, solved, balanced", [](FlangedIn& v) { v.KGRADE = 2; v.XM = 4722.37f; v.XN = 4831.53f; },
-     R"(两式所得$A_s$相差不大于)"},
+     R"(两式所得$A_s$相差不大于)", "wall-redo-solved"},
     {"small, solved, the whole section",
      [](FlangedIn& v) { v.IH = 2000; v.BFA = 1000.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 50.0f; v.XN = 10356.8f; },
      "受压区达全截面仍不足以平衡轴力"},
@@ -513,7 +517,8 @@ const std::vector<WallCase<WebBarIn>> kWebBarCases = {
      [](WebBarIn& v) { v.KGRADE = 4; v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 2500.0f; v.XN = 2500.0f; },
      R"(\gamma_{RE}Ne-M_c-M_{sw}})"},
     {"large, C65, HRB500, grade 1",
-     [](WebBarIn& v) { v.ICS = 65; v.ISS = 500; v.KGRADE = 1; v.XM = 3000.0f; v.XN = 2000.0f; }, R"(0.97\times29.7)"},
+     [](WebBarIn& v) { v.ICS = 65; v.ISS = 500; v.KGRADE = 1; v.XM = 3000.0f; v.XN = 2000.0f; }, R"(0.97\times29.7)",
+     "wall-redo-c65"},
     {"large, C80, grade 2", [](WebBarIn& v) { v.ICS = 80; v.KGRADE = 2; v.XM = 3000.0f; v.XN = 2500.0f; },
      R"(0.94\times35.9)"},
     {"x below 2a' over h0 - a'", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; },
@@ -525,11 +530,11 @@ const std::vector<WallCase<WebBarIn>> kWebBarCases = {
     {"x below 2a', web bars in tension", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; v.HSW = 1000.0f; v.XN = 500.0f; },
      R"($M^,_{sw}=M_{sw}-N_{sw}(h_0-a^,_s)$)"},
     {"x below 2a', web bars partly", [](WebBarIn& v) { v.IA = 200; v.IAB = 200; v.HSW = 1400.0f; v.XN = 900.0f; },
-     R"($M^,_{sw}=M_{sw}-N_{sw}(h_0-a^,_s)$)"},
+     R"($M^,_{sw}=M_{sw}-N_{sw}(h_0-a^,_s)$)", "wall-redo-web-partly"},
     {"small", [](WebBarIn& v) { v.XM = 500.0f; v.XN = 6000.0f; }, R"(两式所得$A_s$相差不大于)"},
     {"small, seismic", [](WebBarIn& v) { v.XM = 500.0f; v.XN = 6000.0f; v.KGRADE = 3; }, R"(两式所得$A_s$相差不大于)"},
     {"small, decimals", [](WebBarIn& v) { v.XM = 456.7f; v.XN = 5876.5f; v.RHOSW = 0.35f; v.HSW = 1234.0f; },
-     R"(两式所得$A_s$相差不大于)"},
+     R"(两式所得$A_s$相差不大于)", "wall-redo-small-decimals"},
     {"small, the whole section",
      [](WebBarIn& v) { v.KGRADE = 3; v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 500.0f; v.XN = 9000.0f; },
      R"($\xi h_0>h$)"},
