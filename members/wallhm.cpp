@@ -298,7 +298,7 @@ void plainSmallLines(const Flanged& w, const SymmetricSmall& sm) {
     const Field e = wall::eccentricityField(w.s.ecc, 6, 1, w.s.ecc.e);
     // alpha_1, f_c, beta_1; N, xi_b
     const wall::SubstitutedLine f = wall::lineOperands(
-        {{4, 2, m.alpha1}, {4, 1, m.fc}, {4, 2, m.beta1}, {12, 0, l.n1000}, {5, 3, m.xib}}, {}, sm.xi, 3,
+        {{4, 2, m.alpha1}, {4, 1, m.fc}, {4, 2, m.beta1}, {12, 0, l.n1000}}, {{5, 3, m.xib}}, sm.xi, 3,
         [&](const std::vector<double>& v) {
             const double fcb = v[0] * v[1] * w.IB;
             return (l.factor * v[3] - v[4] * fcb * hw0) /
@@ -319,8 +319,8 @@ void plainSmallLines(const Flanged& w, const SymmetricSmall& sm) {
 }
 
 // The denominator's first term of 6.2.17-8 with the compression flange, as
-// its line works it from what it prints: alpha_1, f_c, b'f, h'f, beta_1, N,
-// xi_b; 0.5 h'f. A difference of terms a hundred times its size, each held
+// its line works it from what it prints: alpha_1, f_c, b'f, h'f, beta_1, N;
+// xi_b, 0.5 h'f. A difference of terms a hundred times its size, each held
 // to the single precision's seven digits, its last places are theirs: it is
 // printed as its operands give it, within that precision of the worked.
 wall::SubstitutedLine firstTerm(const Flanged& w, const SymmetricSmall& sm, const REAL& hf, const Field& e) {
@@ -331,8 +331,8 @@ wall::SubstitutedLine firstTerm(const Flanged& w, const SymmetricSmall& sm, cons
     const double terms = std::fabs(l.gn * printedValue(e)) +
                          std::fabs(m.alpha1 * m.fc * ((w.BFA - w.IB) * hf * hw0 + 0.43 * w.IB * hw0 * hw0));
     return wall::lineOperands({{4, 2, m.alpha1}, {4, 1, m.fc}, {5, 0, w.BFA}, {6, 1, hf}, {4, 2, m.beta1},
-                               {12, 0, l.n1000}, {5, 3, m.xib}},
-                              {{6, 1, 0.5 * hf}}, sm.first, 0,
+                               {12, 0, l.n1000}},
+                              {{5, 3, m.xib}, {6, 1, 0.5 * hf}}, sm.first, 0,
                               [&](const std::vector<double>& v) {
                                   return (l.factor * v[5] * printedValue(e) -
                                           v[0] * v[1] * ((v[2] - w.IB) * v[3] * (hw0 - v[7]) + 0.43 * w.IB * hw0 * hw0)) /
@@ -365,7 +365,7 @@ void flangedSmallLines(const Flanged& w, const SymmetricSmall& sm, const REAL& h
     // above prints it
     const double first = printedAt(f.result, 0);
     const wall::SubstitutedLine g = wall::lineOperands(
-        {{4, 2, m.alpha1}, {4, 1, m.fc}, {5, 0, w.BFA}, {5, 0, hf}, {12, 0, l.n1000}, {5, 3, m.xib}}, {}, sm.xi, 3,
+        {{4, 2, m.alpha1}, {4, 1, m.fc}, {5, 0, w.BFA}, {5, 0, hf}, {12, 0, l.n1000}}, {{5, 3, m.xib}}, sm.xi, 3,
         [&](const std::vector<double>& v) {
             const double fcb = v[0] * v[1] * w.IB * hw0;
             return (l.factor * v[4] - v[0] * v[1] * (v[2] - w.IB) * v[3] - v[5] * fcb) / (first + fcb) + v[5];

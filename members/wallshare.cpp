@@ -226,31 +226,45 @@ SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initiali
         for (const Field& f : fields) v.push_back(printedValue(f));
         return REDO(v);
     };
+    // A worked operand held as a REAL takes no more places than give its
+    // single precision back (0.518, not 0.51800001): more would show none
+    // of it.
     const std::vector<Operand> ops(worked);
-    std::vector<Field> w;
-    if (!ops.empty()) {
-        w = substitutedOperands(worked, result, places, [&](const std::vector<double>& v) {
-            std::vector<double> both(shown);
-            both.insert(both.end(), v.begin(), v.end());
-            return REDO(both);
-        });
+    std::vector<int> most;
+    for (const Operand& o : ops) {
+        const int back = static_cast<double>(static_cast<float>(o.v)) == o.v ? placesGivingBack(o.v, o.d, o.d + 8) : -1;
+        most.push_back(back >= 0 ? back : o.d + kMostExtraPlaces);
     }
+    std::vector<int> least;
+    for (const Operand& o : ops) least.push_back(o.d);
+    const std::vector<int> p = substitutedPlaces(least, result, places, [&](const std::vector<int>& at) {
+        std::vector<double> v(shown);
+        for (std::size_t i = 0; i < ops.size(); ++i) v.push_back(printedAt(ops[i].v, at[i]));
+        return REDO(v);
+    });
+    std::vector<Field> w;
+    for (std::size_t i = 0; i < ops.size(); ++i) w.push_back(withPlaces(ops[i].w, ops[i].d, p[i], ops[i].v));
     const double shownResult = printedAt(result, places), redone = redoneAt(w);
     if (!redoesToReal(redone, shownResult, places) && std::isfinite(redone) && shownResult != 0.0) {
-        // Within a unit of the last place the line's result is redone to
-        // (its own, or the seventh digit where it prints past the digits a
-        // REAL holds), or WITHIN: the worked operands a place finer at a
-        // time, the fewest at which what they give lies so near the result.
+        // What the given values as printed and the worked ones at their most
+        // places give: where it lies within a unit of the last place the line's
+        // result is redone to (its own, or the seventh digit where it prints
+        // past the digits a REAL holds), or WITHIN, of the worked, the line
+        // gives it at the fewest places more of the worked operands.
+        std::vector<double> exact(shown);
+        for (std::size_t i = 0; i < ops.size(); ++i) exact.push_back(printedAt(ops[i].v, most[i]));
+        const double fine = REDO(exact);
         const int held = kRealDigits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(shownResult))));
         const double near = within > 0.0 ? within : std::pow(10.0, -std::min(places, held));
-        std::vector<Field> finer = w;
-        for (int more = 0; more <= kMostExtraPlaces && !(std::fabs(redoneAt(finer) - result) < near); ++more) {
-            finer.clear();
-            for (const Operand& o : ops) finer.push_back(withPlaces(o.w, o.d, o.d + more, o.v));
-        }
-        if (std::fabs(redoneAt(finer) - result) < near) {
-            w = finer;
-            line.result = redoneAt(w);
+        for (int more = 0; more <= kMostExtraPlaces && std::fabs(fine - result) < near; ++more) {
+            std::vector<Field> finer;
+            for (std::size_t i = 0; i < ops.size(); ++i)
+                finer.push_back(withPlaces(ops[i].w, ops[i].d, std::min(ops[i].d + more, most[i]), ops[i].v));
+            if (redoesToReal(redoneAt(finer), printedAt(fine, places), places)) {
+                w = finer;
+                line.result = fine;
+                break;
+            }
         }
     }
     line.f.insert(line.f.end(), w.begin(), w.end());
@@ -260,12 +274,12 @@ SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initiali
 void stressLine(const WallSmallInput& in, double xi, double sigma, int w, int d) {
     const bool held = !(std::fabs(sigma) < in.fy);
     const auto redo = [&](const std::vector<double>& v) { return v[0] * (v[3] - v[1]) / (v[2] - v[1]); };
-    // f_y, beta_1, xi_b; xi; held at its bound, the formula gives more
+    // f_y, beta_1; xi_b, xi; held at its bound, the formula gives more
     // than it: xi as the line had it
     const SubstitutedLine f =
-        held ? SubstitutedLine{{givenField(4, 0, in.fy), givenField(4, 2, in.beta1), givenField(5, 3, in.xib), Fw(w, d, xi)},
+        held ? SubstitutedLine{{givenField(4, 0, in.fy), givenField(4, 2, in.beta1), Fw(5, 3, in.xib), Fw(w, d, xi)},
                                sigma}
-             : lineOperands({{4, 0, in.fy}, {4, 2, in.beta1}, {5, 3, in.xib}}, {{w, d, xi}}, sigma, 1, redo);
+             : lineOperands({{4, 0, in.fy}, {4, 2, in.beta1}}, {{5, 3, in.xib}, {w, d, xi}}, sigma, 1, redo);
     WR(9, R"($\sigma_s=)", f[0], R"(\times\frac{)", f[3], "-", f[1], "}{", f[2], "-", f[1], "}", held ? R"(\Rightarrow)" : "=",
        Fw(7, 1, f.result), R"(N/mm^2$\\[9pt])");
 }

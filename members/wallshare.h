@@ -79,11 +79,11 @@ double factorShown(const REAL& gamma0, int32_t kgrade);
 
 // A value a substituted line takes as the code's table or the caller gives
 // it, or as the design works it straight from them (alpha_1, beta_1, f_c,
-// f_y, f_yw, xi_b; N, b'f, h'f, A_sw, N_f), Fw(w, d, v) with
+// f_y, f_yw; N, b'f, h'f, A_sw, N_f), Fw(w, d, v) with
 // the fewest places more at which it prints within kGivenTolerance of its
 // single precision (beta_1 0.77 of C65, which "0.8" had stood for; h'f
 // 187.5, which "188." had; f_c 14.3 of C30, held as 14.2999992).
-inline constexpr double kGivenTolerance = 1.0e-6;
+inline constexpr double kGivenTolerance = 2.0e-7;
 Field givenField(int w, int d, const REAL& v);
 
 // The relative precision of a value worked from a few REALs: four units of
@@ -97,10 +97,11 @@ inline constexpr double kRealPrecision = 2.5e-7;
 // line's result is the one worked, or, where no places give it (a tie the
 // single precision of the given values tips: f_c 14.3 held as 14.2999992
 // had M_c 4517.835026 worked and 4517.834944 from what the line prints),
-// what they give at the fewest places more at which that lies within a
-// unit of its last place of the worked (or WITHIN, for a difference of
-// terms far larger than it): the line prints it and the design goes on
-// with it.
+// what the given values as printed give with the worked as they are, where
+// that lies within a unit of its last place of the worked (or WITHIN, for
+// a difference of terms far larger than it), the worked operands at the
+// fewest places more that give it: the line prints it and the design goes
+// on with it.
 struct SubstitutedLine {
     std::vector<Field> f;
     double result;
