@@ -289,8 +289,8 @@ REAL shortOfYield(const Flanged& w, const REAL& x, const REAL& xi, int32_t& KERR
 }
 
 // 6.2.17-8's xi of a wall without a compression flange wider than the web
-// on the sheet.
-void plainSmallLines(const Flanged& w, const SymmetricSmall& sm) {
+// on the sheet; xi as the line gives it.
+double plainSmallLines(const Flanged& w, const SymmetricSmall& sm) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
     const REAL hw0 = w.s.h0;
@@ -316,6 +316,7 @@ void plainSmallLines(const Flanged& w, const SymmetricSmall& sm) {
        Iw(3, w.IAB), ")}+", f[0], R"(\times)", f[1], R"(\times)", Iw(4, w.IB), R"(\times)", Iw(6, hw0i), "}+", f[4],
        R"($\\[9pt])");
     WR(9, "$=", Fw(5, 3, f.result), R"($\\[9pt])");
+    return f.result;
 }
 
 // The denominator's first term of 6.2.17-8 with the compression flange, as
@@ -342,8 +343,9 @@ wall::SubstitutedLine firstTerm(const Flanged& w, const SymmetricSmall& sm, cons
 }
 
 // The same with the compression flange's force and moment, the
-// denominator's first term on a line of its own.
-void flangedSmallLines(const Flanged& w, const SymmetricSmall& sm, const REAL& hf) {
+// denominator's first term on a line of its own; xi as its line gives it
+// from the first term as printed.
+double flangedSmallLines(const Flanged& w, const SymmetricSmall& sm, const REAL& hf) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
     const REAL hw0 = w.s.h0;
@@ -377,6 +379,7 @@ void flangedSmallLines(const Flanged& w, const SymmetricSmall& sm, const REAL& h
        R"(}$\\[9pt])");
     WR(9, R"(\end{small})");
     WR(9, R"(\indent$+)", g[5], "=", Fw(5, 3, g.result), R"($\\[9pt])");
+    return g.result;
 }
 
 // A_s by 6.2.17-2 at 6.2.17-8's xi, in the form its xi took, xi with the
@@ -437,9 +440,10 @@ REAL smallEccentricity(const Flanged& w, const REAL& xi, int32_t& KERR) {
     const REAL mf = l.flange ? REAL(l.nf * (hw0 - 0.5f * w.HFA)) : REAL(0.0f);
     const EccentricSection sec{l.gn, e, m.alpha1, m.fc, m.fy, static_cast<double>(w.IB), hw0,
                                static_cast<double>(w.IAB)};
-    const SymmetricSmall sm = symmetricSmall(sec, e, m.xib, m.beta1, flanged ? l.nf : REAL(0.0f), flanged ? mf : REAL(0.0f));
-    if (flanged) flangedSmallLines(w, sm, hf);
-    else plainSmallLines(w, sm);
+    SymmetricSmall sm = symmetricSmall(sec, e, m.xib, m.beta1, flanged ? l.nf : REAL(0.0f), flanged ? mf : REAL(0.0f));
+    // The design goes on with xi as its line gives it: the worked within
+    // the precision of the REALs it was worked from.
+    sm.xi = flanged ? flangedSmallLines(w, sm, hf) : plainSmallLines(w, sm);
     // N less the balanced zone's force, as the brief report has always had
     // it: gamma_RE N in seismic design, N without.
     const REAL fz = (l.seismic ? kGammaREWall * 1000.0f * w.XN : 1000.0f * w.XN) - m.xib * m.alpha1 * m.fc * w.IB * hw0;

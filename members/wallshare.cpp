@@ -212,6 +212,34 @@ double factorShown(const REAL& gamma0, int32_t kgrade) {
 
 Field givenField(int w, int d, const REAL& v) { return substitutedValue(w, d, v, kGivenTolerance); }
 
+namespace {
+
+// Whether V lies on a half at PLACES: within the room redoesTo leaves for a
+// double's own rounding of it, so that moving it by that room toward zero
+// and away from it prints it two ways.
+bool onHalf(double v, int places) {
+    const double toward = v - (awayOnHalf(v, places) - v);
+    return std::isfinite(v) && printedAt(awayOnHalf(v, places), places) != printedAt(toward, places);
+}
+
+// How far a result worked from the operands V, each held as a REAL, may lie
+// from what they give as printed: each moved by its single precision (a
+// denominator that nearly cancels, 6.2.17-8's at xi of 45, magnifies that
+// many times).
+double realSpread(const std::function<double(const std::vector<double>& shown)>& REDO, const std::vector<double>& v) {
+    const double at = REDO(v);
+    double spread = 0.0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        std::vector<double> u(v);
+        u[i] *= 1.0 + kRealPrecision;
+        const double moved = std::fabs(REDO(u) - at);
+        if (std::isfinite(moved)) spread += moved;
+    }
+    return spread;
+}
+
+}  // namespace
+
 SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initializer_list<Operand> worked, double result,
                              int places, const std::function<double(const std::vector<double>& shown)>& REDO,
                              double within) {
@@ -249,20 +277,30 @@ SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initiali
         // What the given values as printed and the worked ones at their most
         // places give: where it lies within a unit of the last place the line's
         // result is redone to (its own, or the seventh digit where it prints
-        // past the digits a REAL holds), or WITHIN, of the worked, the line
-        // gives it at the fewest places more of the worked operands.
+        // past the digits a REAL holds), within the precision the operands as
+        // REALs leave it, or WITHIN, of the worked, the line gives it at the
+        // fewest places more of the worked operands. Where those put it on a
+        // half, a checker rounds it away from zero, where the engine, printing
+        // the double just below it, had not (0.5 x 270. x 630.0 x 700. =
+        // 59.535 printed 59.53): the line prints the checker's digit.
         std::vector<double> exact(shown);
         for (std::size_t i = 0; i < ops.size(); ++i) exact.push_back(printedAt(ops[i].v, most[i]));
         const double fine = REDO(exact);
         const int held = kRealDigits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(shownResult))));
-        const double near = within > 0.0 ? within : std::pow(10.0, -std::min(places, held));
+        const double near = std::max({std::pow(10.0, -std::min(places, held)), within, realSpread(REDO, exact)});
         for (int more = 0; more <= kMostExtraPlaces && std::fabs(fine - result) < near; ++more) {
             std::vector<Field> finer;
             for (std::size_t i = 0; i < ops.size(); ++i)
                 finer.push_back(withPlaces(ops[i].w, ops[i].d, std::min(ops[i].d + more, most[i]), ops[i].v));
-            if (redoesToReal(redoneAt(finer), printedAt(fine, places), places)) {
+            const double r = redoneAt(finer);
+            if (redoesToReal(r, printedAt(fine, places), places)) {
                 w = finer;
                 line.result = fine;
+                break;
+            }
+            if (onHalf(r, places) && std::fabs(r - result) < near) {
+                w = finer;
+                line.result = awayOnHalf(r, places);
                 break;
             }
         }
@@ -271,17 +309,46 @@ SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initiali
     return line;
 }
 
+double awayOnHalf(double v, int places) {
+    if (!std::isfinite(v)) return v;
+    // half redoesTo's room for the double's own rounding: less than any
+    // value off the half moves by
+    const double room = 0.5e-9 * 0.5 * std::pow(10.0, -places) + 0.5e-15 * std::fabs(v);
+    return v + std::copysign(room, v);
+}
+
 void stressLine(const WallSmallInput& in, double xi, double sigma, int w, int d) {
     const bool held = !(std::fabs(sigma) < in.fy);
     const auto redo = [&](const std::vector<double>& v) { return v[0] * (v[3] - v[1]) / (v[2] - v[1]); };
-    // f_y, beta_1; xi_b, xi; held at its bound, the formula gives more
-    // than it: xi as the line had it
-    const SubstitutedLine f =
-        held ? SubstitutedLine{{givenField(4, 0, in.fy), givenField(4, 2, in.beta1), Fw(5, 3, in.xib), Fw(w, d, xi)},
-                               sigma}
-             : lineOperands({{4, 0, in.fy}, {4, 2, in.beta1}}, {{5, 3, in.xib}, {w, d, xi}}, sigma, 1, redo);
+    // f_y, beta_1; xi_b, xi
+    SubstitutedLine f;
+    if (held) {
+        // Held at its bound, the formula as printed reaches it or passes
+        // it: xi_b and xi with the fewest places more at which it does
+        // (0.508 and 0.5084 had given 359.5 for 360).
+        const Field fy = givenField(4, 0, in.fy), beta1 = givenField(4, 2, in.beta1);
+        // Each try: both a place more, then xi_b with as many as xi (xi at
+        // xi_b, 0.5564 against 0.556, is the bound itself).
+        const auto at = [&](int tried) {
+            const int more = tried / 2, xibPlaces = tried % 2 == 0 ? 3 + more : std::max(3, d) + more;
+            return std::vector<Field>{fy, beta1, withPlaces(5, 3, xibPlaces, in.xib), withPlaces(w, d, d + more, xi)};
+        };
+        const int tried = fewestPlaces(0, 2 * kMostExtraPlaces + 2, [&](int t) {
+            std::vector<double> v;
+            for (const Field& g : at(t)) v.push_back(printedValue(g));
+            return reachesBound(redo(v), sigma);
+        });
+        f = SubstitutedLine{at(tried > 2 * kMostExtraPlaces + 1 ? 0 : tried), sigma};
+    } else {
+        f = lineOperands({{4, 0, in.fy}, {4, 2, in.beta1}}, {{5, 3, in.xib}, {w, d, xi}}, sigma, 1, redo);
+    }
     WR(9, R"($\sigma_s=)", f[0], R"(\times\frac{)", f[3], "-", f[1], "}{", f[2], "-", f[1], "}", held ? R"(\Rightarrow)" : "=",
        Fw(7, 1, f.result), R"(N/mm^2$\\[9pt])");
+}
+
+bool reachesBound(double redone, double bound) {
+    // a double's own rounding of an exact tie (360 x 0.279 / -0.279) kept
+    return redone * bound > 0.0 && std::fabs(redone) >= std::fabs(bound) * (1.0 - 1.0e-12);
 }
 
 REAL flangeForce(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa) {

@@ -98,10 +98,12 @@ inline constexpr double kRealPrecision = 2.5e-7;
 // single precision of the given values tips: f_c 14.3 held as 14.2999992
 // had M_c 4517.835026 worked and 4517.834944 from what the line prints),
 // what the given values as printed give with the worked as they are, where
-// that lies within a unit of its last place of the worked (or WITHIN, for
-// a difference of terms far larger than it), the worked operands at the
+// that lies within a unit of its last place of the worked, within the
+// precision its operands as REALs leave it, or WITHIN (a difference of terms
+// far larger than it), of the worked, the worked operands at the
 // fewest places more that give it: the line prints it and the design goes
-// on with it.
+// on with it; where they put it on a half, the line prints it rounded away
+// from zero (awayOnHalf), as a checker rounds it.
 struct SubstitutedLine {
     std::vector<Field> f;
     double result;
@@ -111,11 +113,20 @@ SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initiali
                              int places, const std::function<double(const std::vector<double>& shown)>& REDO,
                              double within = 0.0);
 
+// V moved away from zero by half the room redoesTo leaves for a double's
+// own rounding: printed with PLACES, a value on a half (59.535, held as
+// 59.534999...) rounds away from zero, as a checker rounds it, and every
+// other value prints as before.
+double awayOnHalf(double v, int places);
+
 // GB50010-2010 6.2.8-3 on the sheet, sigma_s = f_y (xi - beta_1) / (xi_b -
 // beta_1) at the xi a small eccentricity's depth was found at, printed as
 // Fw(w, d, xi) with the places more the line needs ("\Rightarrow" and the
 // bound where sigma_s is held at -f_y or f_y).
 void stressLine(const WallSmallInput& in, double xi, double sigma, int w, int d);
+// Whether a stress REDONE from a line's printed operands reaches the BOUND
+// it is held at or passes it, the same way.
+bool reachesBound(double redone, double bound);
 // M_c = alpha_1 f_c b x (h0 - 0.5x) of a small eccentricity's state S on
 // the sheet after FORMULA, x as Fw(w, d, x) with the places more the line
 // needs; the state goes on with M_c as the line gives it, and A_s with it

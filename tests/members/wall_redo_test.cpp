@@ -200,7 +200,9 @@ std::string joinedText(const std::vector<std::string>& ls, std::size_t i, int n)
 // which the formula reaches or passes.
 bool givesResult(double redone, const Arithmetic::Result& r) {
     if (r.relation == R"(\leq)") return r.value == 0.0 && redone < 0.05;
-    if (r.relation == R"(\Rightarrow)") return redone * r.value > 0.0 && std::fabs(redone) >= std::fabs(r.value);
+    // (an exact tie, 360 x 0.279 / -0.279, as a double may fall a hair short)
+    if (r.relation == R"(\Rightarrow)")
+        return redone * r.value > 0.0 && std::fabs(redone) >= std::fabs(r.value) * (1.0 - 1.0e-12);
     return redoesToReal(redone, r.value, r.places);
 }
 
@@ -500,6 +502,41 @@ const std::vector<WallCase<FlangedIn>> kFlangedCases = {
      R"(表11.7.19,\ 一级)"},
     {"tension refused", [](FlangedIn& v) { v.XN = -500.0f; }, "不是偏心受压"},
     {"no axial force refused", [](FlangedIn& v) { v.XN = 0.0f; }, "不是偏心受压"},
+    // Where the worked and the printed part company: M'_sw on a half
+    // (2395.575, printed 2395.57), the web's part of M_c past a flange held
+    // as REALs a unit of its seventh digit from what x gives, sigma_s held
+    // at f_y with xi at xi_b and short of 2 beta_1 - xi_b, and 6.2.17-8's xi
+    // far out, its denominator nearly cancelling.
+    {"M'_sw of the flanged wall on a half",
+     [](FlangedIn& v) {
+         v = {1.0f, 250, 4500, 650.5f, 187.5f, 600.0f, 200.0f, 30, 500, 500, 150, 200, 3, 2808.0f, 10385.5380859375f,
+              1507.7142333984375f};
+     },
+     R"($M^,_{sw}=\frac{(h_{w0}-3a^,_s)(h_{w0}+a^,_s)}{2h_{w0}}f_{yw}A_{sw}$)"},
+    {"M_c past the flange, C80",
+     [](FlangedIn& v) {
+         v = {1.05f, 250, 3000, 650.5f, 187.5f, 650.5f, 187.5f, 80, 335, 500, 100, 100, 2, 4707.2001953125f,
+              4619.15380859375f, 4251.14306640625f};
+     },
+     "按高规式(7.2.8-4)"},
+    {"sigma_s held with xi at xi_b",
+     [](FlangedIn& v) {
+         v = {0.9f, 200, 2000, 600.0f, 200.0f, 650.5f, 187.5f, 60, 300, 500, 200, 150, 1, 4900.39990234375f,
+              14007.0771484375f, 8668.0f};
+     },
+     R"(\Rightarrow  270.0)"},
+    {"sigma_s held past 2 beta_1 - xi_b",
+     [](FlangedIn& v) {
+         v = {1.1f, 300, 3000, 650.5f, 187.5f, 0.0f, 0.0f, 55, 400, 300, 150, 250, 5, 1806.5f, 4163.615234375f,
+              9818.7138671875f};
+     },
+     R"(\Rightarrow  360.0)"},
+    {"6.2.17-8's xi far out",
+     [](FlangedIn& v) {
+         v = {1.1f, 200, 1200, 600.0f, 200.0f, 650.5f, 187.5f, 80, 400, 300, 200, 150, 1, 3700.300048828125f,
+              166.69230651855469f, 9028.5712890625f};
+     },
+     "上式不适用"},
 };
 
 const std::vector<WallCase<WebBarIn>> kWebBarCases = {
@@ -544,6 +581,34 @@ const std::vector<WallCase<WebBarIn>> kWebBarCases = {
     {"small, flange", [](WebBarIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 800.0f; v.XN = 7000.0f; }, "Ne-M_c-M_f"},
     {"small, C65", [](WebBarIn& v) { v.ICS = 65; v.XM = 800.0f; v.XN = 9000.0f; }, R"(0.97\times29.7)"},
     {"tension refused", [](WebBarIn& v) { v.XN = -500.0f; }, "不是偏心受压"},
+    // Lines whose operands as printed put the result on a half, which a
+    // checker rounds away from zero: M_sw of web bars all in tension
+    // (-492.075), M'_sw from them (54.675), 0.9 phi (...) (22513.05) and
+    // sigma_s (-95.85).
+    {"M_sw all in tension on a half",
+     [](WebBarIn& v) {
+         v = {1.05f, 200, 3000, 650.5f, 187.5f, 1000.0f, 300.0f, 1350.0f, 40, 400, 300, 150, 150, 5, 1.0f,
+              442.07693481445312f, 3486.285888671875f};
+     },
+     "分布筋全部受拉屈服"},
+    {"M'_sw from N_sw and M_sw on a half",
+     [](WebBarIn& v) {
+         v = {1.05f, 300, 1200, 650.5f, 187.5f, 1000.0f, 300.0f, 450.0f, 50, 300, 335, 200, 100, 4, 0.2f,
+              11058.3076171875f, 7230.0f};
+     },
+     R"($M^,_{sw}=M_{sw}-N_{sw}(h_0-a^,_s)$)"},
+    {"0.9 phi (f_c A + f'_y A'_s) on a half",
+     [](WebBarIn& v) {
+         v = {1.0f, 250, 4500, 600.0f, 200.0f, 0.0f, 0.0f, 4200.0f, 40, 335, 400, 100, 200, 3, 0.5f, 6192.0f,
+              17164.142578125f};
+     },
+     R"(22513.1kN)"},
+    {"sigma_s on a half",
+     [](WebBarIn& v) {
+         v = {1.1f, 300, 4500, 650.5f, 187.5f, 1000.0f, 300.0f, 4200.0f, 25, 335, 335, 150, 150, 1, 0.2f,
+              4285.76904296875f, 19904.71484375f};
+     },
+     R"(-95.9N/mm^2)"},
 };
 
 TEST_F(WallRedo, FlangedWallLinesRedoFromWhatTheyPrint) { expectCasesRedo(kFlangedCases); }
@@ -583,3 +648,4 @@ TEST_F(WallRedo, LinesRedoOverASweepOfLoads) {
 
 }  // namespace
 }  // namespace woj::test
+
