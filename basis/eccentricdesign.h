@@ -185,7 +185,8 @@ SymmetricBars symmetricBars(const EccentricSection& s, const REAL& xib, const RE
 // is e as the caller's lines print it (s.e unread): a REAL's 1033.30005 had
 // put the first term a unit out.
 struct SymmetricSmall {
-    REAL first, denominator, xi, As;
+    double first, denominator;   // as worked: xi is worked from them in double
+    REAL xi, As;
 };
 SymmetricSmall symmetricSmall(const EccentricSection& s, double E, const REAL& xib, const REAL& beta1,
                               const REAL& NF, const REAL& MF);

@@ -108,6 +108,8 @@ struct WallSmallState {
     double force;              // alpha1 fc b x + fy As - sigma As + N_sw + N_f
 };
 WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi);
+// GB50010-2010 6.2.19-2's A_s = A'_s at the state's M_c and M_sw.
+double wallMomentBars(const WallSmallInput& in, const WallSmallState& s);
 struct WallSmallDesign {
     enum Kind { Balanced, NoSteel, AxialGoverns, NotFound } kind;
     WallSmallState at;

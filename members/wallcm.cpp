@@ -1,5 +1,7 @@
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "members/wall.h"
 #include "members/wallshare.h"
@@ -43,31 +45,55 @@ const char* minusOf(double v) { return v < 0.0 ? "+" : "-"; }
 std::string signed_(double v, int w, int d) { return rec(v < 0.0 ? "-" : "+", Fw(w, d, std::fabs(v))); }
 
 // N_sw and M_sw at the xi they were taken at (webBarForces), on the sheet:
-// by 6.2.19-3 and -4, or all the web bars yielding in tension.
-void webBarLines(const WebBarForces& web, const REAL& beta1, const REAL& omega, const REAL& fyw, const REAL& asw,
-                 const REAL& hsw) {
+// by 6.2.19-3 and -4, or all the web bars yielding in tension; xi, omega and
+// A_sw with the places the lines need (xi 0.222 and omega 0.778 had given
+// -162034.7 for -162000 N). The forces as the lines give them.
+WebBarForces webBarLines(WebBarForces web, const REAL& beta1, const REAL& omega, const REAL& fyw, const REAL& asw,
+                         const REAL& hsw) {
     if (web.allInTension) {
+        // f_yw, A_sw; f_yw, h_sw, A_sw
+        const wall::SubstitutedLine n = wall::lineOperands({{4, 0, fyw}, {7, 1, asw}}, {}, web.nsw, 0,
+                                                           [](const std::vector<double>& v) { return -v[0] * v[1]; });
         WR(9, R"($\xi<\beta_1(1-\omega)=)", Fw(6, 3, web.lowest), R"($,\ 分布筋全部受拉屈服:\ $N_{sw}=-f_{yw}A_{sw}=-)",
-           Fw(4, 0, fyw), R"(\times)", Fw(7, 1, asw), "=", Fw(10, 0, web.nsw), R"(N$\\[9pt])");
-        WR(9, R"($M_{sw}=-0.5f_{yw}A_{sw}h_{sw}=-0.5\times)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, asw), R"(\times)",
-           Fw(6, 0, hsw), "=", Fw(9, 2, web.msw / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        return;
+           n[0], R"(\times)", n[1], "=", Fw(10, 0, n.result), R"(N$\\[9pt])");
+        const wall::SubstitutedLine m = wall::lineOperands(
+            {{4, 0, fyw}, {6, 0, hsw}, {7, 1, asw}}, {}, web.msw / 1.0e6, 2,
+            [](const std::vector<double>& v) { return -0.5 * v[0] * v[2] * v[1] / 1.0e6; });
+        WR(9, R"($M_{sw}=-0.5f_{yw}A_{sw}h_{sw}=-0.5\times)", m[0], R"(\times)", m[2], R"(\times)", m[1], "=",
+           Fw(9, 2, m.result), R"(kN\bullet m$\\[9pt])");
+        web.nsw = n.result;
+        web.msw = m.result * 1.0e6;
+        return web;
     }
-    WR(9, R"($N_{sw}=(1+\frac{\xi-\beta_1}{0.5\beta_1\omega})f_{yw}A_{sw}=(1+\frac{)", Fw(6, 3, web.xi), "-",
-       Fw(4, 2, beta1), R"(}{0.5\times)", Fw(4, 2, beta1), R"(\times)", Fw(5, 3, omega), R"(})\times)",
-       Fw(4, 0, fyw), R"(\times)", Fw(7, 1, asw), "=", Fw(10, 0, web.nsw), R"(N$\\[9pt])");
-    WR(9, R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}=[0.5-(\frac{)", Fw(6, 3, web.xi),
-       "-", Fw(4, 2, beta1), "}{", Fw(4, 2, beta1), R"(\times)", Fw(5, 3, omega), R"(})^2]\times)", Fw(4, 0, fyw),
-       R"(\times)", Fw(7, 1, asw), R"(\times)", Fw(6, 0, hsw), "=", Fw(9, 2, web.msw / 1.0e6),
+    // beta_1, f_yw, h_sw, A_sw; xi, omega
+    const auto operands = [&](double result, int places, const std::function<double(const std::vector<double>&)>& redo) {
+        return wall::lineOperands({{4, 2, beta1}, {4, 0, fyw}, {6, 0, hsw}, {7, 1, asw}}, {{6, 3, web.xi}, {5, 3, omega}},
+                                  result, places, redo);
+    };
+    const wall::SubstitutedLine n = operands(web.nsw, 0, [](const std::vector<double>& v) {
+        return (1.0 + (v[4] - v[0]) / (0.5 * v[0] * v[5])) * v[1] * v[3];
+    });
+    WR(9, R"($N_{sw}=(1+\frac{\xi-\beta_1}{0.5\beta_1\omega})f_{yw}A_{sw}=(1+\frac{)", n[4], "-", n[0], R"(}{0.5\times)",
+       n[0], R"(\times)", n[5], R"(})\times)", n[1], R"(\times)", n[3], "=", Fw(10, 0, n.result), R"(N$\\[9pt])");
+    const wall::SubstitutedLine m = operands(web.msw / 1.0e6, 2, [](const std::vector<double>& v) {
+        const double r = (v[4] - v[0]) / (v[0] * v[5]);
+        return (0.5 - r * r) * v[1] * v[3] * v[2] / 1.0e6;
+    });
+    WR(9, R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}=[0.5-(\frac{)", m[4], "-", m[0], "}{",
+       m[0], R"(\times)", m[5], R"(})^2]\times)", m[1], R"(\times)", m[3], R"(\times)", m[2], "=", Fw(9, 2, m.result),
        R"(kN\bullet m$\\[9pt])");
+    web.nsw = n.result;
+    web.msw = m.result * 1.0e6;
+    return web;
 }
 
 // Both reports of the small eccentricity: the rules used, the depth found,
 // and at that depth every term of the moment balance (which gives A_s) and
-// of the force balance (which the depth satisfies).
-void smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, const WallSmallInput& in) {
+// of the force balance (which the depth satisfies), each as its line gives
+// it.
+double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, const WallSmallInput& in) {
     const wall::Loading& l = w.s.load;
-    const WallSmallState& s = d.at;
+    WallSmallState s = d.at;
     WR(9, R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f_y\leq\sigma_s\leq f_y$（式6.2.8-3）;\ )",
        R"($\xi>\beta_1$时$N_{sw}$、$M_{sw}$按$\xi=\beta_1$计算（第6.2.19条）\\[9pt])");
     if (d.kind == WallSmallDesign::Balanced) {
@@ -84,26 +110,44 @@ void smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, const
         WR(8, " 全截面受压仍不足以平衡轴力: ξ=", Fw(6, 3, s.xi), "; σs=-fy,按轴力平衡求As");
     }
     if (s.x < s.xi * in.h0) WR(9, R"($\xi h_0>h$,\ 受压区取$x=h=)", Fw(7, 1, s.x), R"(mm$\\[9pt])");
-    WR(9, R"($\sigma_s=)", Fw(4, 0, in.fy), R"(\times\frac{)", Fw(6, 3, s.xi), "-", Fw(4, 2, in.beta1), "}{",
-       Fw(5, 3, in.xib), "-", Fw(4, 2, in.beta1), "}", (std::fabs(s.sigma) < in.fy ? "=" : R"(\Rightarrow)"),
-       Fw(7, 1, s.sigma), R"(N/mm^2$\\[9pt])");
-    webBarLines(webBarForces(s.xi, in.beta1, in.omega, in.fyw, in.asw, in.hsw), w.s.m.beta1, w.omega, w.s.m.fyw,
-                w.ASW, w.HSW);
-    WR(9, R"($M_c=\alpha_1f_cbx(h_0-0.5x)=)", Fw(4, 2, in.alpha1), R"(\times)", Fw(4, 1, in.fc), R"(\times)",
-       Iw(5, w.IB), R"(\times)", Fw(7, 1, s.x), R"(\times()", Fw(6, 0, in.h0), R"(-0.5\times)", Fw(7, 1, s.x), ")=",
-       Fw(9, 2, s.mc / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    wall::stressLine(in, s.xi, s.sigma, 6, 3);
+    const WebBarForces web = webBarLines(webBarForces(s.xi, in.beta1, in.omega, in.fyw, in.asw, in.hsw), w.s.m.beta1,
+                                         w.omega, w.s.m.fyw, w.ASW, w.HSW);
+    const bool moment = d.kind != WallSmallDesign::AxialGoverns;
+    s.nsw = web.nsw;
+    s.msw = web.msw;
+    if (moment) s.as = wallMomentBars(in, s);
+    wall::concreteMomentLine(in, s, w.IB, R"($M_c=\alpha_1f_cbx(h_0-0.5x)=)", 7, 1, moment);
     WR(8, " σs=", Fw(7, 1, s.sigma), "; Nsw=", Fw(10, 0, s.nsw), " N; Msw=", Fw(9, 2, s.msw / 1.0e6), "; Mc=",
        Fw(9, 2, s.mc / 1.0e6), " kN-m");
+    const Field fy = wall::givenField(4, 0, in.fy);
     if (d.kind != WallSmallDesign::AxialGoverns) {
+        // N as the line needs it; the moments to the N.mm
+        const Field e = wall::eccentricityField(w.s.ecc, 7, 1, in.e);
+        const wall::SubstitutedLine line = wall::lineOperands(
+            {{4, 0, in.fy}, {9, 0, l.n1000}}, {}, s.as, 1, [&](const std::vector<double>& v) {
+                return (l.factor * v[1] * printedValue(e) - printedAt(s.mc, 0) - printedAt(in.mf, 0) -
+                        printedAt(s.msw, 0)) /
+                       (v[0] * (in.h0 - in.aps));
+            });
+        s.as = line.result;
+        const Field& n = line[1];
         WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-M_c)", l.flange ? "-M_f" : "", R"(-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{)",
-           l.g, Fw(9, 0, l.n1000), R"(\times)", wall::eccentricityField(w.s.ecc, 7, 1, in.e), "-", Fw(12, 0, s.mc),
-           l.flange ? rec("-", Fw(12, 0, in.mf)) : "", minusOf(s.msw), Fw(11, 0, std::fabs(s.msw)), "}{",
-           Fw(4, 0, in.fy), R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, w.IAB), ")}", wall::sheetAreaEnd(s.as, 8));
+           l.g, n, R"(\times)", e, "-", Fw(12, 0, s.mc), l.flange ? rec("-", Fw(12, 0, in.mf)) : "", minusOf(s.msw),
+           Fw(11, 0, std::fabs(s.msw)), "}{", fy, R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, w.IAB), ")}",
+           wall::sheetAreaEnd(s.as, 8));
     } else {
+        const double concrete = in.alpha1 * in.fc * in.b * s.x;
+        // N, the forces to the N and f_y
+        const wall::SubstitutedLine line = wall::lineOperands(
+            {{4, 0, in.fy}, {9, 0, l.n1000}}, {}, s.as, 1, [&](const std::vector<double>& v) {
+                return (l.factor * v[1] - printedAt(concrete, 0) - printedAt(s.nsw, 0) - printedAt(in.nf, 0)) /
+                       (v[0] + printedAt(-s.sigma, 0));
+            });
+        s.as = line.result;
         WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(N-\alpha_1f_cbx-N_{sw})", l.flange ? "-N_f" : "",
-           R"(}{f_y-\sigma_s}=\frac{)", l.g, Fw(9, 0, l.n1000), "-",
-           Fw(10, 0, s.force - (in.fy - s.sigma) * s.as - s.nsw - in.nf), "-", Fw(10, 0, s.nsw),
-           l.flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+", Fw(4, 0, -s.sigma), "}",
+           R"(}{f_y-\sigma_s}=\frac{)", l.g, line[1], "-", Fw(10, 0, concrete), "-", Fw(10, 0, s.nsw),
+           l.flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", fy, "+", Fw(4, 0, -s.sigma), "}",
            wall::sheetAreaEnd(s.as, 8));
         // The moment balance then holds with room to spare.
         const double resist = s.mc + in.mf + s.msw + in.fy * s.as * (in.h0 - in.aps);
@@ -119,6 +163,7 @@ void smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, const
            R"(N\approx)", l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
     wall::briefAreaLine(s.as);
+    return s.as;
 }
 
 }  // namespace
@@ -139,6 +184,10 @@ WebBarForces webBarForces(double xi, double beta1, double omega, double fyw, dou
     return w;
 }
 
+double wallMomentBars(const WallSmallInput& in, const WallSmallState& s) {
+    return (in.gn * in.e - s.mc - in.mf - s.msw) / (in.fy * (in.h0 - in.aps));
+}
+
 WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi) {
     WallSmallState s{};
     s.xi = xi;
@@ -154,7 +203,7 @@ WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi) {
     if (sigma < -in.fy) sigma = -in.fy;
     s.sigma = sigma;
     // GB50010-2010 6.2.19-2 for A_s = A's, and 6.2.19-1's resisting force.
-    s.as = (in.gn * in.e - s.mc - in.mf - s.msw) / (in.fy * (in.h0 - in.aps));
+    s.as = wallMomentBars(in, s);
     s.force = concrete + in.fy * s.as - s.sigma * s.as + s.nsw + in.nf;
     return s;
 }
@@ -242,24 +291,55 @@ REAL relativeDepth(const WebBarWall& w) {
     const REAL h0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc, fyw = m.fyw, beta1 = m.beta1, omega = w.omega;
     const REAL xi = (l.gn - (1.0f - 2.0f / omega) * fyw * w.ASW - l.nf) /
                     (alpha1 * fc * w.IB * h0 + fyw * w.ASW / (0.5f * beta1 * omega));
+    // f_yw, alpha_1, f_c, beta_1 (0.8 had stood for C65's 0.77), N, A_sw,
+    // N_f; omega
+    const wall::SubstitutedLine f = wall::lineOperands(
+        {{4, 0, fyw}, {4, 2, alpha1}, {4, 1, fc}, {3, 1, beta1}, {12, 0, l.n1000}, {7, 1, w.ASW}, {9, 1, l.nf}},
+        {{5, 3, omega}}, xi, 3, [&](const std::vector<double>& v) {
+            return (l.factor * v[4] - (1.0 - 2.0 / v[7]) * v[0] * v[5] - v[6]) /
+                   (v[1] * v[2] * w.IB * h0 + 2.0 * v[0] * v[5] / (v[3] * v[7]));
+        });
     WR(9, R"($\xi=\frac{)", l.gName, R"(N-(1-\frac{2}{\omega})f_{yw}A_{sw}-)",
        R"(\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cbh_0+\frac{2f_{yw}A_{sw}})", R"({\beta_1 \omega}}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", l.g, Fw(12, 0, l.n1000), R"(-(1-\frac{2}{)", Fw(5, 3, omega), R"(})\times)",
-       Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "-", Fw(9, 1, l.nf), "}{", Fw(4, 2, alpha1), R"(\times)",
-       Fw(4, 1, fc), R"(\times)", Iw(5, w.IB), R"(\times)", Fw(7, 0, h0), R"(+\frac{2\times)", Fw(4, 0, fyw),
-       R"(\times)", Fw(7, 1, w.ASW), "}{", Fw(3, 1, beta1), R"(\times)", Fw(5, 3, omega), "}}=", Fw(5, 3, xi),
-       R"($\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", l.g, f[4], R"(-(1-\frac{2}{)", f[7], R"(})\times)", f[0], R"(\times)", f[5], "-", f[6],
+       "}{", f[1], R"(\times)", f[2], R"(\times)", Iw(5, w.IB), R"(\times)", Fw(7, 0, h0), R"(+\frac{2\times)", f[0],
+       R"(\times)", f[5], "}{", f[3], R"(\times)", f[7], "}}=", Fw(5, 3, f.result), R"($\\[9pt])");
     const double lowest = beta1 * (1.0 - omega);
-    if (!(xi < lowest)) return xi;
+    if (!(f.result < lowest)) return f.result;
     // Above the web bars' zone: the concrete alone takes N and their tension.
     const REAL held = (l.gn + fyw * w.ASW - l.nf) / (alpha1 * fc * w.IB * h0);
-    WR(8, " ξ=", Fw(5, 3, xi), "<β1(1-ω)=", Fw(5, 3, lowest), ",分布筋全部受拉屈服,Nsw=-fywAsw,ξ=", Fw(5, 3, held));
+    // f_yw, alpha_1, f_c, N, A_sw, N_f
+    const wall::SubstitutedLine g = wall::lineOperands(
+        {{4, 0, fyw}, {4, 2, alpha1}, {4, 1, fc}, {12, 0, l.n1000}, {7, 1, w.ASW}, {9, 1, l.nf}}, {}, held, 3,
+        [&](const std::vector<double>& v) { return (l.factor * v[3] + v[0] * v[4] - v[5]) / (v[1] * v[2] * w.IB * h0); });
+    WR(8, " ξ=", Fw(5, 3, f.result), "<β1(1-ω)=", Fw(5, 3, lowest), ",分布筋全部受拉屈服,Nsw=-fywAsw,ξ=",
+       Fw(5, 3, g.result));
     WR(9, R"($\xi<\beta_1(1-\omega)=)", Fw(5, 3, lowest), R"($,\ 分布筋全部受拉屈服,\ $N_{sw}=-f_{yw}A_{sw}$:\\[9pt])");
-    WR(9, R"($\xi=\frac{)", l.gName, R"(N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cbh_0}=\frac{)", l.g,
-       Fw(12, 0, l.n1000), "+", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "-", Fw(9, 1, l.nf), "}{",
-       Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, w.IB), R"(\times)", Fw(7, 0, h0), "}=",
-       Fw(5, 3, held), R"($\\[9pt])");
-    return held;
+    WR(9, R"($\xi=\frac{)", l.gName, R"(N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cbh_0}=\frac{)", l.g, g[3],
+       "+", g[0], R"(\times)", g[4], "-", g[5], "}{", g[1], R"(\times)", g[2], R"(\times)", Iw(5, w.IB), R"(\times)",
+       Fw(7, 0, h0), "}=", Fw(5, 3, g.result), R"($\\[9pt])");
+    return g.result;
+}
+
+// M'_sw over h_sw = h0 - a' at x = 2a': 6.2.19-4's form with a' / h_sw =
+// (1 - omega) / omega, omega with the places the line needs (0.889 had
+// given 160.68 for 160.65 kN.m), beta_1 as the code gives it.
+double wholeWebMoment(const WebBarWall& w) {
+    const wall::Materials& m = w.s.m;
+    const REAL beta1 = m.beta1, fyw = m.fyw, omega = w.omega;
+    const REAL a = (2.0f - beta1) / beta1, r = (1.0f - omega) / omega;
+    // beta_1, f_yw, h_sw, A_sw; omega
+    const wall::SubstitutedLine f = wall::lineOperands(
+        {{4, 2, beta1}, {4, 0, fyw}, {6, 0, w.HSW}, {7, 1, w.ASW}}, {{5, 3, omega}},
+        (0.5f - a * a * r * r) * fyw * w.ASW * w.HSW / 1.0e6, 2,
+        [&](const std::vector<double>& v) {
+            const double p = (2.0 - v[0]) / v[0], q = (1.0 - v[4]) / v[4];
+            return (0.5 - p * p * q * q) * v[1] * v[3] * v[2] / 1.0e6;
+        });
+    WR(9, R"($M^,_{sw}=[0.5-(\frac{2-\beta_1}{\beta_1})^2()", R"(\frac{1-\omega}{\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])");
+    WR(9, R"(\indent$=[0.5-(\frac{2-)", f[0], "}{", wall::givenField(4, 1, beta1), R"(})^2(\frac{1-)", f[4], "}{", f[4],
+       R"(})^2]\times)", f[1], R"(\times)", f[3], R"(\times)", f[2], "=", Fw(9, 2, f.result), R"(kN\bullet m$\\[9pt])");
+    return f.result * 1.0e6;
 }
 
 // x < 2a': the compression bars short of yield, A_s by the moments about
@@ -282,63 +362,90 @@ REAL shortOfYield(const WebBarWall& w, const REAL& xi, const REAL& x) {
     const bool wholeWeb = w.HSW == static_cast<REAL>(h0 - w.IAB) && !web.allInTension && web.xi == 2.0 * w.IAB / h0;
     double msw1;
     if (wholeWeb) {
-        const REAL a = (2.0f - beta1) / beta1, r = (1.0f - omega) / omega;
-        msw1 = (0.5f - a * a * r * r) * fyw * w.ASW * w.HSW;
-        WR(9, R"($M^,_{sw}=[0.5-(\frac{2-\beta_1}{\beta_1})^2()",
-           R"(\frac{1-\omega}{\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])");
-        WR(9, R"(\indent$=[0.5-(\frac{2-)", Fw(4, 2, beta1), "}{", Fw(4, 1, beta1), R"(})^2(\frac{1-)", Fw(5, 3, omega),
-           "}{", Fw(5, 3, omega), R"(})^2]\times)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), R"(\times)",
-           Fw(6, 0, w.HSW), "=", Fw(9, 2, msw1 / 1.0e6), R"(kN\bullet m$\\[9pt])");
+        msw1 = wholeWebMoment(w);
     } else {
-        msw1 = web.msw - web.nsw * (h0 - w.IAB);
         WR(9, R"($M^,_{sw}=M_{sw}-N_{sw}(h_0-a^,_s)$,\ $N_{sw}$、$M_{sw}$按$\xi=2a^,_s/h_0=)", Fw(6, 3, web.xi),
            R"($\\[9pt])");
-        webBarLines(web, beta1, omega, fyw, w.ASW, w.HSW);
-        WR(9, R"($M^,_{sw}=)", Fw(12, 0, web.msw), minusOf(web.nsw), Fw(10, 0, std::fabs(web.nsw)), R"(\times()",
-           Fw(6, 0, h0), "-", Iw(4, w.IAB), ")=", Fw(9, 2, msw1 / 1.0e6), R"(kN\bullet m$\\[9pt])");
+        const WebBarForces shown = webBarLines(web, beta1, omega, fyw, w.ASW, w.HSW);
+        // M_sw and N_sw as their lines give them, to the N.mm and the N
+        const wall::SubstitutedLine f = wall::lineOperands(
+            {}, {{12, 0, shown.msw}, {10, 0, shown.nsw}}, (shown.msw - shown.nsw * (h0 - w.IAB)) / 1.0e6, 2,
+            [&](const std::vector<double>& v) { return (v[0] - v[1] * (h0 - w.IAB)) / 1.0e6; });
+        msw1 = f.result * 1.0e6;
+        WR(9, R"($M^,_{sw}=)", f[0], minusOf(shown.nsw), Fw(f[1].w, f[1].d, std::fabs(shown.nsw)), R"(\times()",
+           Fw(6, 0, h0), "-", Iw(4, w.IAB), ")=", Fw(9, 2, f.result), R"(kN\bullet m$\\[9pt])");
     }
-    const REAL as = (l.gn * e1 - msw1) / ((h0 - w.IAB) * m.fy);
     WR(9, R"($A_s=\frac{)", l.gName, R"(Ne^,-M^,_{sw}}{f_y(h_0-a^,_s)})");
     const Field e1Field = wall::eccentricityField(ecc, 7, 1, e1);
-    WR(9, R"(=\frac{)", l.g, Fw(9, 0, l.n1000), R"(\times)", e1 < 0.0 ? rec("(", e1Field, ")") : rec(e1Field),
-       minusOf(msw1), Fw(12, 0, std::fabs(msw1)), "}{", Fw(4, 0, m.fy), R"(\times()", Fw(6, 0, h0), "-",
-       Iw(4, w.IAB), ")}", wall::sheetAreaEnd(as, 8));
-    return as;
+    // f_y; N
+    const wall::SubstitutedLine f = wall::lineOperands({{4, 0, m.fy}, {9, 0, l.n1000}}, {},
+                                                       (l.gn * e1 - msw1) / ((h0 - w.IAB) * m.fy), 1,
+                                                    [&](const std::vector<double>& v) {
+                                                        return (l.factor * v[1] * printedValue(e1Field) -
+                                                                printedAt(msw1, 0)) /
+                                                               (v[0] * (h0 - w.IAB));
+                                                    });
+    WR(9, R"(=\frac{)", l.g, f[1], R"(\times)", e1 < 0.0 ? rec("(", e1Field, ")") : rec(e1Field), minusOf(msw1),
+       Fw(12, 0, std::fabs(msw1)), "}{", f[0], R"(\times()", Fw(6, 0, h0), "-", Iw(4, w.IAB), ")}",
+       wall::sheetAreaEnd(f.result, 8));
+    return f.result;
 }
 
 // Large eccentricity, GB50010-2010 6.2.19-2: A_s by the moments about the
-// far bars, M_c with the compression flange where the zone leaves it.
+// far bars, M_c with the compression flange where the zone leaves it; xi
+// and omega with the places the lines need (xi 0.213 had given M_c 1964.93
+// for 1968.90 kN.m).
 REAL largeEccentricity(const WebBarWall& w, const REAL& xi, const REAL& x) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
     const REAL h0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc;
     WR(8, " x=", Fw(6, 1, x), " mm; ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
-    const WebBarForces web = webBarForces(xi, m.beta1, w.omega, m.fyw, w.ASW, w.HSW);
+    WebBarForces web = webBarForces(xi, m.beta1, w.omega, m.fyw, w.ASW, w.HSW);
     if (web.allInTension) {
-        webBarLines(web, m.beta1, w.omega, m.fyw, w.ASW, w.HSW);
+        web = webBarLines(web, m.beta1, w.omega, m.fyw, w.ASW, w.HSW);
     } else {
+        // beta_1, f_yw, h_sw, A_sw; xi, omega
+        const wall::SubstitutedLine f = wall::lineOperands(
+            {{4, 2, m.beta1}, {4, 0, m.fyw}, {7, 0, w.HSW}, {7, 1, w.ASW}}, {{5, 3, xi}, {5, 3, w.omega}},
+            web.msw / 1.0e6, 2, [&](const std::vector<double>& v) {
+                const double r = (v[4] - v[0]) / (v[0] * v[5]);
+                return (0.5 - r * r) * v[1] * v[3] * v[2] / 1.0e6;
+            });
+        web.msw = f.result * 1.0e6;
         WR(9, R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2])", R"(f_{yw}A_{sw}h_{sw}$\\[9pt])");
-        WR(9, R"(\indent$=[0.5-(\frac{)", Fw(5, 3, xi), "-", Fw(4, 2, m.beta1), "}{", Fw(4, 1, m.beta1), R"(\times)",
-           Fw(5, 3, w.omega), R"(})^2]\times)", Fw(4, 0, m.fyw), R"(\times)", Fw(7, 1, w.ASW), R"(\times)",
-           Fw(7, 0, w.HSW), "=", Fw(9, 2, web.msw / 1.0e6), R"(kN\bullet m$\\[9pt])");
+        WR(9, R"(\indent$=[0.5-(\frac{)", f[4], "-", f[0], "}{", wall::givenField(4, 1, m.beta1), R"(\times)", f[5],
+           R"(})^2]\times)", f[1], R"(\times)", f[3], R"(\times)", f[2], "=", Fw(9, 2, f.result), R"(kN\bullet m$\\[9pt])");
     }
     double mc = alpha1 * fc * w.IB * h0 * h0 * xi * (1.0f - 0.5f * xi);
     if (!l.flange) {
+        // alpha_1, f_c; xi
+        const wall::SubstitutedLine f = wall::lineOperands(
+            {{4, 2, alpha1}, {4, 1, fc}}, {{5, 3, xi}}, mc / 1.0e6, 2,
+            [&](const std::vector<double>& v) { return v[0] * v[1] * v[2] * (1.0 - 0.5 * v[2]) * w.IB * h0 * h0 / 1.0e6; });
+        mc = f.result * 1.0e6;
         WR(8, " Msw=", Fw(13, 0, web.msw), " N·mm");
         WR(9, R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0$\\[9pt])");
-        WR(9, R"(\indent$=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(5, 3, xi),
-           R"(\times(1-0.5\times)", Fw(5, 3, xi), R"()\times)", Iw(5, w.IB), R"(\times)", Fw(5, 0, h0), "^2=",
-           Fw(9, 2, mc / 1.0e6), R"(kN\bullet m$\\[9pt])");
+        WR(9, R"(\indent$=)", f[0], R"(\times)", f[1], R"(\times)", f[2], R"(\times(1-0.5\times)", f[2], R"()\times)",
+           Iw(5, w.IB), R"(\times)", Fw(5, 0, h0), "^2=", Fw(9, 2, f.result), R"(kN\bullet m$\\[9pt])");
     } else if (x > w.HFA) {
         mc += alpha1 * fc * (w.BFA - w.IB) * w.HFA * (h0 - w.HFA / 2.0f);
     }
     WR(8, " Msw=", Fw(9, 2, web.msw / 1.0e6), "; Mc=", Fw(9, 2, mc / 1.0e6), " kN-m");
     WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])");
-    const REAL as = (l.gn * w.s.ecc.e - mc - web.msw) / ((h0 - w.IAB) * m.fy);
-    if (!l.seismic)
-        WR(9, R"(\indent$=\frac{)", l.g, Fw(9, 0, l.n1000), R"(\times)", wall::eccentricityField(w.s.ecc, 7, 1, w.s.ecc.e),
-           "-", Fw(12, 0, mc), minusOf(web.msw), Fw(11, 0, std::fabs(web.msw)), "}{", Fw(4, 0, m.fy), R"(\times()",
-           Fw(5, 0, h0), "-", Iw(3, w.IAB), ")}", wall::sheetAreaEnd(as, 7));
+    double as = (l.gn * w.s.ecc.e - mc - web.msw) / ((h0 - w.IAB) * m.fy);
+    if (!l.seismic) {
+        const Field e = wall::eccentricityField(w.s.ecc, 7, 1, w.s.ecc.e);
+        // f_y; N
+        const wall::SubstitutedLine f = wall::lineOperands(
+            {{4, 0, m.fy}, {9, 0, l.n1000}}, {}, as, 1, [&](const std::vector<double>& v) {
+                return (l.factor * v[1] * printedValue(e) - printedAt(mc, 0) - printedAt(web.msw, 0)) /
+                       (v[0] * (h0 - w.IAB));
+            });
+        as = f.result;
+        WR(9, R"(\indent$=\frac{)", l.g, f[1], R"(\times)", e, "-", Fw(12, 0, mc), minusOf(web.msw),
+           Fw(11, 0, std::fabs(web.msw)), "}{", f[0], R"(\times()", Fw(5, 0, h0), "-", Iw(3, w.IAB), ")}",
+           wall::sheetAreaEnd(as, 7));
+    }
     wall::briefAreaLine(as);
     return as;
 }
@@ -363,8 +470,7 @@ REAL smallEccentricity(const WebBarWall& w, const REAL& xi, int32_t& KERR) {
                      rec("迭代", Iw(3, d.passes), R"(次未求得$x$,\ 未求出$A^,_s$\\[9pt])"), as, KERR);
         return as;
     }
-    smallEccentricityLines(w, d, in);
-    as = wall::leastEndBarsGovern(w.s.least, static_cast<double>(d.at.as), w.s.flangedEnd, KERR);
+    as = wall::leastEndBarsGovern(w.s.least, smallEccentricityLines(w, d, in), w.s.flangedEnd, KERR);
     return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, l, as, KERR);
 }
 

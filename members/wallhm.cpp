@@ -42,20 +42,20 @@ bool approximateXiHolds(double xi, double denominator, double xib, int32_t ih, d
 // GB50010-2010 6.2.17-1 and -2, sigma_s by 6.2.8-3 and x at most h, solved
 // together as WALLCM does (wallSmallDesign, here without web bars). Both
 // reports; returns A_s, or refuses (KERR) where no depth balances.
-REAL balancesSolved(const Flanged& w, double xi, const WallSmallInput& in, int32_t& KERR) {
+double balancesSolved(const Flanged& w, double xi, const WallSmallInput& in, int32_t& KERR) {
     const wall::Loading& l = w.s.load;
     const double hw0 = w.s.h0;
     WR(8, " ξ=", Fw(7, 3, xi), "不在ξb<ξ≤h/hw0=", Fw(5, 3, w.IH / hw0), "之内,近似公式不适用");
     WR(9, R"($\xi=)", Fw(7, 3, xi), R"($不在$\xi_b<\xi\leq h/h_{w0}=)", Fw(5, 3, w.IH / hw0),
        R"($之内,\ 上式不适用,\ 由式(6.2.17-1)、(6.2.17-2)及(6.2.8-3)联立求解($x\leq h$)\\[9pt])");
     const WallSmallDesign d = wallSmallDesign(in);
-    REAL as = 0.0f;
     if (d.kind == WallSmallDesign::NotFound) {
+        REAL as = 0.0f;
         wall::refuse(rec(" 迭代", Iw(3, d.passes), "次未求得x,未求出A\"s"),
                      rec("迭代", Iw(3, d.passes), R"(次未求得$x$,\ 未求出$A^,_s$\\[9pt])"), as, KERR);
         return as;
     }
-    const WallSmallState& s = d.at;
+    WallSmallState s = d.at;
     if (d.kind == WallSmallDesign::Balanced) {
         WR(8, " 迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.x), "mm; ξ=", Fw(6, 3, s.xi));
         WR(9, "迭代", Iw(3, d.passes), R"(次,\ 两式所得$A_s$相差不大于$)", Fw(4, 2, kWallAreaTolerance),
@@ -69,24 +69,33 @@ REAL balancesSolved(const Flanged& w, double xi, const WallSmallInput& in, int32
         WR(9, R"(受压区达全截面仍不足以平衡轴力:\ $\xi=)", Fw(6, 3, s.xi), R"(,\ x=h=)", Fw(7, 1, s.x),
            R"(mm$,\ $\sigma_s=-f_y$,\ 按轴力平衡求$A_s$\\[9pt])");
     }
-    WR(9, R"($\sigma_s=)", Fw(4, 0, in.fy), R"(\times\frac{)", Fw(7, 4, s.xi), "-", Fw(4, 2, in.beta1), "}{",
-       Fw(5, 3, in.xib), "-", Fw(4, 2, in.beta1), "}", (std::fabs(s.sigma) < in.fy ? "=" : R"(\Rightarrow)"),
-       Fw(7, 1, s.sigma), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)=)", Fw(4, 2, in.alpha1), R"(\times)", Fw(4, 1, in.fc), R"(\times)",
-       Iw(5, w.IB), R"(\times)", Fw(9, 3, s.x), R"(\times()", Fw(6, 0, in.h0), R"(-0.5\times)", Fw(9, 3, s.x), ")=",
-       Fw(9, 2, s.mc / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    wall::stressLine(in, s.xi, s.sigma, 7, 4);
+    wall::concreteMomentLine(in, s, w.IB, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)=)", 9, 3,
+                             d.kind != WallSmallDesign::AxialGoverns);
     WR(8, " σs=", Fw(7, 1, s.sigma), "; Mc=", Fw(9, 2, s.mc / 1.0e6), " kN-m");
     const double concrete = in.alpha1 * in.fc * in.b * s.x;
+    // N and f_y as the line prints them; the moments and forces to the N
+    const Field fy = wall::givenField(4, 0, in.fy);
     if (d.kind != WallSmallDesign::AxialGoverns) {
+        const Field e = wall::eccentricityField(w.s.ecc, 7, 1, in.e);
+        const wall::SubstitutedLine n = wall::lineOperands(
+            {{4, 0, in.fy}, {9, 0, l.n1000}}, {}, s.as, 1, [&](const std::vector<double>& v) {
+                return (l.factor * v[1] * printedValue(e) - printedAt(s.mc, 0) - printedAt(in.mf, 0)) /
+                       (v[0] * (in.h0 - w.IAB));
+            });
+        s.as = n.result;
         WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-M_c)", l.flange ? "-M_f" : "", R"(}{f^,_y(h_{w0}-a^,)}=\frac{)",
-           l.g, Fw(9, 0, l.n1000), R"(\times)", wall::eccentricityField(w.s.ecc, 7, 1, in.e), "-", Fw(12, 0, s.mc),
-           l.flange ? rec("-", Fw(12, 0, in.mf)) : "", "}{", Fw(4, 0, in.fy), R"(\times()", Fw(6, 0, in.h0), "-",
-           Iw(4, w.IAB), ")}", wall::sheetAreaEnd(s.as, 8));
+           l.g, n[1], R"(\times)", e, "-", Fw(12, 0, s.mc), l.flange ? rec("-", Fw(12, 0, in.mf)) : "", "}{", fy,
+           R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, w.IAB), ")}", wall::sheetAreaEnd(s.as, 8));
     } else {
+        const wall::SubstitutedLine n = wall::lineOperands(
+            {{4, 0, in.fy}, {9, 0, l.n1000}}, {}, s.as, 1, [&](const std::vector<double>& v) {
+                return (l.factor * v[1] - printedAt(concrete, 0) - printedAt(in.nf, 0)) / (v[0] + printedAt(-s.sigma, 0));
+            });
+        s.as = n.result;
         WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(N-\alpha_1f_cb_wx)", l.flange ? "-N_f" : "",
-           R"(}{f_y-\sigma_s}=\frac{)", l.g, Fw(9, 0, l.n1000), "-", Fw(10, 0, concrete),
-           l.flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+", Fw(4, 0, -s.sigma), "}",
-           wall::sheetAreaEnd(s.as, 8));
+           R"(}{f_y-\sigma_s}=\frac{)", l.g, n[1], "-", Fw(10, 0, concrete), l.flange ? rec("-", Fw(10, 0, in.nf)) : "",
+           "}{", fy, "+", Fw(4, 0, -s.sigma), "}", wall::sheetAreaEnd(s.as, 8));
     }
     if (d.kind != WallSmallDesign::NoSteel) {
         WR(9, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s)", l.flange ? "+N_f" : "", "=", Fw(10, 0, concrete), "+",
@@ -96,78 +105,98 @@ REAL balancesSolved(const Flanged& w, double xi, const WallSmallInput& in, int32
            R"(N\approx)", l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
     wall::briefAreaLine(s.as);
-    return static_cast<REAL>(s.as);
+    return s.as;
 }
 
 // Large-eccentricity force balance, JGJ 3-2010 7.2.8-1 and -8: the web bars
-// act over h_w0 - 1.5x, their force (h_w0 - 1.5x) fyw Asw / h_w0.
+// act over h_w0 - 1.5x, their force (h_w0 - 1.5x) fyw Asw / h_w0. Each line
+// gives x from what it prints.
 REAL compressionDepth(const Flanged& w) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
     const REAL hw0 = w.s.h0, fyw = m.fyw, r = 1.5f * fyw * w.ASW / hw0;
-    const auto numbers = [&](const Field& width, const char* plus, REAL x, const char* end) {
-        WR(9, R"(\indent$=\frac{)", l.g, Fw(9, 0, l.n1000), "+", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "}{",
-           Fw(4, 2, m.alpha1), R"(\times)", Fw(4, 1, m.fc), R"(\times)", width, plus, Fw(4, 0, fyw), R"(\times)",
-           Fw(7, 1, w.ASW), "}{", Fw(7, 0, hw0), "}}=", Fw(7, 1, x), end);
+    // f_yw, A_sw, alpha_1, f_c, the width (b or b'f); N and N_f
+    const auto operands = [&](const REAL& width, const REAL& nf, double x) {
+        return wall::lineOperands(
+            {{4, 0, fyw}, {7, 1, w.ASW}, {4, 2, m.alpha1}, {4, 1, m.fc}, {5, 0, width}, {9, 0, l.n1000}, {9, 1, nf}}, {},
+            x, 1, [&](const std::vector<double>& v) {
+                return (l.factor * v[5] + v[0] * v[1] - v[6]) / (v[2] * v[3] * v[4] + 1.5 * v[0] * v[1] / hw0);
+            });
+    };
+    const auto numbers = [&](const wall::SubstitutedLine& f, const Field& width, const char* plus, const char* end) {
+        WR(9, R"(\indent$=\frac{)", l.g, f[5], "+", f[0], R"(\times)", f[1], "}{", f[2], R"(\times)", f[3], R"(\times)",
+           width, plus, f[0], R"(\times)", f[1], "}{", Fw(7, 0, hw0), "}}=", Fw(7, 1, f.result), end);
     };
     if (w.IB >= w.BFA) {
         const REAL x = (l.gn + fyw * w.ASW) / (m.alpha1 * m.fc * w.IB + r);
         WR(9, "$x=\\frac{", l.gName, "N+f_{yw}A_{sw}", R"(}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
-        numbers(Iw(5, w.IB), R"(+\frac{1.5\times)", x, R"($mm\\[9pt])");
-        return x;
+        const wall::SubstitutedLine f = operands(w.IB, 0.0f, x);
+        numbers(f, Iw(5, w.IB), R"(+\frac{1.5\times)", R"($mm\\[9pt])");
+        return f.result;
     }
-    REAL x = (l.gn + fyw * w.ASW) / (m.alpha1 * m.fc * w.BFA + r);
+    const REAL x = (l.gn + fyw * w.ASW) / (m.alpha1 * m.fc * w.BFA + r);
     WR(9, "$x=\\frac{", l.gName, "N+f_{yw}A_{sw}", R"(}{\alpha_1f_cb^,_f+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
-    numbers(Fw(5, 0, w.BFA), R"(+1.5\times\frac{)", x, R"($mm\\[9pt])");
-    if (!(x > w.HFA)) return x;
+    const wall::SubstitutedLine f = operands(w.BFA, 0.0f, x);
+    numbers(f, f[4], R"(+1.5\times\frac{)", R"($mm\\[9pt])");
+    if (!(f.result > w.HFA)) return f.result;
     // The neutral axis leaves the flange: the web below it carries the rest.
     WR(9, R"($x>h^,_f$,\ 重新计算$x$\\[9pt])");
-    x = (l.gn + fyw * w.ASW - l.nf) / (m.alpha1 * m.fc * w.IB + r);
+    const REAL xw = (l.gn + fyw * w.ASW - l.nf) / (m.alpha1 * m.fc * w.IB + r);
     WR(9, "$x=\\frac{", l.gName, R"(N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b_w)h^,_f})",
        R"({\alpha_1f_cb_w+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", l.g, Fw(9, 0, l.n1000), "+", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "-",
-       Fw(9, 1, l.nf), "}{", Fw(4, 2, m.alpha1), R"(\times)", Fw(4, 1, m.fc), R"(\times)", Iw(5, w.IB),
-       R"(+1.5\times\frac{)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "}{", Fw(7, 0, hw0), "}}=", Fw(7, 1, x),
-       R"(mm$\\[9pt])");
-    return x;
+    const wall::SubstitutedLine g = operands(w.IB, l.nf, xw);
+    WR(9, R"(\indent$=\frac{)", l.g, g[5], "+", g[0], R"(\times)", g[1], "-", g[6], "}{", g[2], R"(\times)", g[3],
+       R"(\times)", Iw(5, w.IB), R"(+1.5\times\frac{)", g[0], R"(\times)", g[1], "}{", Fw(7, 0, hw0), "}}=",
+       Fw(7, 1, g.result), R"(mm$\\[9pt])");
+    return g.result;
 }
 
 // The concrete's moment about the far bars, with the compression flange's
 // (JGJ 3-2010 7.2.8-4) where the zone leaves it, in double: a REAL had
-// printed "Mc= 4330921472.".
+// printed "Mc= 4330921472.". x is printed with the places its lines need
+// (755.5 had given 5233.83 for 5233.81 kN.m).
 double concreteMoment(const Flanged& w, const REAL& x, const REAL& xi) {
     const wall::Materials& m = w.s.m;
     const REAL hw0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc;
-    const auto arm = [&](const Field& width, const REAL& depth, double mc) {
-        WR(9, R"(\indent$=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", width, R"(\times)",
-           Fw(7, 1, depth), R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", Fw(7, 1, depth), ")=", Fw(9, 2, mc / 1.0e6),
-           R"(kN\bullet m$\\[9pt])");
+    // alpha_1 f_c width x (h_w0 - 0.5 x) to RESULT at PLACES, in N.mm per UNIT
+    const auto operands = [&](const REAL& width, double result, int places, double unit) {
+        return wall::lineOperands({{4, 2, alpha1}, {4, 1, fc}, {5, 0, width}}, {{7, 1, x}}, result, places,
+                                  [&](const std::vector<double>& v) {
+                                      return v[0] * v[1] * v[2] * v[3] * (hw0 - 0.5 * v[3]) / unit;
+                                  });
+    };
+    const auto arm = [&](const wall::SubstitutedLine& f, const Field& width) {
+        WR(9, R"(\indent$=)", f[0], R"(\times)", f[1], R"(\times)", width, R"(\times)", f[3], R"(\times()", Fw(6, 0, hw0),
+           R"(-0.5\times)", f[3], ")=", Fw(9, 2, f.result), R"(kN\bullet m$\\[9pt])");
+        return f.result * 1.0e6;
     };
     if (!w.s.load.flange) {
         const double mc = alpha1 * fc * w.IB * x * (hw0 - 0.5f * x);
         WR(9, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$\\[9pt])");
-        arm(Iw(5, w.IB), x, mc);
-        return mc;
+        return arm(operands(w.IB, mc / 1.0e6, 2, 1.0e6), Iw(5, w.IB));
     }
     if (x <= w.HFA) {
         const double mc = alpha1 * fc * w.BFA * hw0 * hw0 * xi * (1.0f - 0.5f * xi);
         WR(9, R"($M_c=\alpha_1f_cb^,_fx(h_{w0}-0.5x)$\\[9pt])");
-        arm(Fw(5, 0, w.BFA), x, mc);
-        return mc;
+        const wall::SubstitutedLine f = operands(w.BFA, mc / 1.0e6, 2, 1.0e6);
+        return arm(f, f[2]);
     }
     WR(9, R"(按高规式(7.2.8-4),\ \\[9pt])");
     WR(9, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)+)", R"(\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)$\\[9pt])");
-    const double mw = alpha1 * fc * w.IB * hw0 * hw0 * xi * (1.0f - 0.5f * xi);
-    WR(9, R"(\indent$=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, w.IB), R"(\times)",
-       Fw(7, 1, x), R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", Fw(7, 1, x), R"()$\\[9pt])");
-    const double mfl = alpha1 * fc * (w.BFA - w.IB) * w.HFA * (hw0 - w.HFA / 2.0f);
-    WR(9, R"(\indent$+)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times()", Fw(5, 0, w.BFA), "-",
-       Iw(4, w.IB), R"()\times)", Fw(7, 1, w.HFA), R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", Fw(7, 1, w.HFA),
-       R"()$\\[9pt])");
-    const double mc = mw + mfl;
+    // Each part to the digits a REAL holds of the N.mm the sum's line prints.
+    const wall::SubstitutedLine f = operands(w.IB, alpha1 * fc * w.IB * hw0 * hw0 * xi * (1.0f - 0.5f * xi), 0, 1.0);
+    WR(9, R"(\indent$=)", f[0], R"(\times)", f[1], R"(\times)", Iw(5, w.IB), R"(\times)", f[3], R"(\times()",
+       Fw(6, 0, hw0), R"(-0.5\times)", f[3], R"()$\\[9pt])");
+    const wall::SubstitutedLine g = wall::lineOperands(
+        {{4, 2, alpha1}, {4, 1, fc}, {5, 0, w.BFA}, {7, 1, w.HFA}}, {},
+        alpha1 * fc * (w.BFA - w.IB) * w.HFA * (hw0 - w.HFA / 2.0f), 0,
+        [&](const std::vector<double>& v) { return v[0] * v[1] * (v[2] - w.IB) * v[3] * (hw0 - 0.5 * v[3]); });
+    WR(9, R"(\indent$+)", g[0], R"(\times)", g[1], R"(\times()", g[2], "-", Iw(4, w.IB), R"()\times)", g[3],
+       R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", g[3], R"()$\\[9pt])");
+    const double mw = f.result, mfl = g.result;
     WR(9, R"(\indent$=)", Fw(14, 0, mw), "+", Fw(14, 0, mfl), "=",
        Fw(9, 2, printedSum({mw, mfl}, 0, 0, 0).shown / 1.0e6), R"(kN\bullet m$\\[9pt])");
-    return mc;
+    return mw + mfl;
 }
 
 // Large eccentricity: A_s by the moments about the far bars, JGJ 3-2010
@@ -182,23 +211,31 @@ REAL largeEccentricity(const Flanged& w, const REAL& x, const REAL& xi, int32_t&
     WR(9, R"(按高规式(7.2.8-9),\ \\[9pt])");
     WR(9, R"($M_{sw}=0.5(h_{w0}-1.5x)^2A_{sw}f_{yw}/h_{w0}$\\[9pt])");
     const double arm = hw0 - 1.5f * x;
-    const double msw = 0.5 * arm * arm * w.ASW * fyw / hw0;
-    WR(9, R"(\indent$=0.5\times()", Fw(6, 0, hw0), R"(-1.5\times)", Fw(7, 1, x), R"()^2\times)", Fw(7, 1, w.ASW),
-       R"(\times)", Fw(4, 0, fyw), "/", Fw(7, 0, hw0), "=", Fw(9, 2, msw / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    // A_sw, f_yw; x
+    const wall::SubstitutedLine f = wall::lineOperands(
+        {{7, 1, w.ASW}, {4, 0, fyw}}, {{7, 1, x}}, 0.5 * arm * arm * w.ASW * fyw / hw0 / 1.0e6, 2,
+        [&](const std::vector<double>& v) { return 0.5 * (hw0 - 1.5 * v[2]) * (hw0 - 1.5 * v[2]) * v[0] * v[1] / hw0 / 1.0e6; });
+    const double msw = f.result * 1.0e6;
+    WR(9, R"(\indent$=0.5\times()", Fw(6, 0, hw0), R"(-1.5\times)", f[2], R"()^2\times)", f[0], R"(\times)", f[1], "/",
+       Fw(7, 0, hw0), "=", Fw(9, 2, f.result), R"(kN\bullet m$\\[9pt])");
     WR(8, " Msw=", Fw(13, 0, msw), "; Mc=", Fw(13, 0, mc), " N·mm");
     WR(9, R"(按高规式(7.2.8-2),\ \\[9pt])");
-    const REAL as = (l.gn * e + msw - mc) / ((hw0 - w.IAB) * fy);
     WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne+M_{sw}-M_c}{f^,_y(h_{w0}-a^,_s)}$\\[9pt])");
-    // M_sw is never negative: A_sw, f_yw and h_w0 are not.
+    // M_sw is never negative: A_sw, f_yw and h_w0 are not. f_y; N
     const Field eField = wall::eccentricityField(w.s.ecc, 7, 1, e);
+    const wall::SubstitutedLine g = wall::lineOperands(
+        {{4, 0, fy}, {9, 0, l.n1000}}, {}, (l.gn * e + msw - mc) / ((hw0 - w.IAB) * fy), 1,
+        [&](const std::vector<double>& v) {
+            return (l.factor * v[1] * printedValue(eField) - printedAt(mc, 0) + printedAt(msw, 0)) /
+                   (v[0] * (hw0 - w.IAB));
+        });
+    const double as = g.result;
     if (!l.seismic) {
-        WR(9, R"(\indent$=\frac{)", l.g, Fw(9, 0, l.n1000), R"(\times)", eField, "-", Fw(12, 0, mc), "+",
-           Fw(13, 0, msw), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hw0), "-", Iw(3, w.IAB), ")}",
-           wall::sheetAreaEnd(as, 7));
+        WR(9, R"(\indent$=\frac{)", l.g, g[1], R"(\times)", eField, "-", Fw(12, 0, mc), "+", Fw(13, 0, msw), "}{", g[0],
+           R"(\times()", Fw(5, 0, hw0), "-", Iw(3, w.IAB), ")}", wall::sheetAreaEnd(as, 7));
     } else {
-        WR(9, R"(\indent$=\frac{)", l.g, Fw(9, 0, l.n1000), R"(\times)", eField, "+", Fw(13, 0, msw), "-",
-           Fw(13, 0, mc), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, w.IAB), ")}",
-           wall::sheetAreaEnd(as, 7));
+        WR(9, R"(\indent$=\frac{)", l.g, g[1], R"(\times)", eField, "+", Fw(13, 0, msw), "-", Fw(13, 0, mc), "}{", g[0],
+           R"(\times()", Fw(6, 0, hw0), "-", Iw(3, w.IAB), ")}", wall::sheetAreaEnd(as, 7));
     }
     wall::briefAreaLine(as);
     return wall::leastEndBarsGovern(w.s.least, as, w.s.flangedEnd, KERR);
@@ -222,100 +259,169 @@ REAL shortOfYield(const Flanged& w, const REAL& x, const REAL& xi, int32_t& KERR
     WR(9, "$e^,=e_i-h_w/2+a^,_s=", wall::eccentricityField(ecc, 7, 1, ecc.ei), "-", Iw(7, w.IH), "/2+", Iw(4, w.IAB),
        "=", wall::eccentricityField(ecc, 7, 1, e1), R"(mm$\\[9pt])");
     const double arm = hw0 - 3.0 * w.IAB;
-    const double msw1 = arm > 0.0 ? arm * (hw0 + w.IAB) * fyw * w.ASW / (2.0 * hw0) : 0.0;
+    double msw1 = arm > 0.0 ? arm * (hw0 + w.IAB) * fyw * w.ASW / (2.0 * hw0) : 0.0;
     if (arm > 0.0) {
         WR(9, R"($M^,_{sw}=\frac{(h_{w0}-3a^,_s)(h_{w0}+a^,_s)}{2h_{w0}}f_{yw}A_{sw}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{()", Fw(6, 0, hw0),
-           R"(-3\times)", Iw(4, w.IAB), R"()\times()", Fw(6, 0, hw0), "+", Iw(4, w.IAB), R"()}{2\times)",
-           Fw(6, 0, hw0), R"(}\times)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "=", Fw(9, 2, msw1 / 1.0e6),
+        // f_yw, A_sw
+        const wall::SubstitutedLine f = wall::lineOperands(
+            {{4, 0, fyw}, {7, 1, w.ASW}}, {}, msw1 / 1.0e6, 2,
+            [&](const std::vector<double>& v) { return arm * (hw0 + w.IAB) / (2.0 * hw0) * v[0] * v[1] / 1.0e6; });
+        msw1 = f.result * 1.0e6;
+        WR(9, R"(\indent$=\frac{()", Fw(6, 0, hw0), R"(-3\times)", Iw(4, w.IAB), R"()\times()", Fw(6, 0, hw0), "+",
+           Iw(4, w.IAB), R"()}{2\times)", Fw(6, 0, hw0), R"(}\times)", f[0], R"(\times)", f[1], "=", Fw(9, 2, f.result),
            R"(kN\bullet m$\\[9pt])");
     } else {
         WR(9, R"($h_{w0}\leq3a^,_s$,\ $M^,_{sw}=0$\\[9pt])");
     }
-    const REAL as = (l.gn * e1 - msw1) / ((hw0 - w.IAB) * fy);
     const Field e1Field = wall::eccentricityField(ecc, 7, 1, e1);
-    WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne^,-M^,_{sw}}{f_y(h_{w0}-a^,_s)}=\frac{)", l.g, Fw(9, 0, l.n1000),
-       R"(\times)", e1 < 0.0 ? rec("(", e1Field, ")") : rec(e1Field), "-", Fw(12, 0, msw1), "}{", Fw(4, 0, fy),
-       R"(\times()", Fw(6, 0, hw0), "-", Iw(4, w.IAB), ")}", wall::sheetAreaEnd(as, 7));
+    // f_y; N
+    const wall::SubstitutedLine f = wall::lineOperands(
+        {{4, 0, fy}, {9, 0, l.n1000}}, {}, (l.gn * e1 - msw1) / ((hw0 - w.IAB) * fy), 1,
+        [&](const std::vector<double>& v) {
+            return (l.factor * v[1] * printedValue(e1Field) - printedAt(msw1, 0)) / (v[0] * (hw0 - w.IAB));
+        });
+    const double as = f.result;
+    WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne^,-M^,_{sw}}{f_y(h_{w0}-a^,_s)}=\frac{)", l.g, f[1], R"(\times)",
+       e1 < 0.0 ? rec("(", e1Field, ")") : rec(e1Field), "-", Fw(12, 0, msw1), "}{", f[0], R"(\times()",
+       Fw(6, 0, hw0), "-", Iw(4, w.IAB), ")}", wall::sheetAreaEnd(as, 7));
     wall::briefAreaLine(as);
     return wall::leastEndBarsGovern(w.s.least, as, w.s.flangedEnd, KERR);
 }
 
-// 6.2.17-8's xi of a wall without a compression flange wider than the web,
-// and the bars by 6.2.17-2 at it: both reports.
-void plainSmallLines(const Flanged& w) {
+// 6.2.17-8's xi of a wall without a compression flange wider than the web
+// on the sheet; xi as the line gives it.
+double plainSmallLines(const Flanged& w, const SymmetricSmall& sm) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
-    const REAL hw0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc;
+    const REAL hw0 = w.s.h0;
     const int32_t hw0i = w.IH - w.IA;
+    const Field e = wall::eccentricityField(w.s.ecc, 6, 1, w.s.ecc.e);
+    // alpha_1, f_c, beta_1; N, xi_b
+    const wall::SubstitutedLine f = wall::lineOperands(
+        {{4, 2, m.alpha1}, {4, 1, m.fc}, {4, 2, m.beta1}, {12, 0, l.n1000}}, {{5, 3, m.xib}}, sm.xi, 3,
+        [&](const std::vector<double>& v) {
+            const double fcb = v[0] * v[1] * w.IB;
+            return (l.factor * v[3] - v[4] * fcb * hw0) /
+                       ((l.factor * v[3] * printedValue(e) - 0.43 * fcb * hw0i * hw0i) /
+                            ((v[2] - v[4]) * (hw0i - w.IAB)) +
+                        fcb * hw0i) +
+                   v[4];
+        });
+    const Field n = withPlaces(l.seismic ? 11 : 9, 0, f[3].d, l.n1000);
     WR(9, R"($\xi=\frac{)", l.gName, R"(N-\xi_b\alpha_1f_cb_wh_{w0}})", R"({\frac{)", l.gName,
        R"(Ne-0.43\alpha_1f_cb_wh^2_{w0}})", R"({(\beta_1-\xi_b)(h_0-a^,)}+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])");
-    WR(9, R"($=\frac{)", l.g, Fw(12, 0, l.n1000), "-", Fw(5, 3, m.xib), R"(\times)", Fw(4, 2, alpha1), R"(\times)",
-       Fw(4, 1, fc), R"(\times)", Iw(5, w.IB), R"(\times)", Fw(6, 0, hw0), R"(}{\frac{)", l.g,
-       l.seismic ? Fw(11, 0, l.n1000) : Fw(9, 0, l.n1000), R"(\times)", wall::eccentricityField(w.s.ecc, 6, 1, w.s.ecc.e),
-       R"(-0.43\times)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, w.IB), R"(\times)",
-       Iw(5, hw0i), "^2}{(", Fw(4, 2, m.beta1), "-", Fw(5, 3, m.xib), R"()\times()", Iw(6, hw0i), "-", Iw(3, w.IAB),
-       ")}+", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, w.IB), R"(\times)", Iw(6, hw0i), "}+",
-       Fw(5, 3, m.xib), R"($\\[9pt])");
+    WR(9, R"($=\frac{)", l.g, f[3], "-", f[4], R"(\times)", f[0], R"(\times)", f[1], R"(\times)", Iw(5, w.IB),
+       R"(\times)", Fw(6, 0, hw0), R"(}{\frac{)", l.g, n, R"(\times)", e, R"(-0.43\times)", f[0], R"(\times)", f[1],
+       R"(\times)", Iw(4, w.IB), R"(\times)", Iw(5, hw0i), "^2}{(", f[2], "-", f[4], R"()\times()", Iw(6, hw0i), "-",
+       Iw(3, w.IAB), ")}+", f[0], R"(\times)", f[1], R"(\times)", Iw(4, w.IB), R"(\times)", Iw(6, hw0i), "}+", f[4],
+       R"($\\[9pt])");
+    WR(9, "$=", Fw(5, 3, f.result), R"($\\[9pt])");
+    return f.result;
+}
+
+// The denominator's first term of 6.2.17-8 with the compression flange, as
+// its line works it from what it prints: alpha_1, f_c, b'f, h'f, beta_1, N;
+// xi_b, 0.5 h'f. A difference of terms a hundred times its size, each held
+// to the single precision's seven digits, its last places are theirs: it is
+// printed as its operands give it, within that precision of the worked.
+wall::SubstitutedLine firstTerm(const Flanged& w, const SymmetricSmall& sm, const REAL& hf, const Field& e) {
+    const wall::Materials& m = w.s.m;
+    const wall::Loading& l = w.s.load;
+    const REAL hw0 = w.s.h0;
+    const double lever = (m.beta1 - m.xib) * (hw0 - w.IAB);
+    const double terms = std::fabs(l.gn * printedValue(e)) +
+                         std::fabs(m.alpha1 * m.fc * ((w.BFA - w.IB) * hf * hw0 + 0.43 * w.IB * hw0 * hw0));
+    return wall::lineOperands({{4, 2, m.alpha1}, {4, 1, m.fc}, {5, 0, w.BFA}, {6, 1, hf}, {4, 2, m.beta1},
+                               {12, 0, l.n1000}},
+                              {{5, 3, m.xib}, {6, 1, 0.5 * hf}}, sm.first, 0,
+                              [&](const std::vector<double>& v) {
+                                  return (l.factor * v[5] * printedValue(e) -
+                                          v[0] * v[1] * ((v[2] - w.IB) * v[3] * (hw0 - v[7]) + 0.43 * w.IB * hw0 * hw0)) /
+                                         ((v[4] - v[6]) * (hw0 - w.IAB));
+                              },
+                              wall::kRealPrecision * terms / std::fabs(lever));
 }
 
 // The same with the compression flange's force and moment, the
-// denominator's first term on a line of its own.
-void flangedSmallLines(const Flanged& w, const SymmetricSmall& sm, const REAL& hf) {
+// denominator's first term on a line of its own; xi as its line gives it
+// from the first term as printed.
+double flangedSmallLines(const Flanged& w, const SymmetricSmall& sm, const REAL& hf) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
-    const REAL hw0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc;
+    const REAL hw0 = w.s.h0;
     WR(9, R"($\xi=\frac{)", l.gName, R"(N-\alpha_1f_c(b^,_f-b_w)h^,_f-\xi_b\alpha_1f_cb_wh_{w0}})", R"({\frac{)",
        l.gName, R"(Ne-\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)-)",
        R"(0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_0-a^,)})", R"(+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])");
     WR(9, R"(分母第1项为：\\[9pt])");
     WR(9, R"($\frac{)", l.gName, R"(Ne-\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f))",
        R"(-0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_{w0}-a^,)}$\\[9pt])");
+    const Field e = wall::eccentricityField(w.s.ecc, 7, 1, w.s.ecc.e);
+    const wall::SubstitutedLine f = firstTerm(w, sm, hf, e);
     WR(9, R"(\begin{scriptsize})");
-    WR(9, R"($=\frac{)", l.g, Fw(12, 0, l.n1000), R"(\times)", wall::eccentricityField(w.s.ecc, 7, 1, w.s.ecc.e), "-",
-       Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times[()", Fw(5, 0, w.BFA), "-", Iw(4, w.IB), R"()\times)",
-       Fw(6, 1, hf), R"(\times()", Fw(5, 0, hw0), "-", Fw(6, 1, 0.5f * hf), R"()+0.43\times)", Iw(4, w.IB),
-       R"(\times)", Fw(5, 0, hw0), "^2]}{(", Fw(4, 2, m.beta1), "-", Fw(5, 3, m.xib), R"()\times()", Fw(5, 0, hw0),
-       "-", Iw(3, w.IAB), R"()}$\\[9pt])");
+    WR(9, R"($=\frac{)", l.g, f[5], R"(\times)", e, "-", f[0], R"(\times)", f[1], R"(\times[()", f[2], "-", Iw(4, w.IB),
+       R"()\times)", f[3], R"(\times()", Fw(5, 0, hw0), "-", f[7], R"()+0.43\times)", Iw(4, w.IB), R"(\times)",
+       Fw(5, 0, hw0), "^2]}{(", f[4], "-", f[6], R"()\times()", Fw(5, 0, hw0), "-", Iw(3, w.IAB), R"()}$\\[9pt])");
     WR(9, R"(\end{scriptsize})");
-    WR(9, "$=", Fw(15, 0, sm.first), R"($\\[9pt])");
+    WR(9, "$=", Fw(15, 0, f.result), R"($\\[9pt])");
+    // alpha_1, f_c, b'f, h'f; N, xi_b, with the first term as the line
+    // above prints it
+    const double first = printedAt(f.result, 0);
+    const wall::SubstitutedLine g = wall::lineOperands(
+        {{4, 2, m.alpha1}, {4, 1, m.fc}, {5, 0, w.BFA}, {5, 0, hf}, {12, 0, l.n1000}}, {{5, 3, m.xib}}, sm.xi, 3,
+        [&](const std::vector<double>& v) {
+            const double fcb = v[0] * v[1] * w.IB * hw0;
+            return (l.factor * v[4] - v[0] * v[1] * (v[2] - w.IB) * v[3] - v[5] * fcb) / (first + fcb) + v[5];
+        });
     WR(9, R"(\begin{small})");
-    WR(9, R"($\xi=\frac{)", l.g, Fw(12, 0, l.n1000), "-", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times()",
-       Fw(5, 0, w.BFA), "-", Iw(5, w.IB), R"()\times)", Fw(5, 0, hf), "-", Fw(5, 3, m.xib), R"(\times)",
-       Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, w.IB), R"(\times)", Fw(5, 0, hw0), "}{",
-       Fw(9, 0, sm.first), "+", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, w.IB), R"(\times)",
-       Fw(5, 0, hw0), R"(}$\\[9pt])");
+    WR(9, R"($\xi=\frac{)", l.g, g[4], "-", g[0], R"(\times)", g[1], R"(\times()", g[2], "-", Iw(5, w.IB), R"()\times)",
+       g[3], "-", g[5], R"(\times)", g[0], R"(\times)", g[1], R"(\times)", Iw(5, w.IB), R"(\times)", Fw(5, 0, hw0), "}{",
+       Fw(9, 0, f.result), "+", g[0], R"(\times)", g[1], R"(\times)", Iw(5, w.IB), R"(\times)", Fw(5, 0, hw0),
+       R"(}$\\[9pt])");
     WR(9, R"(\end{small})");
+    WR(9, R"(\indent$+)", g[5], "=", Fw(5, 3, g.result), R"($\\[9pt])");
+    return g.result;
 }
 
-// A_s by 6.2.17-2 at 6.2.17-8's xi, in the form its xi took.
-void smallAreaLines(const Flanged& w, const SymmetricSmall& sm, bool flanged, const REAL& hf) {
+// A_s by 6.2.17-2 at 6.2.17-8's xi, in the form its xi took, xi with the
+// places the line needs (0.880 had given 2724.5 for 2724.8).
+double smallAreaLines(const Flanged& w, const SymmetricSmall& sm, bool flanged, const REAL& hf) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
-    const REAL hw0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc, xi = sm.xi;
+    const REAL hw0 = w.s.h0, xi = sm.xi;
     const Field e = wall::eccentricityField(w.s.ecc, 7, 1, w.s.ecc.e);
+    // alpha_1, f_c, f_y, b'f, h'f; N, xi
+    const wall::SubstitutedLine f = wall::lineOperands(
+        {{4, 2, m.alpha1}, {4, 1, m.fc}, {4, 0, m.fy}, {5, 0, w.BFA}, {5, 0, hf}, {9, 0, l.n1000}}, {{5, 3, xi}},
+        sm.As, 1, [&](const std::vector<double>& v) {
+            const double flange = flanged ? (v[3] - w.IB) * v[4] * (hw0 - 0.5 * v[4]) : 0.0;
+            return (l.factor * v[5] * printedValue(e) -
+                    v[0] * v[1] * (v[6] * (1.0 - 0.5 * v[6]) * w.IB * hw0 * hw0 + flange)) /
+                   (v[2] * (hw0 - w.IAB));
+        });
     if (!flanged) {
         WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-\alpha_1f_cb_wh^2_{w0}\xi(1-0.5\xi)})",
            R"({f^,_y(h_{w0}-a^,)}$\\[9pt])");
-        WR(9, R"($=\frac{)", l.g, Fw(9, 0, l.n1000), R"(\times)", e, "-", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc),
-           R"(\times)", Iw(5, w.IB), R"(\times)", Fw(6, 0, hw0), R"(^2\times)", Fw(5, 3, xi), R"(\times(1-0.5\times)",
-           Fw(5, 3, xi), R"()}{)", Fw(4, 0, m.fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, w.IAB), ")}",
-           R"($\\[9pt])");
-        WR(9, "$", wall::sheetAreaEnd(sm.As, 7));
-        return;
+        WR(9, R"($=\frac{)", l.g, f[5], R"(\times)", e, "-", f[0], R"(\times)", f[1], R"(\times)", Iw(5, w.IB),
+           R"(\times)", Fw(6, 0, hw0), R"(^2\times)", f[6], R"(\times(1-0.5\times)", f[6], R"()}{)", f[2], R"(\times()",
+           Fw(6, 0, hw0), "-", Iw(3, w.IAB), ")}", R"($\\[9pt])");
+        WR(9, "$", wall::sheetAreaEnd(f.result, 7));
+        return f.result;
     }
     WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-\alpha_1f_c[\xi(1-0.5\xi)b_wh^2_{w0})",
        R"(+(b^,_f-b_w)h^,_f(h_0-0.5h^,_f)]}{f^,_y(h_{w0}-a^,)}$\\[9pt])");
+    // One fraction, as the formula above: gamma N e had stood on a line of
+    // its own above "=\frac{-...}", which read as no formula, and
+    // "xi(1 - 0.5 xi" had lacked its bracket.
     WR(9, R"(\begin{scriptsize})");
-    WR(9, R"(\indent$)", l.g, Fw(9, 0, l.n1000), R"(\times)", e, R"($\\[7pt])");
-    WR(9, R"($=\frac{-)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times[)", Fw(5, 3, xi),
-       R"(\times(1-0.5\times)", Fw(5, 3, xi), R"(\times)", Iw(5, w.IB), R"(\times)", Fw(6, 0, hw0), "^2+(",
-       Fw(5, 0, w.BFA), "-", Iw(5, w.IB), R"()\times)", Fw(5, 0, hf), R"(\times()", Fw(5, 0, hw0), R"(-0.5\times)",
-       Fw(5, 0, hf), ")]}{", Fw(4, 0, m.fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, w.IAB), ")}", R"($\\[9pt])");
+    WR(9, R"($=\frac{)", l.g, f[5], R"(\times)", e, "-", f[0], R"(\times)", f[1], R"(\times[)", f[6],
+       R"(\times(1-0.5\times)", f[6], R"()\times)", Iw(5, w.IB), R"(\times)", Fw(6, 0, hw0), "^2+(", f[3], "-",
+       Iw(5, w.IB), R"()\times)", f[4], R"(\times()", Fw(5, 0, hw0), R"(-0.5\times)", f[4], ")]}{", f[2], R"(\times()",
+       Fw(6, 0, hw0), "-", Iw(3, w.IAB), ")}", R"($\\[9pt])");
     // The line before has ended its paragraph: a further line break here
     // would be a LaTeX error, so the gap is a plain space.
     WR(9, R"(\end{scriptsize}\vspace{18pt})");
-    WR(9, "$", wall::sheetAreaEnd(sm.As, 7));
+    WR(9, "$", wall::sheetAreaEnd(f.result, 7));
+    return f.result;
 }
 
 // Small eccentricity: GB50010-2010 6.2.17-8 for xi (symmetricBars' design
@@ -334,25 +440,23 @@ REAL smallEccentricity(const Flanged& w, const REAL& xi, int32_t& KERR) {
     const REAL mf = l.flange ? REAL(l.nf * (hw0 - 0.5f * w.HFA)) : REAL(0.0f);
     const EccentricSection sec{l.gn, e, m.alpha1, m.fc, m.fy, static_cast<double>(w.IB), hw0,
                                static_cast<double>(w.IAB)};
-    const SymmetricSmall sm = symmetricSmall(sec, e, m.xib, m.beta1, flanged ? l.nf : REAL(0.0f), flanged ? mf : REAL(0.0f));
-    if (flanged) flangedSmallLines(w, sm, hf);
-    else plainSmallLines(w);
+    SymmetricSmall sm = symmetricSmall(sec, e, m.xib, m.beta1, flanged ? l.nf : REAL(0.0f), flanged ? mf : REAL(0.0f));
+    // The design goes on with xi as its line gives it: the worked within
+    // the precision of the REALs it was worked from.
+    sm.xi = flanged ? flangedSmallLines(w, sm, hf) : plainSmallLines(w, sm);
     // N less the balanced zone's force, as the brief report has always had
     // it: gamma_RE N in seismic design, N without.
     const REAL fz = (l.seismic ? kGammaREWall * 1000.0f * w.XN : 1000.0f * w.XN) - m.xib * m.alpha1 * m.fc * w.IB * hw0;
     WR(8, "; FZ=", Fw(16, 1, fz));
-    if (flanged) WR(9, R"(\indent$+)", Fw(5, 3, m.xib), "=", Fw(5, 3, sm.xi), R"($\\[9pt])");
-    else WR(9, "$=", Fw(5, 3, sm.xi), R"($\\[9pt])");
     WR(8, " ξ=", Fw(16, 3, sm.xi));
-    REAL as;
+    double as;
     if (!approximateXiHolds(sm.xi, sm.denominator, m.xib, w.IH, hw0)) {
         const WallSmallInput in{l.gn, e, m.alpha1, m.fc, static_cast<double>(w.IB), static_cast<double>(w.IH), hw0,
                                 static_cast<double>(w.IAB), m.fy, m.fyw, 0.0, 0.0, 1.0, m.beta1, m.xib, l.nf, mf};
         as = balancesSolved(w, sm.xi, in, KERR);
         if (KERR == kWallRefused) return as;
     } else {
-        smallAreaLines(w, sm, flanged, hf);
-        as = sm.As;
+        as = smallAreaLines(w, sm, flanged, hf);
     }
     as = wall::leastEndBarsGovern(w.s.least, as, w.s.flangedEnd, KERR);
     return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, l, as, KERR);

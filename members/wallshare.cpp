@@ -1,5 +1,6 @@
 #include "members/wallshare.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -144,7 +145,7 @@ LeastEndBars leastEndBars(int32_t kgrade, int32_t ib) {
     return l;
 }
 
-REAL leastEndBarsGovern(const LeastEndBars& l, const REAL& as, bool flangedEnd, int32_t& kerr) {
+REAL leastEndBarsGovern(const LeastEndBars& l, double as, bool flangedEnd, int32_t& kerr) {
     if (!l.seismic) {
         WR(8, " 端部纵筋最小配筋(GB50010-2010第9.4.8条):4φ12或2φ16,A\"s≥", Fw(7, 1, l.area), " mm^2");
         WR(9, R"(端部纵筋最小配筋(GB50010-2010第9.4.8条):\ $4\phi12$或$2\phi16$,\ $A_{s,min}=)",
@@ -179,14 +180,14 @@ REAL leastEndBarsGovern(const LeastEndBars& l, const REAL& as, bool flangedEnd, 
     return l.area;
 }
 
-bool needsBars(const REAL& as) { return as > 0.0f; }
+bool needsBars(double as) { return as > 0.0; }
 
-std::string sheetAreaEnd(const REAL& as, int w) {
+std::string sheetAreaEnd(double as, int w) {
     if (!needsBars(as)) return R"(\leq0$\\[9pt])";
     return rec("=", Fw(w, 1, as), R"(mm^2$\\[9pt])");
 }
 
-void briefAreaLine(const REAL& as) {
+void briefAreaLine(double as) {
     if (needsBars(as)) WR(8, " A\"s=", Fw(12, 1, as), " mm^2");
 }
 
@@ -196,8 +197,159 @@ REAL factoredForce(const REAL& gamma0, int32_t kgrade, const REAL& xn) {
     return seismic(kgrade) ? REAL(kGammaREWall * 1000.0f * xn) : REAL(gamma0 * 1000.0f * xn);
 }
 
+namespace {
+
+Field gamma0Field(const REAL& gamma0) { return withPlaces(3, 1, givenPlaces(gamma0, 1), gamma0); }
+
+}  // namespace
+
 std::string factorTimes(const REAL& gamma0, int32_t kgrade) {
-    return (seismic(kgrade) ? gammaREText(kGammaREWall) : rec(Fw(3, 1, gamma0))) + R"(\times)";
+    return (seismic(kgrade) ? gammaREText(kGammaREWall) : rec(gamma0Field(gamma0))) + R"(\times)";
+}
+
+double factorShown(const REAL& gamma0, int32_t kgrade) {
+    return seismic(kgrade) ? printedAt(kGammaREWall, 2) : printedValue(gamma0Field(gamma0));
+}
+
+Field givenField(int w, int d, const REAL& v) { return substitutedValue(w, d, v, kGivenTolerance); }
+
+namespace {
+
+// Whether V lies on a half at PLACES: within the room redoesTo leaves for a
+// double's own rounding of it, so that moving it by that room toward zero
+// and away from it prints it two ways.
+bool onHalf(double v, int places) {
+    const double toward = v - (awayOnHalf(v, places) - v);
+    return std::isfinite(v) && printedAt(awayOnHalf(v, places), places) != printedAt(toward, places);
+}
+
+// How far a result worked from the operands V, each held as a REAL, may lie
+// from what they give as printed: each moved by its single precision (a
+// denominator that nearly cancels, 6.2.17-8's at xi of 45, magnifies that
+// many times).
+double realSpread(const std::function<double(const std::vector<double>& shown)>& REDO, const std::vector<double>& v) {
+    const double at = REDO(v);
+    double spread = 0.0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        std::vector<double> u(v);
+        u[i] *= 1.0 + kRealPrecision;
+        const double moved = std::fabs(REDO(u) - at);
+        if (std::isfinite(moved)) spread += moved;
+    }
+    return spread;
+}
+
+}  // namespace
+
+SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initializer_list<Operand> worked, double result,
+                             int places, const std::function<double(const std::vector<double>& shown)>& REDO,
+                             double within) {
+    SubstitutedLine line{{}, result};
+    std::vector<double> shown;
+    for (const Operand& o : given) {
+        line.f.push_back(givenField(o.w, o.d, o.v));
+        shown.push_back(printedValue(line.f.back()));
+    }
+    const auto redoneAt = [&](const std::vector<Field>& fields) {
+        std::vector<double> v(shown);
+        for (const Field& f : fields) v.push_back(printedValue(f));
+        return REDO(v);
+    };
+    // A worked operand held as a REAL takes no more places than give its
+    // single precision back (0.518, not 0.51800001): more would show none
+    // of it.
+    const std::vector<Operand> ops(worked);
+    std::vector<int> most;
+    for (const Operand& o : ops) {
+        const int back = static_cast<double>(static_cast<float>(o.v)) == o.v ? placesGivingBack(o.v, o.d, o.d + 8) : -1;
+        most.push_back(back >= 0 ? back : o.d + kMostExtraPlaces);
+    }
+    std::vector<int> least;
+    for (const Operand& o : ops) least.push_back(o.d);
+    const std::vector<int> p = substitutedPlaces(least, result, places, [&](const std::vector<int>& at) {
+        std::vector<double> v(shown);
+        for (std::size_t i = 0; i < ops.size(); ++i) v.push_back(printedAt(ops[i].v, at[i]));
+        return REDO(v);
+    });
+    std::vector<Field> w;
+    for (std::size_t i = 0; i < ops.size(); ++i) w.push_back(withPlaces(ops[i].w, ops[i].d, p[i], ops[i].v));
+    const double shownResult = printedAt(result, places), redone = redoneAt(w);
+    if (!redoesToReal(redone, shownResult, places) && std::isfinite(redone) && shownResult != 0.0) {
+        // What the given values as printed and the worked ones at their most
+        // places give: where it lies within a unit of the last place the line's
+        // result is redone to (its own, or the seventh digit where it prints
+        // past the digits a REAL holds), within the precision the operands as
+        // REALs leave it, or WITHIN, of the worked, the line gives it at the
+        // fewest places more of the worked operands. Where those put it on a
+        // half, a checker rounds it away from zero, where the engine, printing
+        // the double just below it, had not (0.5 x 270. x 630.0 x 700. =
+        // 59.535 printed 59.53): the line prints the checker's digit.
+        std::vector<double> exact(shown);
+        for (std::size_t i = 0; i < ops.size(); ++i) exact.push_back(printedAt(ops[i].v, most[i]));
+        const double fine = REDO(exact);
+        const int held = kRealDigits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(shownResult))));
+        const double near = std::max({std::pow(10.0, -std::min(places, held)), within, realSpread(REDO, exact)});
+        for (int more = 0; more <= kMostExtraPlaces && std::fabs(fine - result) < near; ++more) {
+            std::vector<Field> finer;
+            for (std::size_t i = 0; i < ops.size(); ++i)
+                finer.push_back(withPlaces(ops[i].w, ops[i].d, std::min(ops[i].d + more, most[i]), ops[i].v));
+            const double r = redoneAt(finer);
+            if (redoesToReal(r, printedAt(fine, places), places)) {
+                w = finer;
+                line.result = fine;
+                break;
+            }
+            if (onHalf(r, places) && std::fabs(r - result) < near) {
+                w = finer;
+                line.result = awayOnHalf(r, places);
+                break;
+            }
+        }
+    }
+    line.f.insert(line.f.end(), w.begin(), w.end());
+    return line;
+}
+
+double awayOnHalf(double v, int places) {
+    if (!std::isfinite(v)) return v;
+    // half redoesTo's room for the double's own rounding: less than any
+    // value off the half moves by
+    const double room = 0.5e-9 * 0.5 * std::pow(10.0, -places) + 0.5e-15 * std::fabs(v);
+    return v + std::copysign(room, v);
+}
+
+void stressLine(const WallSmallInput& in, double xi, double sigma, int w, int d) {
+    const bool held = !(std::fabs(sigma) < in.fy);
+    const auto redo = [&](const std::vector<double>& v) { return v[0] * (v[3] - v[1]) / (v[2] - v[1]); };
+    // f_y, beta_1; xi_b, xi
+    SubstitutedLine f;
+    if (held) {
+        // Held at its bound, the formula as printed reaches it or passes
+        // it: xi_b and xi with the fewest places more at which it does
+        // (0.508 and 0.5084 had given 359.5 for 360).
+        const Field fy = givenField(4, 0, in.fy), beta1 = givenField(4, 2, in.beta1);
+        // Each try: both a place more, then xi_b with as many as xi (xi at
+        // xi_b, 0.5564 against 0.556, is the bound itself).
+        const auto at = [&](int tried) {
+            const int more = tried / 2, xibPlaces = tried % 2 == 0 ? 3 + more : std::max(3, d) + more;
+            return std::vector<Field>{fy, beta1, withPlaces(5, 3, xibPlaces, in.xib), withPlaces(w, d, d + more, xi)};
+        };
+        const int tried = fewestPlaces(0, 2 * kMostExtraPlaces + 2, [&](int t) {
+            std::vector<double> v;
+            for (const Field& g : at(t)) v.push_back(printedValue(g));
+            return reachesBound(redo(v), sigma);
+        });
+        f = SubstitutedLine{at(tried > 2 * kMostExtraPlaces + 1 ? 0 : tried), sigma};
+    } else {
+        f = lineOperands({{4, 0, in.fy}, {4, 2, in.beta1}}, {{5, 3, in.xib}, {w, d, xi}}, sigma, 1, redo);
+    }
+    WR(9, R"($\sigma_s=)", f[0], R"(\times\frac{)", f[3], "-", f[1], "}{", f[2], "-", f[1], "}", held ? R"(\Rightarrow)" : "=",
+       Fw(7, 1, f.result), R"(N/mm^2$\\[9pt])");
+}
+
+bool reachesBound(double redone, double bound) {
+    // a double's own rounding of an exact tie (360 x 0.279 / -0.279) kept
+    return redone * bound > 0.0 && std::fabs(redone) >= std::fabs(bound) * (1.0 - 1.0e-12);
 }
 
 REAL flangeForce(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa) {
@@ -214,9 +366,24 @@ Loading loading(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa
     l.seismic = seismic(kgrade);
     l.gn = factoredForce(gamma0, kgrade, xn);
     l.g = factorTimes(gamma0, kgrade);
+    l.factor = factorShown(gamma0, kgrade);
     l.gName = l.seismic ? R"(\gamma_{RE})" : R"(\gamma_0)";
     l.n1000 = 1000.0f * xn;
     return l;
+}
+
+void concreteMomentLine(const WallSmallInput& in, WallSmallState& s, int32_t b, const char* formula, int w, int d,
+                        bool moment) {
+    // alpha_1, f_c; x
+    const SubstitutedLine c = lineOperands(
+        {{4, 2, in.alpha1}, {4, 1, in.fc}}, {{w, d, s.x}}, s.mc / 1.0e6, 2,
+        [&](const std::vector<double>& v) { return v[0] * v[1] * b * v[2] * (in.h0 - 0.5 * v[2]) / 1.0e6; });
+    if (c.result != s.mc / 1.0e6) {
+        s.mc = c.result * 1.0e6;
+        if (moment) s.as = wallMomentBars(in, s);
+    }
+    WR(9, formula, c[0], R"(\times)", c[1], R"(\times)", Iw(5, b), R"(\times)", c[2], R"(\times()", Fw(6, 0, in.h0),
+       R"(-0.5\times)", c[2], ")=", Fw(9, 2, c.result), R"(kN\bullet m$\\[9pt])");
 }
 
 REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& ac, const REAL& asw, const Loading& l,
@@ -228,33 +395,42 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
     const char* gName = l.seismic ? "γRE" : "γ0";
     WR(8, " 小偏心受压,按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取φ=1.0,按l0/b的φ由调用者验算");
     WR(9, R"(小偏心受压构件按轴心受压验算垂直于弯矩作用平面的承载力(第6.2.17、6.2.15条):\ 本计算无构件高度,\ 取$\varphi=1.0$,\ 按$l_0/b$的$\varphi$由调用者验算\\[9pt])");
-    auto lines = [&](double a, const char* rel) {
+    // REL the relation found, or, for the bars taken to meet it, none
+    // (they give gamma N to the last digits a REAL holds)
+    auto lines = [&](double a, const char* rel, bool compared) {
         const double bars = 2.0 * a + asw;
         const bool net = axialNetArea(bars, ac);
         const double area = net ? ac - bars : static_cast<double>(ac);
         const double nu = capacity(a);
         // The total of the terms as printed: 2 x 8843.7 + 800.0 had read 18487.5.
         const double barsShown = printedSum({{2.0, a}, asw}, 1, 1, 1).shown;
+        // 0.9 x 1.0 x (f_c A + f'_y 2 A_s + f'_yw A_sw) in kN from what it
+        // prints, with gamma N to the places that show how they stand: f_c,
+        // f'_y, f'_yw, A_sw; A, A_s
+        const int p = compared ? comparisonDecimals(nu / 1000.0, l.gn / 1000.0, 1) : 1;
+        const SubstitutedLine f = lineOperands(
+            {{4, 1, fc}, {4, 0, fyc}, {4, 0, fywc}, {8, 1, asw}}, {{9, 0, area}, {8, 1, a}}, nu / 1000.0, p,
+            [](const std::vector<double>& v) { return 0.9 * (v[0] * v[4] + v[1] * 2.0 * v[5] + v[2] * v[3]) / 1000.0; });
+        const Field capacityShown = withPlaces(9, 1, p, f.result), force = withPlaces(9, 1, p, l.gn / 1000.0);
         WR(8, " A's=2As+Asw=", Fw(9, 1, barsShown), "mm^2(ρ'=", Fw(5, 2, 100.0 * bars / ac), "%); 0.9φ(fc", net ? "(A-A's)" : "A",
-           "+f'y×2As+f'yw×Asw)=", Fw(9, 1, nu / 1000.0), "kN", rel, gName, "N=", Fw(9, 1, l.gn / 1000.0), "kN");
+           "+f'y×2As+f'yw×Asw)=", capacityShown, "kN", rel, gName, "N=", force, "kN");
         WR(9, R"($A^,_s=2A_s+A_{sw}=2\times)", Fw(8, 1, a), "+", Fw(8, 1, asw), "=", Fw(9, 1, barsShown),
            R"(mm^2$,\ $\rho^,=)", Fw(5, 2, 100.0 * bars / ac), R"(\%$\\[9pt])");
         WR(9, R"($0.9\varphi[f_c)", net ? "(A-A^,_s)" : "A", R"(+f^,_y\cdot2A_s+f^,_{yw}A_{sw}]=0.9\times1.0\times()",
-           Fw(4, 1, fc), R"(\times)", Fw(9, 0, area), "+", Fw(4, 0, fyc), R"(\times2\times)", Fw(8, 1, a), "+",
-           Fw(4, 0, fywc), R"(\times)", Fw(8, 1, asw), ")=", Fw(9, 1, nu / 1000.0), "kN", rel[0] == '<' ? "<" : R"(\geq)",
-           l.gName, "N=", Fw(9, 1, l.gn / 1000.0), R"(kN$\\[9pt])");
+           f[0], R"(\times)", f[4], "+", f[1], R"(\times2\times)", f[5], "+", f[2], R"(\times)", f[3], ")=", capacityShown,
+           "kN", rel[0] == '<' ? "<" : R"(\geq)", l.gName, "N=", force, R"(kN$\\[9pt])");
     };
     if (capacity(as) >= l.gn) {
-        lines(as, "≥");
+        lines(as, "≥", true);
         return as;
     }
-    lines(as, "<");
+    lines(as, "<", true);
     // The end bars the check needs: with A, then with A less A'_s past 3 %.
     const REAL taken = axialBarsNeeded(nd, m.fc, ac, fyc, 0.0, asw, fywc).area / 2.0;
     WR(8, " 垂直于弯矩作用平面受压承载力不足,按此取As=A's=", Fw(9, 1, taken), " mm^2");
     WR(9, R"(垂直于弯矩作用平面受压承载力不足,\ 按$)", l.gName, R"(N\leq0.9\varphi(f_cA+f^,_yA^,_s)$取$A_s=A^,_s=)",
        Fw(9, 1, taken), R"(mm^2$\\[9pt])");
-    lines(taken, "≥");
+    lines(taken, "≥", false);
     kerr = kWallAxialGoverns;
     return taken;
 }
@@ -268,12 +444,18 @@ void axialRatioLines(const Materials& m, int32_t kgrade, const REAL& ac, const R
     const bool ok = n <= limit;
     static const char* const grades[3] = {"一", "二", "三"};
     const char* ninth = grade == 1 ? ",9度时0.4" : "";
-    WR(8, " 轴压比N/(fcA)=", Fw(10, 0, 1000.0 * xn), "/(", Fw(4, 1, m.fc), "×", Fw(9, 0, ac), ")=", Fw(5, 3, n),
-       ok ? "≤" : ">", Fw(3, 1, limit), "(规范11.7.16,", grades[grade - 1], "级", ninth, ")",
-       ok ? "" : ",超过限值", ";N应取重力荷载代表值作用下的设计值,此处按输入N,由设计者核定");
-    WR(9, R"(轴压比$\frac{N}{f_cA}=\frac{)", Fw(10, 0, 1000.0 * xn), "}{", Fw(4, 1, m.fc), R"(\times)", Fw(9, 0, ac),
-       "}=", Fw(5, 3, n), ok ? R"(\leq)" : ">", Fw(3, 1, limit), "$(第11.7.16条,", grades[grade - 1], "级", ninth, ")",
-       ok ? "" : R"(,\ 超过限值)", R"(;\ $N$应取重力荷载代表值作用下的设计值,\ 此处按输入$N$,\ 由设计者核定\\[9pt])");
+    // N / (f_c A) from what it prints, to the places that show how it
+    // stands against its limit
+    const int p = comparisonDecimals(n, limit, 3);
+    const SubstitutedLine f = lineOperands({{4, 1, m.fc}, {10, 0, 1000.0 * xn}, {9, 0, ac}}, {}, n, p,
+                                           [](const std::vector<double>& v) { return v[1] / (v[0] * v[2]); });
+    const Field ratio = withPlaces(5, 3, p, f.result);
+    WR(8, " 轴压比N/(fcA)=", f[1], "/(", f[0], "×", f[2], ")=", ratio, ok ? "≤" : ">", Fw(3, 1, limit), "(规范11.7.16,",
+       grades[grade - 1], "级", ninth, ")", ok ? "" : ",超过限值",
+       ";N应取重力荷载代表值作用下的设计值,此处按输入N,由设计者核定");
+    WR(9, R"(轴压比$\frac{N}{f_cA}=\frac{)", f[1], "}{", f[0], R"(\times)", f[2], "}=", ratio, ok ? R"(\leq)" : ">",
+       Fw(3, 1, limit), "$(第11.7.16条,", grades[grade - 1], "级", ninth, ")", ok ? "" : R"(,\ 超过限值)",
+       R"(;\ $N$应取重力荷载代表值作用下的设计值,\ 此处按输入$N$,\ 由设计者核定\\[9pt])");
 }
 
 std::optional<Setup> setUp(const Arguments& a, bool flangedWall, REAL& alpha1, REAL& as, int32_t& kerr) {

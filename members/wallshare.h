@@ -3,9 +3,13 @@
 // functions; each routine prints them in its own lines.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "members/wall.h"
 #include "report/arguments.h"
 #include "report/places.h"
 #include "runtime/real.h"
@@ -67,8 +71,68 @@ bool seismic(int32_t kgrade);
 // 11.1.6's row of the walls, kGammaREWall).
 REAL factoredForce(const REAL& gamma0, int32_t kgrade, const REAL& xn);
 // The factor as a sheet line prints it before "\times": "1.0\times", or
-// "0.85\times" in seismic design.
+// "0.85\times" in seismic design; gamma_0 with the places that give it
+// back ("1.05", which "1.0" had stood for).
 std::string factorTimes(const REAL& gamma0, int32_t kgrade);
+// That factor as printed.
+double factorShown(const REAL& gamma0, int32_t kgrade);
+
+// A value a substituted line takes as the code's table or the caller gives
+// it, or as the design works it straight from them (alpha_1, beta_1, f_c,
+// f_y, f_yw; N, b'f, h'f, A_sw, N_f), Fw(w, d, v) with
+// the fewest places more at which it prints within kGivenTolerance of its
+// single precision (beta_1 0.77 of C65, which "0.8" had stood for; h'f
+// 187.5, which "188." had; f_c 14.3 of C30, held as 14.2999992).
+inline constexpr double kGivenTolerance = 2.0e-7;
+Field givenField(int w, int d, const REAL& v);
+
+// The relative precision of a value worked from a few REALs: four units of
+// the single precision's last place (2^-24 each).
+inline constexpr double kRealPrecision = 2.5e-7;
+
+// The operands of a line whose result, printed with PLACES, REDO works out
+// of them as printed: the GIVEN ones (givenField) as they are, the WORKED
+// ones with the places substitutedOperands finds for the line; REDO takes
+// them, and the fields come back, in that order, the given first. The
+// line's result is the one worked, or, where no places give it (a tie the
+// single precision of the given values tips: f_c 14.3 held as 14.2999992
+// had M_c 4517.835026 worked and 4517.834944 from what the line prints),
+// what the given values as printed give with the worked as they are, where
+// that lies within a unit of its last place of the worked, within the
+// precision its operands as REALs leave it, or WITHIN (a difference of terms
+// far larger than it), of the worked, the worked operands at the
+// fewest places more that give it: the line prints it and the design goes
+// on with it; where they put it on a half, the line prints it rounded away
+// from zero (awayOnHalf), as a checker rounds it.
+struct SubstitutedLine {
+    std::vector<Field> f;
+    double result;
+    const Field& operator[](std::size_t i) const { return f[i]; }
+};
+SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initializer_list<Operand> worked, double result,
+                             int places, const std::function<double(const std::vector<double>& shown)>& REDO,
+                             double within = 0.0);
+
+// V moved away from zero by half the room redoesTo leaves for a double's
+// own rounding: printed with PLACES, a value on a half (59.535, held as
+// 59.534999...) rounds away from zero, as a checker rounds it, and every
+// other value prints as before.
+double awayOnHalf(double v, int places);
+
+// GB50010-2010 6.2.8-3 on the sheet, sigma_s = f_y (xi - beta_1) / (xi_b -
+// beta_1) at the xi a small eccentricity's depth was found at, printed as
+// Fw(w, d, xi) with the places more the line needs ("\Rightarrow" and the
+// bound where sigma_s is held at -f_y or f_y).
+void stressLine(const WallSmallInput& in, double xi, double sigma, int w, int d);
+// Whether a stress REDONE from a line's printed operands reaches the BOUND
+// it is held at or passes it, the same way.
+bool reachesBound(double redone, double bound);
+// M_c = alpha_1 f_c b x (h0 - 0.5x) of a small eccentricity's state S on
+// the sheet after FORMULA, x as Fw(w, d, x) with the places more the line
+// needs; the state goes on with M_c as the line gives it, and A_s with it
+// where the MOMENT balance gives A_s.
+void concreteMomentLine(const WallSmallInput& in, WallSmallState& s, int32_t b, const char* formula, int w, int d,
+                        bool moment);
 
 // Both routines design a wall in eccentric compression: an axial force that
 // is no compression (none, or tension) gets both reports' word that there
@@ -99,16 +163,16 @@ LeastEndBars leastEndBars(int32_t kgrade, int32_t ib);
 // area of a flanged end), and, where the calculated AS is below them, that
 // they govern. Returns the area each end takes; KERR becomes
 // kWallLeastGoverns where the least bars govern.
-REAL leastEndBarsGovern(const LeastEndBars& least, const REAL& as, bool flangedEnd, int32_t& kerr);
+REAL leastEndBarsGovern(const LeastEndBars& least, double as, bool flangedEnd, int32_t& kerr);
 
 // A calculated need of end bars that comes out none or less is no area: a
 // substituted line of A_s ends in "\leq0" instead of the area
 // (`sheetAreaEnd`: "=  748.0mm^2$\\[9pt]" or "\leq0$\\[9pt]", the area
 // w wide), the brief report leaves its line of A's out (`briefAreaLine`),
 // and the least end bars that follow say that none is needed.
-bool needsBars(const REAL& as);
-std::string sheetAreaEnd(const REAL& as, int w);
-void briefAreaLine(const REAL& as);
+bool needsBars(double as);
+std::string sheetAreaEnd(double as, int w);
+void briefAreaLine(double as);
 
 // A compression flange thinner than 1 mm is no flange.
 inline bool hasFlange(const REAL& hfa) { return hfa > 1.0f; }
@@ -125,6 +189,7 @@ struct Loading {
     bool seismic;
     REAL gn;
     std::string g;
+    double factor;   // g as printed
     const char* gName;
     REAL n1000;
 };

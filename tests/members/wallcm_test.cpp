@@ -76,9 +76,9 @@ TEST_F(Wallcm, LargeEccentricityWithoutFlange) {
         kXiFormula0,
         R"(\indent$=\frac{1.0\times    1000000.-(1-\frac{2}{0.842})\times270.\times  800.0-      0.0}{1.00\times14.3\times  200\times  1900.+\frac{2\times270.\times  800.0}{0.8\times0.842}}=0.213$\\[9pt])",
         R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])",
-        R"(\indent$=[0.5-(\frac{0.213-0.80}{ 0.8\times0.842})^2]\times270.\times  800.0\times  1600.=   -89.15kN\bullet m$\\[9pt])",
+        R"(\indent$=[0.5-(\frac{0.21349-0.80}{ 0.8\times0.8421})^2]\times270.\times  800.0\times  1600.=   -89.15kN\bullet m$\\[9pt])",
         R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0$\\[9pt])",
-        R"(\indent$=1.00\times14.3\times0.213\times(1-0.5\times0.213)\times  200\times1900.^2=  1968.90kN\bullet m$\\[9pt])",
+        R"(\indent$=1.00\times14.3\times0.213489\times(1-0.5\times0.213489)\times  200\times1900.^2=  1968.90kN\bullet m$\\[9pt])",
         R"($A_s=A^,_s=\frac{\gamma_0Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])",
         // Msw < 0: "+" and its magnitude.
         R"(\indent$=\frac{1.0\times 1000000.\times 2466.7- 1968904721.+  89146790.}{360.\times(1900.-100)}=  905.8mm^2$\\[9pt])",
@@ -108,7 +108,7 @@ TEST_F(Wallcm, CompressionBarsShortOfYield) {
     EXPECT_EQ(b[5], R"($x= 397.2mm<2a^,= 400mm,\ \xi=0.221\leq\xi_b$,\ 是大偏心受压\\[9pt])");
     EXPECT_EQ(b[6], R"($e^,=e_i-h/2+a^,_s= 1566.7-   2000/2+ 200=  766.7mm$\\[9pt])");
     EXPECT_EQ(b[7], R"($M^,_{sw}=[0.5-(\frac{2-\beta_1}{\beta_1})^2(\frac{1-\omega}{\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])");
-    EXPECT_EQ(b[8], R"(\indent$=[0.5-(\frac{2-0.80}{ 0.8})^2(\frac{1-0.889}{0.889})^2]\times270.\times  800.0\times 1600.=   160.65kN\bullet m$\\[9pt])");
+    EXPECT_EQ(b[8], R"(\indent$=[0.5-(\frac{2-0.80}{ 0.8})^2(\frac{1-0.8889}{0.8889})^2]\times270.\times  800.0\times 1600.=   160.65kN\bullet m$\\[9pt])");
     EXPECT_EQ(b[9], R"($A_s=\frac{\gamma_0Ne^,-M^,_{sw}}{f_y(h_0-a^,_s)})");
     EXPECT_EQ(b[10], R"(=\frac{1.0\times 1000000.\times  766.7-  160650001.}{360.\times( 1800.- 200)}=  1052.2mm^2$\\[9pt])");
     EXPECT_NEAR(AS, 1052.2, 0.05);
@@ -194,10 +194,10 @@ TEST_F(Wallcm, SmallEccentricitySolvesBothBalances) {
         R"($\xi>\xi_b=0.518$,\ 是小偏心受压,\ 以下迭代求解\\[9pt])",
         R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f_y\leq\sigma_s\leq f_y$（式6.2.8-3）;\ $\xi>\beta_1$时$N_{sw}$、$M_{sw}$按$\xi=\beta_1$计算（第6.2.19条）\\[9pt])",
         R"(由式(6.2.19-1)、(6.2.19-2)迭代 11次,\ 两式所得$A_s$相差不大于$0.05mm^2$:\ $x= 1746.4mm,\ \xi= 0.919$\\[9pt])",
-        R"($\sigma_s=360.\times\frac{ 0.919-0.80}{0.518-0.80}= -152.1N/mm^2$\\[9pt])",
+        R"($\sigma_s=360.\times\frac{ 0.91917-0.80}{0.518-0.80}= -152.1N/mm^2$\\[9pt])",
         R"($N_{sw}=(1+\frac{\xi-\beta_1}{0.5\beta_1\omega})f_{yw}A_{sw}=(1+\frac{ 0.800-0.80}{0.5\times0.80\times0.842})\times270.\times  800.0=   216000.N$\\[9pt])",
         R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}=[0.5-(\frac{ 0.800-0.80}{0.80\times0.842})^2]\times270.\times  800.0\times 1600.=   172.80kN\bullet m$\\[9pt])",
-        R"($M_c=\alpha_1f_cbx(h_0-0.5x)=1.00\times14.3\times  200\times 1746.4\times( 1900.-0.5\times 1746.4)=  5128.57kN\bullet m$\\[9pt])",
+        R"($M_c=\alpha_1f_cbx(h_0-0.5x)=1.00\times14.3\times  200\times 1746.42\times( 1900.-0.5\times 1746.42)=  5128.57kN\bullet m$\\[9pt])",
         R"($A_s=A^,_s=\frac{\gamma_0Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{1.0\times 6000000.\times 1050.0- 5128570939.- 172800000.}{360.\times( 1900.- 100)}=  1541.1mm^2$\\[9pt])",
         R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw}=  4994763.+   554794.+   234447.+   216000.=   6000004.N\approx\gamma_0N=   6000000.N$\\[9pt])",
     };

@@ -69,7 +69,7 @@ TEST_F(Wallhm, LargeEccentricityWithoutFlange) {
         R"(\indent$=\frac{1.0\times 2000000.+270.\times 1000.0}{1.00\times14.3\times  200+\frac{1.5\times270.\times 1000.0}{  2800.}}=  755.5$mm\\[9pt])",
         R"($\xi=x/h_{w0}=0.270\leq \xi_b=0.518$,\ 属于大偏心受压\\[9pt])",
         R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$\\[9pt])",
-        R"(\indent$=1.00\times14.3\times  200\times  755.5\times( 2800.-0.5\times  755.5)=  5233.81kN\bullet m$\\[9pt])",
+        R"(\indent$=1.00\times14.3\times  200\times  755.497\times( 2800.-0.5\times  755.497)=  5233.81kN\bullet m$\\[9pt])",
         R"(按高规式(7.2.8-9),\ \\[9pt])",
         R"($M_{sw}=0.5(h_{w0}-1.5x)^2A_{sw}f_{yw}/h_{w0}$\\[9pt])",
         R"(\indent$=0.5\times( 2800.-1.5\times  755.5)^2\times 1000.0\times270./  2800.=   133.94kN\bullet m$\\[9pt])",
@@ -141,7 +141,7 @@ TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
         R"($\xi=x/h_{w0}=0.253\leq \xi_b=0.518$,\ 属于大偏心受压\\[9pt])",
         R"(按高规式(7.2.8-4),\ \\[9pt])",
         R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)+\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)$\\[9pt])",
-        R"(\indent$=1.00\times14.3\times  200\times  707.6\times( 2800.-0.5\times  707.6)$\\[9pt])",
+        R"(\indent$=1.00\times14.3\times  200\times  707.5717\times( 2800.-0.5\times  707.5717)$\\[9pt])",
         R"(\indent$+1.00\times14.3\times( 600.- 200)\times  200.0\times( 2800.-0.5\times  200.0)$\\[9pt])",
         R"(\indent$=   4950293295.+   3088799835.=  8039.09kN\bullet m$\\[9pt])",
     };
@@ -206,7 +206,7 @@ TEST_F(Wallhm, SmallEccentricityWithoutFlange) {
         R"($=\frac{1.0\times    9000000.-0.518\times1.00\times14.3\times  200\times 2800.}{\frac{1.0\times 9000000.\times1511.1-0.43\times1.00\times14.3\times 200\times 2800^2}{(0.80-0.518)\times(  2800-200)}+1.00\times14.3\times 200\times  2800}+0.518$\\[9pt])",
         R"($=0.880$\\[9pt])",
         R"($A_s=A^,_s=\frac{\gamma_0Ne-\alpha_1f_cb_wh^2_{w0}\xi(1-0.5\xi)}{f^,_y(h_{w0}-a^,)}$\\[9pt])",
-        R"($=\frac{1.0\times 9000000.\times 1511.1-1.00\times14.3\times  200\times 2800.^2\times0.880\times(1-0.5\times0.880)}{360.\times( 2800.-200)}$\\[9pt])",
+        R"($=\frac{1.0\times 9000000.\times 1511.1-1.00\times14.3\times  200\times 2800.^2\times0.8799\times(1-0.5\times0.8799)}{360.\times( 2800.-200)}$\\[9pt])",
         R"($= 2724.8mm^2$\\[9pt])",
     }));
     EXPECT_NEAR(AS, 2724.8, 0.05);
@@ -226,7 +226,7 @@ TEST_F(Wallhm, SmallEccentricityLeverArmEndsAtTheCompressionBars) {
     const auto b = body(r);
     ASSERT_EQ(b.size(), 11u);
     EXPECT_NE(b[6].find(R"({(0.80-0.518)\times(  2900-200)})"), std::string::npos) << b[6];
-    EXPECT_EQ(b[9], R"($=\frac{1.0\times 9000000.\times 1511.1-1.00\times14.3\times  200\times 2900.^2\times0.892\times(1-0.5\times0.892)}{360.\times( 2900.-200)}$\\[9pt])");
+    EXPECT_EQ(b[9], R"($=\frac{1.0\times 9000000.\times 1511.1-1.00\times14.3\times  200\times 2900.^2\times0.89214\times(1-0.5\times0.89214)}{360.\times( 2900.-200)}$\\[9pt])");
     EXPECT_EQ(b[10], R"($= 1762.9mm^2$\\[9pt])");
     EXPECT_NEAR(AS, 1762.9, 0.05);
 }
@@ -259,7 +259,7 @@ TEST_F(Wallhm, SmallEccentricityWithFlange) {
         " ξ=           0.953",
     }));
     const auto b = body(r);
-    ASSERT_EQ(b.size(), 25u);
+    ASSERT_EQ(b.size(), 24u);
     EXPECT_EQ(std::vector<std::string>(b.begin() + 11, b.end()), (std::vector<std::string>{
         R"(\begin{scriptsize})",
         R"($=\frac{0.85\times   12000000.\times 1483.3-1.00\times14.3\times[( 600.- 200)\times 200.0\times(2800.- 100.0)+0.43\times 200\times2800.^2]}{(0.80-0.518)\times(2800.-200)}$\\[9pt])",
@@ -271,8 +271,7 @@ TEST_F(Wallhm, SmallEccentricityWithFlange) {
         R"(\indent$+0.518=0.953$\\[9pt])",
         R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-\alpha_1f_c[\xi(1-0.5\xi)b_wh^2_{w0}+(b^,_f-b_w)h^,_f(h_0-0.5h^,_f)]}{f^,_y(h_{w0}-a^,)}$\\[9pt])",
         R"(\begin{scriptsize})",
-        R"(\indent$0.85\times12000000.\times 1483.3$\\[7pt])",
-        R"($=\frac{-1.00\times14.3\times[0.953\times(1-0.5\times0.953\times  200\times 2800.^2+( 600.-  200)\times 200.\times(2800.-0.5\times 200.)]}{360.\times( 2800.-200)}$\\[9pt])",
+        R"($=\frac{0.85\times12000000.\times 1483.3-1.00\times14.3\times[0.953\times(1-0.5\times0.953)\times  200\times 2800.^2+( 600.-  200)\times 200.\times(2800.-0.5\times 200.)]}{360.\times( 2800.-200)}$\\[9pt])",
         R"(\end{scriptsize}\vspace{18pt})",
         R"($=  912.8mm^2$\\[9pt])",
     }));
