@@ -110,8 +110,11 @@ struct WallSmallState {
 WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi);
 // GB50010-2010 6.2.19-2's A_s = A'_s at the state's M_c and M_sw.
 double wallMomentBars(const WallSmallInput& in, const WallSmallState& s);
+// HeldAtXib: at xi_b the section already carries more than gamma N with the
+// bars of the moment balance, so the zone is held there (no depth past xi_b
+// balances the force, and none below it is a small eccentricity).
 struct WallSmallDesign {
-    enum Kind { Balanced, NoSteel, AxialGoverns, NotFound } kind;
+    enum Kind { Balanced, HeldAtXib, NoSteel, AxialGoverns, NotFound } kind;
     WallSmallState at;
     int32_t passes;
 };

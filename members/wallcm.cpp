@@ -101,6 +101,8 @@ double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, con
            Fw(4, 2, kWallAreaTolerance), R"(mm^2$:\ $x=)", Fw(7, 1, s.xi * in.h0), R"(mm,\ \xi=)", Fw(6, 3, s.xi),
            R"($\\[9pt])");
         WR(8, " 迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.xi * in.h0), "mm; ξ=", Fw(6, 3, s.xi));
+    } else if (d.kind == WallSmallDesign::HeldAtXib) {
+        wall::heldAtXibLines(s.xi, s.xi * in.h0);
     } else if (d.kind == WallSmallDesign::NoSteel) {
         WR(9, R"(不计$A_s$时由式(6.2.19-1)迭代)", Iw(3, d.passes), R"(次:\ $x=)", Fw(7, 1, s.xi * in.h0),
            R"(mm,\ \xi=)", Fw(6, 3, s.xi), R"($\\[9pt])");
@@ -156,11 +158,12 @@ double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, con
     }
     if (d.kind != WallSmallDesign::NoSteel) {
         const double concrete = in.alpha1 * in.fc * in.b * s.x;
+        const double carried =
+            printedSum({concrete, in.fy * s.as, -s.sigma * s.as, s.nsw, l.flange ? in.nf : 0.0}, 0, 0, 0).shown;
         WR(9, R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw})", l.flange ? "+N_f" : "", "=", Fw(10, 0, concrete),
            signed_(in.fy * s.as, 10, 0), signed_(-s.sigma * s.as, 10, 0), signed_(s.nsw, 10, 0),
            l.flange ? rec("+", Fw(10, 0, in.nf)) : "", "=",
-           Fw(11, 0, printedSum({concrete, in.fy * s.as, -s.sigma * s.as, s.nsw, l.flange ? in.nf : 0.0}, 0, 0, 0).shown),
-           R"(N\approx)", l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
+           Fw(11, 0, carried), wall::forceRelation(carried, in.gn), l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
     wall::briefAreaLine(s.as);
     return s.as;
@@ -259,7 +262,7 @@ WallSmallDesign wallSmallDesign(const WallSmallInput& in) {
         return d;
     }
     if (residual(in.xib) >= 0.0) {
-        d.kind = WallSmallDesign::Balanced;
+        d.kind = WallSmallDesign::HeldAtXib;
         d.at = wallSmallStateAt(in, in.xib);
         return d;
     }

@@ -60,6 +60,8 @@ double balancesSolved(const Flanged& w, double xi, const WallSmallInput& in, int
         WR(8, " 迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.x), "mm; ξ=", Fw(6, 3, s.xi));
         WR(9, "迭代", Iw(3, d.passes), R"(次,\ 两式所得$A_s$相差不大于$)", Fw(4, 2, kWallAreaTolerance),
            R"(mm^2$:\ $\xi=)", Fw(6, 3, s.xi), R"(,\ x=)", Fw(7, 1, s.x), R"(mm$\\[9pt])");
+    } else if (d.kind == WallSmallDesign::HeldAtXib) {
+        wall::heldAtXibLines(s.xi, s.x);
     } else if (d.kind == WallSmallDesign::NoSteel) {
         WR(8, " 不计As迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.x), "mm; ξ=", Fw(6, 3, s.xi));
         WR(9, R"(不计$A_s$时由式(6.2.17-1)迭代)", Iw(3, d.passes), R"(次:\ $\xi=)", Fw(6, 3, s.xi), R"(,\ x=)",
@@ -98,11 +100,12 @@ double balancesSolved(const Flanged& w, double xi, const WallSmallInput& in, int
            "}{", fy, "+", Fw(4, 0, -s.sigma), "}", wall::sheetAreaEnd(s.as, 8));
     }
     if (d.kind != WallSmallDesign::NoSteel) {
+        const double carried =
+            printedSum({concrete, in.fy * s.as, -s.sigma * s.as, l.flange ? in.nf : 0.0}, 0, 0, 0).shown;
         WR(9, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s)", l.flange ? "+N_f" : "", "=", Fw(10, 0, concrete), "+",
            Fw(10, 0, in.fy * s.as), (s.sigma > 0.0 ? "-" : "+"), Fw(10, 0, std::fabs(s.sigma * s.as)),
            l.flange ? rec("+", Fw(10, 0, in.nf)) : "", "=",
-           Fw(11, 0, printedSum({concrete, in.fy * s.as, -s.sigma * s.as, l.flange ? in.nf : 0.0}, 0, 0, 0).shown),
-           R"(N\approx)", l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
+           Fw(11, 0, carried), wall::forceRelation(carried, in.gn), l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
     wall::briefAreaLine(s.as);
     return s.as;

@@ -187,6 +187,17 @@ std::string sheetAreaEnd(double as, int w) {
     return rec("=", Fw(w, 1, as), R"(mm^2$\\[9pt])");
 }
 
+std::string forceRelation(double carried, double gn) {
+    if (std::fabs(carried - gn) <= 1.0e-3 * std::fabs(gn)) return R"(N\approx)";
+    return carried > gn ? R"(N\geq)" : "N<";
+}
+
+void heldAtXibLines(double xi, double x) {
+    WR(8, " ξ=ξb时轴力已平衡有余,取ξ=ξb=", Fw(6, 3, xi), "; x=", Fw(7, 1, x), "mm");
+    WR(9, R"($\xi=\xi_b$时轴力已平衡有余,\ 取$\xi=\xi_b=)", Fw(6, 3, xi), R"(,\ x=)", Fw(7, 1, x),
+       R"(mm$,\ 由弯矩平衡求$A_s$\\[9pt])");
+}
+
 void briefAreaLine(double as) {
     if (needsBars(as)) WR(8, " A\"s=", Fw(12, 1, as), " mm^2");
 }

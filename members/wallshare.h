@@ -172,6 +172,17 @@ REAL leastEndBarsGovern(const LeastEndBars& least, double as, bool flangedEnd, i
 // and the least end bars that follow say that none is needed.
 bool needsBars(double as);
 std::string sheetAreaEnd(double as, int w);
+
+// The relation a small eccentricity's force line states between what the
+// section carries and gamma N: "\approx" where the depth was solved for
+// them (within 0.1 %), "\geq" where the depth was held at xi_b with more
+// than gamma N carried (the web bars WALLHM leaves out take the rest), "<"
+// should it ever carry less. The sheet then says what holds.
+std::string forceRelation(double carried, double gn);
+
+// Both reports: the small eccentricity's zone held at xi_b, where the
+// section already carries the force with room to spare.
+void heldAtXibLines(double xi, double x);
 void briefAreaLine(double as);
 
 // A compression flange thinner than 1 mm is no flange.

@@ -648,5 +648,34 @@ TEST_F(Wallhm, WebBarsCarryNoMoreThanTheyCan) {
     EXPECT_GT(checked[1], 3);
 }
 
+// A small eccentricity whose section already carries more than 0.85 N at
+// xi_b with the bars of the moment balance (the web bars, left out of this
+// design, pushed the zone past xi_b) is held there: both reports say so,
+// and the force line says ">=", not "approximately", nor that two formulas
+// agreed after 0 passes. 200 x 2000, a 200, a' 150, C60, HRB300 bars,
+// grade 1, b'f 650.5 x 187.5, M 14007.08, N 8668, A_sw 8000:
+// 0.98 x 27.5 x 200 x 1001.6 + 2276433 = 7674947 against 0.85 N = 7367800.
+// (A depth solved for the force keeps "approximately": WALLCM's tests.)
+TEST_F(Wallhm, SmallEccentricityHeldAtXibSaysSo) {
+    in.IH = 2000;
+    in.IAB = 150;
+    in.ICS = 60;
+    in.ISS = 300;
+    in.KGRADE = 1;
+    in.BFA = 650.5f;
+    in.HFA = 187.5f;
+    in.XM = 14007.08f;
+    in.XN = 8668.0f;
+    in.ASW = 8000.0f;
+    auto r = run();
+    const auto ls = sheetBody(r);
+    EXPECT_EQ(lineStarting(r.brief, " ξ=ξb"), " ξ=ξb时轴力已平衡有余,取ξ=ξb= 0.556; x= 1001.6mm");
+    EXPECT_TRUE(hasLine(ls, R"($\xi=\xi_b$时轴力已平衡有余,\ 取$\xi=\xi_b= 0.556,\ x= 1001.6mm$,\ 由弯矩平衡求$A_s$\\[9pt])"));
+    EXPECT_EQ(lineStarting(ls, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=)"),
+              R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=  5398514.+  4704074.-  4704074.+  2276433.=   7674947.N\geq\gamma_{RE}N=   7367800.N$\\[9pt])");
+    for (const auto& l : ls) EXPECT_EQ(l.find("两式所得"), std::string::npos) << l;
+    EXPECT_NEAR(AS, 17422.5, 0.05);
+}
+
 }  // namespace
 }  // namespace woj::test
