@@ -295,15 +295,12 @@ void decompressionBriefLine(const Decompression& v) {
 // places its line is redone from (sigma_p0 and sigma_l5 to the hundredth
 // put e_p 19.24 beside the 19.23 printed), a with `aPlaces`, those the
 // resultant's own line prints it with (kFreePlaces: the fewest e_p needs).
-constexpr int kFreePlaces = -1;
 std::vector<int> decompressionArmPlaces(const Decompression& v, REAL ap, int32_t as, REAL a, REAL ep, int aPlaces) {
     const double force = printedAt(v.Ap, 2) * printedAt(ap, 1), bars = printedAt(v.As, 1) * as;
-    std::vector<int> p = substitutedPlaces({2, 2, 0, 2}, ep, 2, [&](const std::vector<int>& q) {
+    return placesHolding({2, 2, 0, 2}, 3, aPlaces, ep, 2, [&](const std::vector<int>& q) {
         return (printedAt(v.sp0, q[0]) * force - printedAt(v.sl5, q[1]) * bars) / printedAt(v.Np0, q[2]) -
-               printedAt(a, aPlaces == kFreePlaces ? q[3] : aPlaces);
+               printedAt(a, q[3]);
     });
-    if (aPlaces != kFreePlaces) p[3] = aPlaces;
-    return p;
 }
 void decompressionArmLines(const Decompression& v, REAL ap, int32_t as, REAL a, int aPlaces, REAL ep, REAL Mk,
                            double e) {
@@ -325,12 +322,10 @@ void decompressionArmLines(const Decompression& v, REAL ap, int32_t as, REAL a, 
 // sheet's h_0 with `h0Places`, those its line of a and h_0 prints it with
 // (kFreePlaces: the fewest z needs).
 std::vector<int> leverArmPlaces(const PrestressedSteelStress& st, REAL h0, int h0Places) {
-    std::vector<int> zp = substitutedPlaces({1, 2}, st.z, 2, [&](const std::vector<int>& p) {
-        const double d = printedAt(h0, h0Places == kFreePlaces ? p[0] : h0Places), r = d / printedAt(st.eUsed, p[1]);
+    return placesHolding({1, 2}, 0, h0Places, st.z, 2, [&](const std::vector<int>& p) {
+        const double d = printedAt(h0, p[0]), r = d / printedAt(st.eUsed, p[1]);
         return (0.87 - 0.12 * r * r) * d;
     });
-    if (h0Places != kFreePlaces) zp[0] = h0Places;
-    return zp;
 }
 void steelStressLines(const PrestressedSteelStress& st, double Np0, REAL h0, int h0Places, REAL Ap, REAL As) {
     // the brief report, which prints no h_0 before, with its own places
@@ -465,7 +460,7 @@ void openingLines(const Member& m) {
 // steel's resultant h0 is measured to (GB50010-2010 6.2.10).
 struct Section {
     REAL Ac, A0, a, h0, yd;
-    double I0, W0;
+    double I0, W0;   // W0 to the mm^3, as its line prints it
 };
 
 // The areas A_c and A_0 of step 1 in both reports.
@@ -533,7 +528,6 @@ void secondMomentLines(const Member& m, Section& s) {
     const double dp = yd - ap, ds = yd - double(IA), dc = h / 2.0 - yd;
     // In double: a float's 24 bits printed I_0 with digits it did not have.
     const double I0 = b * h * h * h / 12.0 + b * h * dc * dc + (aEp - 1.0) * Ap * dp * dp + (aEs - 1.0) * AS * ds * ds;
-    const double W0 = I0 / yd;
     // alpha_Ep, alpha_Es and y_d with the places I_0 is redone from, and I_0
     // printed as those terms give it (6.154 and 339.7 gave 9207775735 beside
     // the 9207763038 worked)
@@ -555,12 +549,21 @@ void secondMomentLines(const Member& m, Section& s) {
     WR(9, "$+(", withPlaces(7, 2, ip[0], aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", ydI0(6), "-", Fw(6, 1, ap),
        ")^2+(", withPlaces(6, 2, ip[1], aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", ydI0(6), "-", Iw(3, IA),
        ")^2=", Fw(12, 0, I0Shown), R"(mm^4$\\[9pt])");
+    // W_0 in double from I_0 as printed, y_d with the places it gives W_0
+    // from to the unit (W_0 from the I_0 worked, 27103704, stood beside the
+    // 27103706.9 its line gave)
+    const double I0Printed = printedAt(I0Shown, 0), worked = I0Printed / yd;
+    const auto gives = [&](double shown) { return redoesTo(I0Printed / shown, printedAt(worked, 0), 0); };
+    const Field ydLeast = substitutedValue(5, 1, yd);
+    const Field ydW = substitutedValue(ydLeast.w, ydLeast.d, yd, gives, ydLeast.d + kMostExtraPlaces);
+    // where y_d at the most places a line shows would not give it, W_0 as
+    // they give it
+    const double shown = printedAt(yd, ydW.d);
+    const double W0 = gives(shown) ? worked : I0Printed / shown;
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
-    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0Shown), "}{",
-       substitutedFor(substitutedValue(5, 1, yd), W0, 0, [&](double v) { return printedAt(I0Shown, 0) / v; }), "}=",
-       Fw(10, 0, W0), R"(mm^3$\\[9pt])");
+    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0Shown), "}{", ydW, "}=", Fw(10, 0, W0), R"(mm^3$\\[9pt])");
     s.I0 = I0;
-    s.W0 = W0;
+    s.W0 = printedAt(W0, 0);
 }
 
 // Step 2: the control stress.
@@ -829,6 +832,7 @@ bool crackedUnderMk(const Member& m, const Section& s, const Losses& l, const Se
     // A section whose tension face is still compressed under M_k has no
     // crack at all (GB50010-2010 7.1.2 gives the width of a cracked one):
     // its lever arm barely past zero gave 1494.84 N/mm2 in the steel.
+    // W_0 as its line printed it, as the line below prints it
     const REAL sck = m.Mk * 1.0e6 / s.W0;
     const REAL spcb = NpII / Ac + NpII * epnII * s.yd / s.I0;
     const REAL tension = sck - spcb;
@@ -876,10 +880,11 @@ PrestressedSteelStress steelStressUnderMk(const Member& m, const Section& s, con
     WR(8, " ep=(σp0×Ap×ap-σl5×As×as)/Np0-a=", Fw(7, 2, ep), "mm; e=ep+Mk/Np0=", Fw(8, 2, st.e), "mm");
     const Decompression dec{l.scon, l.sl, m.aEp, v.spcII, v.sp0, Ap, l.sl5, AS, Np0};
     // a and h_0 = h - a printed with the places e_p's line takes a with and
-    // z's line h_0 with, the more of the two, and those lines take them so
-    // (a 69.0 and h_0 631.0 stood beside 68.993 and 631.01)
-    const int aPlaces = std::max(decompressionArmPlaces(dec, ap, m.IA, a, ep, kFreePlaces)[3],
-                                 leverArmPlaces(st, h0, kFreePlaces)[0]);
+    // the lines of e_min and z h_0 with, the most of them, and those lines
+    // take them so (a 69.0 and h_0 631.0 stood beside 68.993 and 631.01)
+    int aPlaces = std::max(decompressionArmPlaces(dec, ap, m.IA, a, ep, kFreePlaces)[3],
+                           leverArmPlaces(st, h0, kFreePlaces)[0]);
+    if (st.e < st.eMin) aPlaces = std::max(aPlaces, lowEccentricityPlaces(st, h0, kFreePlaces)[0]);
     WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, m.fpy), R"(\times)", Fw(9, 2, Ap),
        R"(\times)", Fw(6, 1, ap), "+", Fw(5, 0, m.fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, m.IA), "}{",
        Fw(6, 0, m.fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, m.fy), R"(\times)", Fw(7, 1, AS), "}=",
@@ -887,7 +892,7 @@ PrestressedSteelStress steelStressUnderMk(const Member& m, const Section& s, con
        withPlaces(6, 1, aPlaces, h0), R"(mm$\\[9pt])");
     WR(9, R"($N_{p0}$作用点至受拉区预应力筋和普通钢筋合力点的距离：\\[5pt])");
     decompressionArmLines(dec, ap, m.IA, a, aPlaces, ep, m.Mk, st.e);
-    lowEccentricityLines(st, h0);
+    lowEccentricityLines(st, h0, aPlaces);
     WR(9, R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
     steelStressLines(st, Np0, h0, aPlaces, Ap, AS);
     return st;

@@ -256,8 +256,8 @@ TEST_F(Zun102, TopFlangeEitherSideOfTheWebWidth) {
     }
 }
 
-// The beam with the web 800 and 1500 under the flange 600 x 100 (M
-// 828): the T needs 942.1 and 941.9 where the web's rectangle gave 922.2
+// A T beam with a web as wide as its flange or wider: the web 800 and 1500
+// under the flange 600 x 100 (M 828): the T needs 942.1 and 941.9 where the web's rectangle gave 922.2
 // and 897.0, falling as the web grew; at b 599 (a flange 1 mm wider) it is
 // 942.2, as at b 600.
 TEST_F(Zun102, NarrowTopFlangeAreaAcrossTheWebWidth) {
