@@ -79,8 +79,14 @@ void netSectionLines(const NetSection& n, double b, double h, REAL Ap, REAL ap, 
     WR(8, " An=Ac+αEs×As=", Fw(9, 0, n.An), "mm^2; yn=", Fw(6, 1, n.yn), "mm; In=", briefScaled(n.In),
        "mm^4; epn=yn-ap=", Fw(7, 1, n.epn), "mm");
     WR(9, R"(后张法构件预加力作用于净截面（孔道面积按$A_p$计）：\\[5pt])");
-    WR(9, R"($A_n=A_c+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", substitutedValue(5, 2, aEs), R"(\times)", Fw(7, 1, As), "=",
-       Fw(9, 0, n.An), R"(mm^2$\\[9pt])");
+    // A_c and alpha_Es with the places A_n is redone from (76763 + 6.349 x
+    // 1989.1 gave 89391.8 beside the 89393 printed)
+    const std::vector<int> an =
+        substitutedPlaces({0, substitutedValue(5, 2, aEs).d}, n.An, 0, [&](const std::vector<int>& p) {
+            return printedAt(Ac, p[0]) + printedAt(aEs, p[1]) * printedAt(As, 1);
+        });
+    WR(9, R"($A_n=A_c+\alpha_{Es}A_s=)", withPlaces(9, 0, an[0], Ac), "+", withPlaces(5, 2, an[1], aEs), R"(\times)",
+       Fw(7, 1, As), "=", Fw(9, 0, n.An), R"(mm^2$\\[9pt])");
     WR(9, R"($y_n=\frac{bh^2/2-A_pa_p+(\alpha_{Es}-1)A_sa_s}{A_n}=\frac{)", Iw(4, INT(b)), R"(\times)",
        Iw(4, INT(h)), "^2/2-", Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "+(", substitutedValue(5, 2, aEs), R"(-1)\times)",
        Fw(7, 1, As), R"(\times)", Iw(3, IA), "}{", Fw(9, 0, n.An), "}=", Fw(7, 2, n.yn), R"(mm,\ y^’_n=h-y_n=)",
@@ -240,6 +246,25 @@ TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, RE
     closeReports();
     t.refused = true;
     return t;
+}
+
+// The fields of a line N/A_c + N e/I_0 y = STRESS: e and y from the places
+// a value of their kind is substituted with, and with N and A_c those more
+// the line needs to be redone to the stress printed (e_pnII 382.2 and A_c
+// to the unit gave 8.59 beside the 8.60 printed).
+struct StressFields {
+    Field N, Ac, e, y;
+};
+StressFields stressFields(REAL N, REAL Ac, REAL e, int eWidth, REAL y, int yWidth, double I0, REAL stress) {
+    const double i0 = scaledValue(I0, 5);
+    const std::vector<int> p = substitutedPlaces(
+        {substitutedValue(eWidth, 1, e).d, substitutedValue(yWidth, 1, y).d, 0, 0}, stress, 2,
+        [&](const std::vector<int>& q) {
+            const double n = printedAt(N, q[2]);
+            return n / printedAt(Ac, q[3]) + n * printedAt(e, q[0]) / i0 * printedAt(y, q[1]);
+        });
+    return {withPlaces(9, 0, p[2], N), withPlaces(9, 0, p[3], Ac), withPlaces(eWidth, 1, p[0], e),
+            withPlaces(yWidth, 1, p[1], y)};
 }
 
 // The tendon stress and force at decompression (GB50010-2010 10.1.7) as
@@ -486,16 +511,20 @@ void areaLines(const Member& m, Section& s) {
     const REAL A0 = Ac + aEp * Ap + aEs * AS;
     // alpha_Ep and alpha_Es with the places A_0 is redone from (6.19 and
     // 6.349 of C35 gave 217945.2 beside the 217946 printed)
+    // and A_c with those it needs beside them (359260 for 359259.52 put A_0
+    // a unit out)
     const std::vector<int> a0 = substitutedPlaces(
-        {substitutedValue(4, 2, aEp).d, substitutedValue(4, 2, aEs).d}, A0, 0, [&](const std::vector<int>& p) {
-            return printedAt(Ac, 0) + printedAt(aEp, p[0]) * printedAt(Ap, 2) + printedAt(aEs, p[1]) * printedAt(AS, 1);
+        {substitutedValue(4, 2, aEp).d, substitutedValue(4, 2, aEs).d, 0}, A0, 0, [&](const std::vector<int>& p) {
+            return printedAt(Ac, p[2]) + printedAt(aEp, p[0]) * printedAt(Ap, 2) +
+                   printedAt(aEs, p[1]) * printedAt(AS, 1);
         });
     WR(8, " ③换算截面面积");
-    WR(8, " A0=Ac+αEp×Ap+αEs×As=", Fw(9, 0, Ac), "+", withPlaces(4, 2, a0[0], aEp), "×", Fw(7, 2, Ap), "+",
-       withPlaces(4, 2, a0[1], aEs), "×", Fw(7, 1, AS), "=", Fw(9, 0, A0), "mm^2");
+    WR(8, " A0=Ac+αEp×Ap+αEs×As=", withPlaces(9, 0, a0[2], Ac), "+", withPlaces(4, 2, a0[0], aEp), "×",
+       Fw(7, 2, Ap), "+", withPlaces(4, 2, a0[1], aEs), "×", Fw(7, 1, AS), "=", Fw(9, 0, A0), "mm^2");
     WR(9, R"(③换算截面面积\\[5pt])");
-    WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", withPlaces(5, 2, a0[0], aEp), R"(\times)",
-       Fw(7, 2, Ap), "+", withPlaces(5, 2, a0[1], aEs), R"(\times)", Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+    WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", withPlaces(9, 0, a0[2], Ac), "+",
+       withPlaces(5, 2, a0[0], aEp), R"(\times)", Fw(7, 2, Ap), "+", withPlaces(5, 2, a0[1], aEs), R"(\times)",
+       Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
     s.Ac = Ac;
     s.A0 = A0;
 }
@@ -616,7 +645,10 @@ bool firstLossLines(const Member& m, Losses& l) {
 // in both reports.
 void afterFirstLossLines(const Member& m, const Section& s, Losses& l) {
     const REAL scon = l.scon, slI = l.slI, Ap = m.Ap, AS = m.AS, ap = m.ap, Ac = s.Ac, yd = s.yd;
-    const REAL Np0I = (scon - slI) * Ap;
+    // in double of A_p as its lines print it: to the newton it is past a
+    // float's digits, and A_p's float (2039.68005 for 2039.68) moved it by
+    // 0.1 N, past what any places of sigma_lI give
+    const double Np0I = (double(scon) - double(slI)) * printedAt(Ap, 2);
     const REAL yp = yd - ap;
     const REAL rho = (Ap + AS) / s.A0;
     WR(8, " 扣除第一批预应力损失后：");
@@ -656,9 +688,18 @@ void afterFirstLossLines(const Member& m, const Section& s, Losses& l) {
     // stage below.
     const REAL spc = NpI / Ac + NpI * epn * epn / s.I0;
     WR(9, R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])");
-    WR(9, R"($\sigma_{pcI}=\frac{N_{pI}}{A_c}+\frac{N_{pI}y_p}{I_0}y_p=\frac{)", Fw(9, 0, NpI), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", substitutedValue(6, 1, epn), "}{", texScaled(s.I0),
-       R"(}\times)", substitutedValue(5, 1, epn), "=", Fw(12, 2, spc), R"(N/mm^2$\\[9pt])");
+    // y_p, N_pI and A_c with the places sigma_pcI is redone from (351.0 for
+    // y_p gave 20.44 beside the 20.43 printed)
+    const double i0 = scaledValue(s.I0, 5);
+    const std::vector<int> sp = substitutedPlaces(
+        {substitutedValue(6, 1, epn).d, 0, 0}, spc, 2, [&](const std::vector<int>& p) {
+            const double y = printedAt(epn, p[0]), N = printedAt(NpI, p[1]);
+            return N / printedAt(Ac, p[2]) + N * y / i0 * y;
+        });
+    const Field N = withPlaces(9, 0, sp[1], NpI), y = withPlaces(6, 1, sp[0], epn);
+    WR(9, R"($\sigma_{pcI}=\frac{N_{pI}}{A_c}+\frac{N_{pI}y_p}{I_0}y_p=\frac{)", N, "}{", withPlaces(9, 0, sp[2], Ac),
+       R"(}+\frac{)", N, R"(\times)", y, "}{", texScaled(s.I0), R"(}\times)", withPlaces(5, 1, sp[0], epn), "=",
+       Fw(12, 2, spc), R"(N/mm^2$\\[9pt])");
     // The inputs give no strength at tensioning: the grade's own stands for
     // f'_cu, as for f'_ck and f'_tk below.
     WR(8, " 张拉时混凝土立方体抗压强度F\"cu取强度等级值", Iw(2, m.ICS), "MPa");
@@ -806,9 +847,9 @@ bool decompressionLines(const Member& m, const Section& s, const Losses& l, Serv
        R"(\times)", Fw(7, 2, Ap), R"(\times)", withPlaces(6, 1, en[1], epn), "-", withPlaces(7, 2, en[2], sl5),
        R"(\times)", Fw(9, 1, AS), R"(\times)", withPlaces(6, 1, en[3], ysn), "}{", Fw(12, 0, NpII), "}=",
        Fw(7, 1, epnII), R"(mm$\\[9pt])");
-    WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{)", Fw(9, 0, NpII), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(s.I0),
-       R"(}\times)", substitutedValue(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
+    const StressFields f = stressFields(NpII, Ac, epnII, 7, epn, 5, s.I0, spcII);
+    WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{)", f.N, "}{", f.Ac, R"(}+\frac{)",
+       f.N, R"(\times)", f.e, "}{", texScaled(s.I0), R"(}\times)", f.y, "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
     decompressionSheetLines(dec);
     v = {NpII, epnII, spcII, sp0, Np0};
     // The tendon stress at decompression cannot pass the steel's strength:
@@ -842,9 +883,9 @@ bool crackedUnderMk(const Member& m, const Section& s, const Losses& l, const Se
     WR(9, R"(受拉边缘混凝土的法向应力：\\[5pt])");
     WR(9, R"($\sigma_{ck}=\frac{M_k}{W_0}=\frac{)", Fw(9, 2, m.Mk), R"(\times10^6}{)", Fw(10, 0, s.W0), "}=",
        Fw(7, 2, sck), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{)", Fw(9, 0, NpII), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(s.I0),
-       R"(}\times)", substitutedValue(5, 1, s.yd), "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
+    const StressFields f = stressFields(NpII, Ac, epnII, 7, s.yd, 5, s.I0, spcb);
+    WR(9, R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{)", f.N, "}{", f.Ac, R"(}+\frac{)",
+       f.N, R"(\times)", f.e, "}{", texScaled(s.I0), R"(}\times)", f.y, "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", past.term(7, sck), "-", past.term(7, spcb), "=", past.printedTotal(7),
        R"(N/mm^2$\\[9pt])");
     if (tension <= 0.0f) {

@@ -164,8 +164,10 @@ void sectionProperties(Beam& s) {
     s.W0 = s.I0 / s.y0;
     // W_0 to the five digits its line redoes to from y_0 (417.2 for 417.186
     // moved it by 3e-5); the lines after take it whole
-    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0Shown), "/", substitutedValue(5, 1, s.y0, 5.0e-6), "=", texScaled(s.W0),
-       R"(mm^3$\\[9pt])");
+    const double i0 = printedAt(s.I0Shown, 0);
+    const Field y0 = substitutedFor(substitutedValue(5, 1, s.y0, 5.0e-6), s.W0, scaledPlaces(s.W0, 5),
+                                    [&](double y) { return i0 / y; });
+    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0Shown), "/", y0, "=", texScaled(s.W0), R"(mm^3$\\[9pt])");
 }
 
 // sigma_l4 by steel and relaxation class (fptk as the steel's class), each
@@ -262,7 +264,12 @@ REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const LayerNames& n) {
 
 REAL reinforcementRatio(const Beam& s, REAL ap, REAL as, const char* symbol, const char* plain) {
     const REAL r = (ap + as) / s.A0;
-    WR(9, "$", symbol, Fw(7, 2, ap), "+", Fw(7, 1, as), ")/", Fw(9, 0, s.A0), "=", close(7, 5, r), "$", kEnd9);
+    // A_0 with the places the ratio is redone from (212343 for 212342.6 put
+    // its sixth digit out)
+    const Field shown = close(7, 5, r);
+    const double steel = printedAt(ap, 2) + printedAt(as, 1);
+    const Field area = substitutedFor(Fw(9, 0, s.A0), r, shown.d, [&](double a) { return steel / a; });
+    WR(9, "$", symbol, Fw(7, 2, ap), "+", Fw(7, 1, as), ")/", area, "=", shown, "$", kEnd9);
     WR(8, plain, close(6, 5, r));
     return r;
 }
@@ -577,8 +584,15 @@ void crackWidthOfTheSteelStress(Beam& s, REAL ssk) {
     }
     const REAL psi0 = crackStrainFactor(s.ftk, rte, ssk);
     const REAL psi = heldCrackStrainFactor(psi0);
+    // rho_te and sigma_sk with the places psi is redone from
+    const Field psiShown = close(6, 4, psi0), rLeast = close(7, 5, rte), sLeast = close(5, 1, ssk);
+    const std::vector<int> pp =
+        substitutedPlaces({rLeast.d, sLeast.d}, psi0, psiShown.d, [&](const std::vector<int>& p) {
+            return 1.1 - 0.65 * printedAt(s.ftk, 2) / (printedAt(rte, p[0]) * printedAt(ssk, p[1]));
+        });
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, s.ftk), "}{",
-       close(7, 5, rte), R"(\times)", close(5, 1, ssk), "}=", close(6, 4, psi0), "$", kEnd9);
+       withPlaces(rLeast.w, rLeast.d, pp[0], rte), R"(\times)", withPlaces(sLeast.w, sLeast.d, pp[1], ssk), "}=",
+       psiShown, "$", kEnd9);
     if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
     if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
     WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
@@ -841,9 +855,18 @@ REAL crackedShortTermStiffness(const Beam& s) {
        substitutedFor(close(7, 1, s.h0), gf, gfShown.d, [&](double h) { return flange / (s.IB * h); }), "}=", gfShown,
        "$", kEnd9);
     const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
-    WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", close(5, 2, s.aEp),
-       R"(\times)", close(7, 5, rho), R"(})\times(1+0.45\times)", close(5, 3, gf), ")-0.7=", close(5, 3, om), "$",
-       kEnd9);
+    // alpha_Ep, rho and gamma_f with the places omega is redone from (their
+    // five digits put omega's sixth out)
+    const Field omShown = close(5, 3, om), aLeast = close(5, 2, s.aEp), rLeast = close(7, 5, rho),
+                gLeast = close(5, 3, gf);
+    const std::vector<int> o =
+        substitutedPlaces({aLeast.d, rLeast.d, gLeast.d}, om, omShown.d, [&](const std::vector<int>& p) {
+            const double ratio = printedAt(s.aEp, p[0]) * printedAt(rho, p[1]);
+            return (1.0 + 0.21 / ratio) * (1.0 + 0.45 * printedAt(gf, p[2])) - 0.7;
+        });
+    WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)",
+       withPlaces(aLeast.w, aLeast.d, o[0], s.aEp), R"(\times)", withPlaces(rLeast.w, rLeast.d, o[1], rho),
+       R"(})\times(1+0.45\times)", withPlaces(gLeast.w, gLeast.d, o[2], gf), ")-0.7=", omShown, "$", kEnd9);
     const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
     const REAL kcr = cs.kappaUsed;
     // M_cr with the places kappa_cr is redone from (15.1146 / 50.40 gave
@@ -899,8 +922,15 @@ void deflection(Beam& s) {
     }
     WR(9, R"(长期刚度,\ 预应力混凝土受弯构件取$\theta =2.0$（GB50010-2010第7.2.5条）\\[9pt])");
     const REAL B = s.XMK * Bs / (s.XMQ * (2.0f - 1.0f) + s.XMK);
+    // B_s with the digits B is redone from (its six put B's sixth out)
+    const double mk = printedAt(s.XMK, 2), share = mk / (printedAt(s.XMQ, 2) + mk);
+    const int bPlaces = scaledPlaces(B, 6);
+    int sig = 6;
+    while (sig < 6 + kMostExtraPlaces && !redoesToReal(share * scaledValue(Bs, sig), printedAt(B, bPlaces), bPlaces))
+        ++sig;
+    if (!redoesToReal(share * scaledValue(Bs, sig), printedAt(B, bPlaces), bPlaces)) sig = 6;
     WR(9, R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=\frac{)", Fw(12, 2, s.XMK), "}{", Fw(6, 2, s.XMQ), "+",
-       Fw(12, 2, s.XMK), R"(}\times)", texScaled(Bs, 6), "=", texScaled(B, 6), R"(N\bullet mm^2$\\[9pt])");
+       Fw(12, 2, s.XMK), R"(}\times)", texScaled(Bs, sig), "=", texScaled(B, 6), R"(N\bullet mm^2$\\[9pt])");
     WR(9, R"(荷载作用下构件长期挠度（按简支构件承受均布荷载，$f_l=\frac{5M_kl^2_0}{48B}$）：\\[5pt])");
     WR(8, " 挠度按简支构件均布荷载5Mkl0^2/(48B),θ=2.0(第7.2.5条);反拱按EcI0并乘长期增大系数2(第7.2.6条)");
     const REAL l0 = s.XL * 1000.0f;

@@ -1376,5 +1376,36 @@ TEST_F(Zun103, PlasticityCoefficientDepthHeld) {
     }
 }
 
+// Members whose area, centroid, self-weight and force lines once printed A_p
+// to its tenth, A_n or S_0 short of the places the line needs: each line
+// read to its last place.
+TEST_F(Zun103, SectionAndForceLinesTakeThePlacesTheyAreRedoneFrom) {
+    const std::vector<InputCase<In>> cases = {
+        {"an inverted T, A_p 1858.89 in two tendons", [](In& v) {
+             v.IB = 250; v.IH = 900; v.IBB = 0; v.IHFA = 0; v.IBF = 741; v.IHF = 101; v.IAP = 85; v.IAPB = 572;
+             v.IA = 46; v.IAB = 47; v.IDG = 45; v.ICS = 55; v.ISS = 500; v.JSS = 1470; v.IT = 6; v.KD = 5; v.KSC = 1;
+             v.AP = 1858.89f; v.APB = 158.1f; v.JZS = 2; v.AS = 1048.8f; v.ASB = 0.0f; v.CK = 0.0015f;
+             v.CMU = 0.55f; v.EP = 195000.0f; v.PSI = 0.7f; v.RC = 15.0f; v.THE = 0.4f; v.XL = 14.75f;
+             v.XLENG = 15.15f; v.GK = 12.96f; v.QK = 8.64f;
+         }},
+        {"a T beam with no bars, A_p 916.04", [](In& v) {
+             v.IB = 200; v.IH = 500; v.IBB = 644; v.IHFA = 106; v.IBF = 0; v.IHF = 0; v.IAP = 134; v.IAPB = 257;
+             v.IA = 37; v.IAB = 41; v.IDG = 70; v.ICS = 45; v.ISS = 500; v.JSS = 1720; v.IT = 5; v.KD = 1; v.KSC = 1;
+             v.AP = 916.04f; v.APB = 106.0f; v.JZS = 1; v.AS = 0.0f; v.ASB = 0.0f; v.CK = 0.001f; v.CMU = 0.25f;
+             v.EP = 200000.0f; v.PSI = 0.5f; v.RC = 30.0f; v.THE = 1.5f; v.XL = 11.75f; v.XLENG = 12.15f;
+             v.GK = 5.59f; v.QK = 3.73f;
+         }},
+        {"a deep narrow inverted T, threaded bars", [](In& v) {
+             v.IB = 150; v.IH = 1200; v.IBB = 0; v.IHFA = 0; v.IBF = 323; v.IHF = 173; v.IAP = 80; v.IAPB = 956;
+             v.IA = 40; v.IAB = 43; v.IDG = 70; v.ICS = 60; v.ISS = 335; v.JSS = 1080; v.IT = 5; v.KD = 3; v.KSC = 1;
+             v.AP = 1781.24f; v.APB = 0.0f; v.JZS = 2; v.AS = 441.3f; v.ASB = 0.0f; v.CK = 0.0015f; v.CMU = 0.15f;
+             v.EP = 200000.0f; v.PSI = 0.75f; v.RC = 20.0f; v.THE = 0.4f; v.XL = 7.25f; v.XLENG = 7.25f;
+             v.GK = 55.17f; v.QK = 36.78f;
+         }},
+    };
+    const auto rows = rowsNamed(kRedone103, {"A_0", "N_p", "N_pI", "N_pt", "S_0", "g", "y_0"});
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, rows, 7,
+                    RedoReading{.every = true, .strict = true, .real = true});
+}
 }  // namespace
 }  // namespace woj::test

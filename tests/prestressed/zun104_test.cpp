@@ -1185,5 +1185,48 @@ TEST_F(Zun104, EveryLineRedoesFromWhatItPrints) {
                     RedoReading{.strict = true});
 }
 
+// Beams whose area and stress lines once printed an operand short of the
+// places the line needs (each failed with the places its site kept), read
+// every one to its last place.
+TEST_F(Zun104, AreaAndStressLinesTakeThePlacesTheyAreRedoneFrom) {
+    const std::vector<InputCase<In>> cases = {
+        {"A_n: A_c and alpha_Es beside A_s 1989.1", [](In& v) {
+             v.IB = 200; v.IH = 400; v.AD = 100.5f; v.IA = 40; v.IC = 25; v.ICS = 35; v.ISS = 500; v.JSS = 980;
+             v.KSC = 0; v.NA = 3; v.IT = 20; v.ARP = 1247.49f; v.AS = 1989.1f; v.DEQ = 12.7f; v.EP = 200000.0f;
+             v.PSI = 0.5f; v.XL = 6.75f; v.XLENG = 6.95f; v.XMQ = 132.2f;
+         }},
+        {"A_0 and sigma_pcII of a deep narrow beam", [](In& v) {
+             v.IB = 200; v.IH = 1200; v.AD = 55.5f; v.IA = 33; v.IC = 32; v.ICS = 60; v.ISS = 400; v.JSS = 1080;
+             v.KSC = 0; v.NA = 6; v.IT = 20; v.ARP = 2843.25f; v.AS = 1309.4f; v.DEQ = 14.25f; v.EP = 205000.0f;
+             v.PSI = 0.6f; v.XL = 8.75f; v.XLENG = 8.95f; v.XMQ = 487.09f;
+         }},
+        {"A_0: A_c to its tenth, no bars", [](In& v) {
+             v.IB = 300; v.IH = 600; v.AD = 80.5f; v.IA = 42; v.IC = 21; v.ICS = 50; v.ISS = 400; v.JSS = 980;
+             v.KSC = 0; v.NA = 1; v.IT = 10; v.ARP = 922.25f; v.AS = 0.0f; v.DEQ = 14.25f; v.EP = 195000.0f;
+             v.PSI = 0.6f; v.XL = 5.0f; v.XLENG = 5.0f; v.XMQ = 85.22f;
+         }},
+        {"sigma_pcI: y_p past its tenth", [](In& v) {
+             v.IB = 300; v.IH = 800; v.AD = 39.0f; v.IA = 43; v.IC = 24; v.ICS = 45; v.ISS = 335; v.JSS = 1570;
+             v.KSC = 0; v.NA = 1; v.IT = 0; v.ARP = 1423.11f; v.AS = 0.0f; v.DEQ = 10.0f; v.EP = 195000.0f;
+             v.PSI = 0.8f; v.XL = 10.5f; v.XLENG = 11.0f; v.XMQ = 896.26f;
+         }},
+        {"sigma_pc of a shallow beam", [](In& v) {
+             v.IB = 250; v.IH = 300; v.AD = 104.0f; v.IA = 38; v.IC = 25; v.ICS = 60; v.ISS = 400; v.JSS = 980;
+             v.KSC = 0; v.NA = 6; v.IT = 25; v.ARP = 1132.63f; v.AS = 187.1f; v.DEQ = 14.25f; v.EP = 205000.0f;
+             v.PSI = 0.8f; v.XL = 12.25f; v.XLENG = 12.75f; v.XMQ = 71.9f;
+         }},
+        {"N_p0I: A_p 2039.68 as printed", [](In& v) {
+             v.IB = 500; v.IH = 700; v.AD = 51.5f; v.IA = 39; v.IC = 33; v.ICS = 35; v.ISS = 335; v.JSS = 1720;
+             v.KSC = 1; v.NA = 3; v.IT = 0; v.ARP = 2039.68f; v.AS = 0.0f; v.DEQ = 20.0f; v.EP = 195000.0f;
+             v.PSI = 0.72f; v.XL = 12.5f; v.XLENG = 12.5f; v.XMQ = 182.85f;
+         }},
+    };
+    const auto rows =
+        rowsNamed(kRedone104, {"A_n", "A_0", "A_0, brief", "sigma_pcI", "sigma_pc", "sigma_pcII", "N_p0I"});
+    // a member its tensioning stage refuses, or one uncracked under M_k,
+    // prints the lines before sigma_pcII and sigma_pc alone
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, rows, 5,
+                    RedoReading{.every = true, .strict = true, .real = true});
+}
 }  // namespace
 }  // namespace woj::test

@@ -1276,7 +1276,9 @@ TEST_F(Zun101TBeam, WidthLinesTakeAAndH0AsTheResultantLinePrintsThem) {
         EXPECT_EQ(zn[4].value, h[2].value) << z;
         EXPECT_EQ(zn[7].value, h[2].value) << z;
         const std::string g = lineWith(u9, R"($\gamma^’_f=\frac{(b^’_f-b)h^’_f}{bh_0}=\frac{()");
-        if (!g.empty()) EXPECT_EQ(printedNumbers(g, R"({bh_0}=\frac{()").at(4).value, h[2].value) << g;
+        if (!g.empty()) {
+            EXPECT_EQ(printedNumbers(g, R"({bh_0}=\frac{()").at(4).value, h[2].value) << g;
+        }
         const std::string e = lineWith(u9, R"($e<e_{min}=)");
         if (!e.empty()) {
             eMin = true;
@@ -2364,6 +2366,52 @@ TEST_F(Zun101, EveryLineRedoesFromWhatItPrints) {
                     RedoReading{.strict = true});
 }
 
+// Beams whose lines once printed an operand short of the places the line
+// needs (eps_cu 0.0033 for 0.00325, gamma_m 1.44 for 1.4356, B_s to six
+// digits, A for g = 25 A to four places): each line read to its last place.
+TEST_F(Zun101, LinesTakeThePlacesTheyAreRedoneFrom) {
+    const std::vector<InputCase<In>> cases = {
+        {"B, omega, rho and xi_b of a C55 inverted T", [](In& v) {
+             v.IB = 250; v.IH = 750; v.IBB = 0; v.HFA = 0.0f; v.IBF = 337; v.HF = 84.0f; v.AD = 78.0f; v.IAPB = 62;
+             v.IA = 34; v.IAB = 47; v.ICS = 55; v.ISS = 335; v.JSS = 800; v.KSC = 1; v.NA = 1; v.IT = 10;
+             v.ARP = 627.49f; v.APB = 0.0f; v.AS = 2417.2f; v.ASB = 739.4f; v.SCC = 0.7f; v.DEQ = 20.0f;
+             v.EP = 200000.0f; v.PSI = 0.8f; v.XL = 10.75f; v.XLENG = 10.75f; v.XM = 593.006f; v.XMK = 489.23f;
+             v.XMQ = 358.63f;
+         }},
+        {"g and psi of a T beam", [](In& v) {
+             v.IB = 300; v.IH = 1000; v.IBB = 871; v.HFA = 59.0f; v.IBF = 0; v.HF = 0.0f; v.AD = 74.5f; v.IAPB = 40;
+             v.IA = 41; v.IAB = 45; v.ICS = 50; v.ISS = 400; v.JSS = 980; v.KSC = 0; v.NA = 2; v.IT = 20;
+             v.ARP = 871.06f; v.APB = 0.0f; v.AS = 2027.9f; v.ASB = 0.0f; v.SCC = 0.8f; v.DEQ = 12.7f;
+             v.EP = 200000.0f; v.PSI = 0.8f; v.XL = 8.0f; v.XLENG = 8.5f; v.XM = 938.53f; v.XMK = 776.42f;
+             v.XMQ = 586.46f;
+         }},
+        {"W_0 and gamma of an I beam", [](In& v) {
+             v.IB = 250; v.IH = 700; v.IBB = 878; v.HFA = 126.5f; v.IBF = 528; v.HF = 122.0f; v.AD = 45.0f;
+             v.IAPB = 51; v.IA = 44; v.IAB = 37; v.ICS = 50; v.ISS = 400; v.JSS = 1960; v.KSC = 1; v.NA = 6; v.IT = 35;
+             v.ARP = 1413.03f; v.APB = 0.0f; v.AS = 0.0f; v.ASB = 993.9f; v.SCC = 0.9f; v.DEQ = 10.0f;
+             v.EP = 205000.0f; v.PSI = 0.5f; v.XL = 15.0f; v.XLENG = 15.5f; v.XM = 630.317f; v.XMK = 470.86f;
+             v.XMQ = 264.68f;
+         }},
+        {"gamma and rho' of an I beam with top tendons", [](In& v) {
+             v.IB = 250; v.IH = 900; v.IBB = 865; v.HFA = 88.0f; v.IBF = 743; v.HF = 94.0f; v.AD = 41.5f; v.IAPB = 50;
+             v.IA = 33; v.IAB = 35; v.ICS = 55; v.ISS = 335; v.JSS = 1230; v.KSC = 1; v.NA = 5; v.IT = 20;
+             v.ARP = 1200.67f; v.APB = 182.3f; v.AS = 122.2f; v.ASB = 0.0f; v.SCC = 0.9f; v.DEQ = 10.0f;
+             v.EP = 200000.0f; v.PSI = 0.8f; v.XL = 5.0f; v.XLENG = 45.0f; v.XM = 559.225f; v.XMK = 428.93f;
+             v.XMQ = 268.07f;
+         }},
+        {"B, omega and psi of a rectangle with top tendons", [](In& v) {
+             v.IB = 300; v.IH = 700; v.IBB = 0; v.HFA = 0.0f; v.IBF = 0; v.HF = 0.0f; v.AD = 54.0f; v.IAPB = 63;
+             v.IA = 29; v.IAB = 31; v.ICS = 35; v.ISS = 400; v.JSS = 800; v.KSC = 0; v.NA = 1; v.IT = 0;
+             v.ARP = 1827.82f; v.APB = 658.8f; v.AS = 0.0f; v.ASB = 457.9f; v.SCC = 0.9f; v.DEQ = 25.0f;
+             v.EP = 205000.0f; v.PSI = 0.72f; v.XL = 12.75f; v.XLENG = 12.75f; v.XM = 807.403f; v.XMK = 610.69f;
+             v.XMQ = 458.15f;
+         }},
+    };
+    const auto rows = rowsNamed(kRedone101, {"B", "W_0", "g", "g, brief", "gamma", "gamma, brief", "omega", "psi",
+                                             "rho", "rho'", "xi_b"});
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, rows, 8,
+                    RedoReading{.every = true, .strict = true, .real = true});
+}
 }  // namespace
 }  // namespace woj::test
 
