@@ -77,9 +77,10 @@ bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L,
     };
     // and A_p with the places it needs beside them (2140.8 for 2140.84 put
     // N_pt 12 N out)
-    const std::vector<int> pt = substitutedPlaces({2, 1}, Npt, 0, [&](const std::vector<int>& q) {
-        return (con - printedAt(L.sl2, q[0])) * printedAt(Ap, q[1]);
-    });
+    const std::vector<int> pt =
+        placesFoundOrSearched({sl2For(1).d, 1}, {2, 1}, Npt, 0, [&](const std::vector<int>& q) {
+            return (con - printedAt(L.sl2, q[0])) * printedAt(Ap, q[1]);
+        });
     WR(9, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=()", sconField(L.scon), "-", withPlaces(6, 2, pt[0], L.sl2),
        R"()\times)", withPlaces(7, 1, pt[1], Ap), "=", Fw(12, 0, Npt), R"(N$\\[9pt])");
     WR(8, " 5)施工阶段混凝土应力验算");
@@ -506,9 +507,12 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     // sigma_lI and A_p with the places N_pI is redone from (98.26 put it 51 N
     // out, an A_p of 921.0 for 920.96 40 N)
     const double con = printedValue(sconField(r.scon));
-    const std::vector<int> pI = substitutedPlaces({2, 1}, r.NpI / 1.0e6, 4, [&](const std::vector<int>& q) {
+    const auto redoNpI = [&](const std::vector<int>& q) {
         return (con - printedAt(r.slI, q[0])) * printedAt(s.Ap, q[1]) / 1.0e6;
-    });
+    };
+    const Field slIAlone = substitutedFor(Fw(6, 2, r.slI), r.NpI / 1.0e6, 4,
+                                          [&](double v) { return (con - v) * printedAt(s.Ap, 1) / 1.0e6; });
+    const std::vector<int> pI = placesFoundOrSearched({slIAlone.d, 1}, {2, 1}, r.NpI / 1.0e6, 4, redoNpI);
     WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", sconField(r.scon), "-", withPlaces(6, 2, pI[0], r.slI),
        R"()\times)", withPlaces(7, 1, pI[1], s.Ap), "=", Fw(8, 4, r.NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
     WR(9, "$e_{pnI}=y_n-a_p=", Fw(6, 1, p.yn), "-", Iw(3, s.ap), "=", Fw(8, 1, r.epnI), R"(mm$\\[9pt])");
@@ -612,9 +616,12 @@ bool normalSectionCrack(const Losses& L, const SectionProperties& p, const Ducte
     // (1039.4 and 172.8 put N_p back rounded).
     // A_p and A_s with the places it needs beside them (2140.8 for 2140.84
     // put N_p 9 N out)
-    const std::vector<int> np = substitutedPlaces({2, 2, 1, 1}, Np, 0, [&](const std::vector<int>& q) {
+    const auto redoNp = [&](const std::vector<int>& q) {
         return printedAt(L.spII, q[0]) * printedAt(AP, q[2]) - printedAt(L.sl5, q[1]) * printedAt(AS, q[3]);
-    });
+    };
+    const std::vector<int> stresses =
+        substitutedPlaces({2, 2}, Np, 0, [&](const std::vector<int>& q) { return redoNp({q[0], q[1], 1, 1}); });
+    const std::vector<int> np = placesFoundOrSearched({stresses[0], stresses[1], 1, 1}, {2, 2, 1, 1}, Np, 0, redoNp);
     WR(9, R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)", withPlaces(7, 2, np[0], L.spII), R"(\times)",
        withPlaces(7, 1, np[2], AP), "-", withPlaces(7, 2, np[1], L.sl5), R"(\times)", withPlaces(7, 1, np[3], AS), "=",
        Fw(12, 0, Np), R"(N$\\[9pt])");

@@ -513,11 +513,14 @@ void areaLines(const Member& m, Section& s) {
     // 6.349 of C35 gave 217945.2 beside the 217946 printed)
     // and A_c with those it needs beside them (359260 for 359259.52 put A_0
     // a unit out)
-    const std::vector<int> a0 = substitutedPlaces(
-        {substitutedValue(4, 2, aEp).d, substitutedValue(4, 2, aEs).d, 0}, A0, 0, [&](const std::vector<int>& p) {
-            return printedAt(Ac, p[2]) + printedAt(aEp, p[0]) * printedAt(Ap, 2) +
-                   printedAt(aEs, p[1]) * printedAt(AS, 1);
-        });
+    const auto redoA0 = [&](const std::vector<int>& p) {
+        return printedAt(Ac, p[2]) + printedAt(aEp, p[0]) * printedAt(Ap, 2) + printedAt(aEs, p[1]) * printedAt(AS, 1);
+    };
+    const std::vector<int> ratios = substitutedPlaces(
+        {substitutedValue(4, 2, aEp).d, substitutedValue(4, 2, aEs).d}, A0, 0,
+        [&](const std::vector<int>& p) { return redoA0({p[0], p[1], 0}); });
+    const std::vector<int> a0 = placesFoundOrSearched(
+        {ratios[0], ratios[1], 0}, {substitutedValue(4, 2, aEp).d, substitutedValue(4, 2, aEs).d, 0}, A0, 0, redoA0);
     WR(8, " ③换算截面面积");
     WR(8, " A0=Ac+αEp×Ap+αEs×As=", withPlaces(9, 0, a0[2], Ac), "+", withPlaces(4, 2, a0[0], aEp), "×",
        Fw(7, 2, Ap), "+", withPlaces(4, 2, a0[1], aEs), "×", Fw(7, 1, AS), "=", Fw(9, 0, A0), "mm^2");
@@ -645,17 +648,21 @@ bool firstLossLines(const Member& m, Losses& l) {
 // in both reports.
 void afterFirstLossLines(const Member& m, const Section& s, Losses& l) {
     const REAL scon = l.scon, slI = l.slI, Ap = m.Ap, AS = m.AS, ap = m.ap, Ac = s.Ac, yd = s.yd;
-    // in double of A_p as its lines print it: to the newton it is past a
-    // float's digits, and A_p's float (2039.68005 for 2039.68) moved it by
-    // 0.1 N, past what any places of sigma_lI give
-    const double Np0I = (double(scon) - double(slI)) * printedAt(Ap, 2);
     const REAL yp = yd - ap;
     const REAL rho = (Ap + AS) / s.A0;
     WR(8, " 扣除第一批预应力损失后：");
     // sigma_con and sigma_lI with the places N_p0I is redone from
-    const std::vector<int> np = substitutedPlaces({2, 2}, Np0I, 0, [&](const std::vector<int>& p) {
+    const auto redo = [&](const std::vector<int>& p) {
         return (printedAt(scon, p[0]) - printedAt(slI, p[1])) * printedAt(Ap, 2);
-    });
+    };
+    // Where no places give the float's N_p0I, it is worked in double of A_p
+    // as its lines print it: to the newton it is past a float's digits, and
+    // A_p's float (2039.68005 for 2039.68) moved it by 0.1 N.
+    const REAL single = (scon - slI) * Ap;
+    const std::vector<int> least{2, 2}, found = substitutedPlaces(least, single, 0, redo);
+    const bool redoes = redoesToReal(redo(found), printedAt(single, 0), 0);
+    const double Np0I = redoes ? double(single) : (double(scon) - double(slI)) * printedAt(Ap, 2);
+    const std::vector<int> np = redoes ? found : substitutedPlaces(least, Np0I, 0, redo);
     const std::string netI = rec(withPlaces(8, 2, np[0], scon), "-", withPlaces(7, 2, np[1], slI));
     WR(8, " Np0I=(σcon-σlI)Ap=(", netI, ")×", Fw(7, 2, Ap), "=", Fw(12, 0, Np0I), "N");
     WR(8, " 配筋率ρ=(Ap+As)/A0=", Fw(6, 5, rho));

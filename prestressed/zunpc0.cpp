@@ -542,4 +542,11 @@ int selfWeightLines(const SelfWeightMoment& w, const char* lead, const char* are
     return places;
 }
 
+std::vector<int> placesFoundOrSearched(const std::vector<int>& found, const std::vector<int>& least, double result,
+                                       int resultPlaces,
+                                       const std::function<double(const std::vector<int>& places)>& REDO) {
+    if (redoesToReal(REDO(found), printedAt(result, resultPlaces), resultPlaces)) return found;
+    return substitutedPlaces(least, result, resultPlaces, REDO);
+}
+
 }  // namespace woj
