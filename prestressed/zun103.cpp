@@ -201,15 +201,18 @@ void secondMomentLines(const DuctedSection& s, const SectionProperties& p, REAL 
        R"(mm^4$\\[9pt])");
 }
 
-// A_0 on the sheet: A_n, alpha_Ep and A_p with the places it is redone from
-// (153248 + 5.775 x 2140.84 gave 165611.4 beside the 165610 printed).
-void transformedAreaLine(const DuctedSection& s, const SectionProperties& p, REAL aEp) {
+// A_0 in both reports: A_n, alpha_Ep and A_p with the places it is redone
+// from (153248 + 5.775 x 2140.84 gave 165611.4 beside the 165610 printed).
+void transformedAreaLines(const DuctedSection& s, const SectionProperties& p, REAL aEp) {
     const std::vector<int> a = substitutedPlaces(
         {0, substitutedValue(5, 2, aEp).d, 2}, p.A0, 0, [&](const std::vector<int>& q) {
             return printedAt(p.An, q[0]) + printedAt(aEp, q[1]) * printedAt(s.Ap, q[2]);
         });
     WR(9, R"($A_0=A_n+\alpha_{Ep}A_p=)", withPlaces(9, 0, a[0], p.An), "+", withPlaces(5, 2, a[1], aEp), R"(\times)",
        withPlaces(7, 2, a[2], s.Ap), "=", Fw(9, 0, p.A0), R"(mm^2$\\[9pt])");
+    WR(8, " ③换算截面面积");
+    WR(8, " A0=An+αEp×Ap=", withPlaces(9, 0, a[0], p.An), "+", withPlaces(4, 2, a[1], aEp), "×",
+       withPlaces(7, 2, a[2], s.Ap), "=", Fw(9, 0, p.A0), "mm^2");
 }
 
 // S_0 and y_0 on the sheet, each operand with the places its line is redone
@@ -271,9 +274,7 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
     WR(9, R"($A_n=A_c+\alpha_{Es}(A_s+A^,_s)=)", withPlaces(9, 0, an[0], p.Ac), "+", withPlaces(5, 2, an[1], aEs),
        R"(\times()", Fw(7, 1, s.As),
        "+", Fw(7, 1, s.Asp), ")=", Fw(9, 0, p.An), R"(mm^2$\\[9pt])");
-    transformedAreaLine(s, p, aEp);
-    WR(8, " ③换算截面面积");
-    WR(8, " A0=An+αEp×Ap=", Fw(9, 0, p.An), "+", ratio(4, aEp), "×", Fw(7, 2, s.Ap), "=", Fw(9, 0, p.A0), "mm^2");
+    transformedAreaLines(s, p, aEp);
 
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
     WR(9, R"($y_n=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)",

@@ -1403,7 +1403,7 @@ TEST_F(Zun103, SectionAndForceLinesTakeThePlacesTheyAreRedoneFrom) {
              v.GK = 55.17f; v.QK = 36.78f;
          }},
     };
-    const auto rows = rowsNamed(kRedone103, {"A_0", "N_p", "N_pI", "N_pt", "S_0", "g", "y_0"});
+    const auto rows = rowsNamed(kRedone103, {"A_0", "A_0, brief", "N_p", "N_pI", "N_pt", "S_0", "g", "y_0"});
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, rows, 7,
                     RedoReading{.every = true, .strict = true, .real = true});
 }
