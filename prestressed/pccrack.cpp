@@ -1,15 +1,38 @@
 #include "prestressed/pccrack.h"
 
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
 namespace woj {
 
-void lowEccentricityLines(const PrestressedSteelStress& st, REAL h0) {
+std::vector<int> placesHolding(const std::vector<int>& least, std::size_t held, int heldPlaces, double result,
+                               int resultPlaces, const std::function<double(const std::vector<int>& places)>& REDO) {
+    if (heldPlaces == kFreePlaces) return substitutedPlaces(least, result, resultPlaces, REDO);
+    std::vector<int> p = substitutedPlaces(least, result, resultPlaces, [&](const std::vector<int>& q) {
+        std::vector<int> r(q);
+        r[held] = heldPlaces;
+        return REDO(r);
+    });
+    p[held] = heldPlaces;
+    return p;
+}
+
+std::vector<int> lowEccentricityPlaces(const PrestressedSteelStress& st, REAL h0, int h0Places) {
+    const double factor = st.eMin / h0;
+    // the factor to the places e_min is redone from with h_0 as printed
+    // (0.6433 put 300.3 x 0.6433 at 193.18 beside the 193.14 worked)
+    return placesHolding({1, 4}, 0, h0Places, st.eMin, 2, [&](const std::vector<int>& p) {
+        return printedAt(h0, p[0]) * printedAt(factor, p[1]);
+    });
+}
+
+void lowEccentricityLines(const PrestressedSteelStress& st, REAL h0, int h0Places) {
     if (!(st.e < st.eMin)) return;
+    const std::vector<int> p = lowEccentricityPlaces(st, h0, h0Places);
     WR(8, " e＜emin=h0×√(0.36(1-γ\"f)/0.87)=", Fw(8, 2, st.eMin), "mm,取e=emin(e更小时σsk随弯矩减小反而增大)");
-    WR(9, R"($e<e_{min}=h_0\sqrt{0.36(1-\gamma^’_f)/0.87}=)", Fw(6, 1, h0), R"(\times)",
-       Fw(6, 4, st.eMin / h0), "=", Fw(8, 2, st.eMin), R"(mm$，取$e=e_{min}$（$e$更小时式(7.1.4-10)的)",
+    WR(9, R"($e<e_{min}=h_0\sqrt{0.36(1-\gamma^’_f)/0.87}=)", withPlaces(6, 1, p[0], h0), R"(\times)",
+       withPlaces(6, 4, p[1], st.eMin / h0), "=", Fw(8, 2, st.eMin), R"(mm$，取$e=e_{min}$（$e$更小时式(7.1.4-10)的)",
        R"($\sigma_{sk}$随弯矩减小反而增大）\\[9pt])");
 }
 

@@ -3,7 +3,10 @@
 // of basis/prestressing.h. They write on the two report units (8 and 9).
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "basis/prestressing.h"
 #include "report/crackverdict.h"   // crackWidthVerdict
@@ -11,9 +14,22 @@
 
 namespace woj {
 
+// A value a line before printed with its places (the resultant's line its
+// h_0): the lines after substitute it so, and take for their other
+// operands the places they then need. kFreePlaces: no line printed it yet,
+// a line takes the fewest it needs.
+inline constexpr int kFreePlaces = -1;
+// substitutedPlaces (report/places.h) with operand HELD at HELDPLACES
+// (kFreePlaces: found with the others, as substitutedPlaces finds them).
+std::vector<int> placesHolding(const std::vector<int>& least, std::size_t held, int heldPlaces, double result,
+                               int resultPlaces, const std::function<double(const std::vector<int>& places)>& REDO);
+
 // When the stress was taken at e_min (e below it), both reports say so
-// with the e_min formula; nothing otherwise.
-void lowEccentricityLines(const PrestressedSteelStress& st, REAL h0);
+// with the e_min formula, h_0 with `h0Places` as its own line printed it;
+// nothing otherwise. The places of h_0 and of the factor that give e_min
+// (h_0 at its least where none printed it, kFreePlaces).
+std::vector<int> lowEccentricityPlaces(const PrestressedSteelStress& st, REAL h0, int h0Places);
+void lowEccentricityLines(const PrestressedSteelStress& st, REAL h0, int h0Places);
 
 // A tension steel stress under the characteristic combination above f_py
 // is no service state: the steel would have yielded and no crack width of

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "basis/prestressing.h"
+#include "prestressed/pccrack.h"
 #include "prestressed/zunpc0.h"
 #include "report/places.h"
 #include "runtime/format.h"
@@ -38,6 +39,9 @@ struct Beam {
     REAL sck, Np0II, ys, ysp, spcII;
     double NeII, NeIIShown;   // N.mm
     bool cracked;
+    // the places the crack width's line of a and h0 prints h0 with, which
+    // every line after it substitutes (kFreePlaces: it was not printed)
+    int h0Places = kFreePlaces;
     // M_cr with 7.2.4's gamma, worked once for the cracked stiffness
     // (chapter 6) and 10.1.17 (chapter 8)
     SectionCrackingMoment cm;

@@ -612,11 +612,16 @@ REAL midSpanMoments(REAL GK, REAL QK, REAL XL, REAL& M) {
     WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", withPlaces(8, 1, qp[0], GK), R"(+1.5\times)",
        withPlaces(7, 1, qp[1], QK), "=", Fw(8, 2, q), R"(kN/m$\\[9pt])");
     M = 0.125f * q * XL * XL;
-    const int l = substitutedPlaces(1, 1 + kMostExtraPlaces, M, 2, [&](int p) {
-        return printedAt(q, 2) * printedAt(XL, p) * printedAt(XL, p) / 8.0;
-    });
-    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", withPlaces(7, 1, l, XL),
-       "^2=", Fw(12, 2, M), R"(kN\bullet m$\\[9pt])");
+    // q with the places M needs beside l_0's (q 17.91 for 17.912 put M
+    // 0.02 kN.m out however many places l_0 took)
+    const auto redoM = [&](const std::vector<int>& p) {
+        const double span = printedAt(XL, p[1]);
+        return printedAt(q, p[0]) * span * span / 8.0;
+    };
+    const int span = substitutedPlaces(1, 1 + kMostExtraPlaces, M, 2, [&](int p) { return redoM({2, p}); });
+    const std::vector<int> l = placesFoundOrSearched({2, span}, {2, 1}, M, 2, redoM);
+    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", withPlaces(8, 2, l[0], q), R"(\times)",
+       withPlaces(7, 1, l[1], XL), "^2=", Fw(12, 2, M), R"(kN\bullet m$\\[9pt])");
     const REAL Mk = 0.125f * (GK + QK) * XL * XL;
     const std::vector<int> kp = substitutedPlaces({1, 1, 1}, Mk, 2, [&](const std::vector<int>& p) {
         const double span = printedAt(XL, p[2]);

@@ -76,8 +76,14 @@ bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L,
     const auto sl2For = [&](int apPlaces) {
         return substitutedFor(Fw(6, 2, L.sl2), Npt, 0, [&](double v) { return (con - v) * printedAt(Ap, apPlaces); });
     };
-    WR(9, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=()", sconField(L.scon), "-", sl2For(1), R"()\times)",
-       Fw(7, 1, Ap), "=", Fw(12, 0, Npt), R"(N$\\[9pt])");
+    // and A_p with the places it needs beside them (2140.8 for 2140.84 put
+    // N_pt 12 N out)
+    const std::vector<int> pt =
+        placesFoundOrSearched({sl2For(1).d, 1}, {2, 1}, Npt, 0, [&](const std::vector<int>& q) {
+            return (con - printedAt(L.sl2, q[0])) * printedAt(Ap, q[1]);
+        });
+    WR(9, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=()", sconField(L.scon), "-", withPlaces(6, 2, pt[0], L.sl2),
+       R"()\times)", withPlaces(7, 1, pt[1], Ap), "=", Fw(12, 0, Npt), R"(N$\\[9pt])");
     WR(8, " 5)施工阶段混凝土应力验算");
     WR(8, " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(", sconField(L.scon), "-", sl2For(2), ")×",
        Fw(7, 2, Ap), "=", Fw(12, 0, Npt), "N(千斤顶持荷锚固前,σl1尚未发生)");
@@ -196,6 +202,40 @@ void secondMomentLines(const DuctedSection& s, const SectionProperties& p, REAL 
        R"(mm^4$\\[9pt])");
 }
 
+// A_0 in both reports: A_n, alpha_Ep and A_p with the places it is redone
+// from (153248 + 5.775 x 2140.84 gave 165611.4 beside the 165610 printed).
+void transformedAreaLines(const DuctedSection& s, const SectionProperties& p, REAL aEp) {
+    const std::vector<int> a = substitutedPlaces(
+        {0, substitutedValue(5, 2, aEp).d, 2}, p.A0, 0, [&](const std::vector<int>& q) {
+            return printedAt(p.An, q[0]) + printedAt(aEp, q[1]) * printedAt(s.Ap, q[2]);
+        });
+    WR(9, R"($A_0=A_n+\alpha_{Ep}A_p=)", withPlaces(9, 0, a[0], p.An), "+", withPlaces(5, 2, a[1], aEp), R"(\times)",
+       withPlaces(7, 2, a[2], s.Ap), "=", Fw(9, 0, p.A0), R"(mm^2$\\[9pt])");
+    WR(8, " ③换算截面面积");
+    WR(8, " A0=An+αEp×Ap=", withPlaces(9, 0, a[0], p.An), "+", withPlaces(4, 2, a[1], aEp), "×",
+       withPlaces(7, 2, a[2], s.Ap), "=", Fw(9, 0, p.A0), "mm^2");
+}
+
+// S_0 and y_0 on the sheet, each operand with the places its line is redone
+// from (y_n 328.38 and alpha_Ep 6.12 put S_0 6000 mm^3 out, S_0 73.95 x 10^6
+// y_0 0.05 mm).
+void transformedCentroidLines(const DuctedSection& s, const SectionProperties& p, REAL aEp) {
+    const double S0 = p.S0 / 1.0e6;
+    const std::vector<int> m = substitutedPlaces(
+        {0, 2, substitutedValue(5, 2, aEp).d, 2}, S0, 2, [&](const std::vector<int>& q) {
+            return (printedAt(p.An, q[0]) * printedAt(p.yn, q[1]) +
+                    printedAt(aEp, q[2]) * printedAt(s.Ap, q[3]) * s.ap) / 1.0e6;
+        });
+    WR(9, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=)", withPlaces(10, 0, m[0], p.An), R"(\times)", withPlaces(7, 2, m[1], p.yn),
+       "+", withPlaces(5, 2, m[2], aEp), R"(\times)", withPlaces(7, 2, m[3], s.Ap), R"(\times)", Iw(4, s.ap), "=",
+       Fw(8, 2, S0), R"(\times10^6mm^3$\\[9pt])");
+    const std::vector<int> y = substitutedPlaces({2, 0}, p.y0, 1, [&](const std::vector<int>& q) {
+        return printedAt(S0, q[0]) * 1.0e6 / printedAt(p.A0, q[1]);
+    });
+    WR(9, R"($y_0=\frac{S_0}{A_0}=\frac{)", withPlaces(8, 2, y[0], S0), R"(\times10^6}{)",
+       withPlaces(10, 0, y[1], p.A0), "}=", Fw(6, 1, p.y0), R"(mm$\\[9pt])");
+}
+
 }  // namespace
 
 SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL Ec, REAL Es) {
@@ -235,10 +275,7 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
     WR(9, R"($A_n=A_c+\alpha_{Es}(A_s+A^,_s)=)", withPlaces(9, 0, an[0], p.Ac), "+", withPlaces(5, 2, an[1], aEs),
        R"(\times()", Fw(7, 1, s.As),
        "+", Fw(7, 1, s.Asp), ")=", Fw(9, 0, p.An), R"(mm^2$\\[9pt])");
-    WR(9, R"($A_0=A_n+\alpha_{Ep}A_p=)", Fw(9, 0, p.An), "+", ratio(5, aEp), R"(\times)", Fw(7, 2, s.Ap), "=",
-       Fw(9, 0, p.A0), R"(mm^2$\\[9pt])");
-    WR(8, " ③换算截面面积");
-    WR(8, " A0=An+αEp×Ap=", Fw(9, 0, p.An), "+", ratio(4, aEp), "×", Fw(7, 2, s.Ap), "=", Fw(9, 0, p.A0), "mm^2");
+    transformedAreaLines(s, p, aEp);
 
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
     WR(9, R"($y_n=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)",
@@ -258,10 +295,7 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
        Fw(6, 3, ductMoment / 1.0e6), ")×10^6/", Fw(9, 0, p.An), "=", Fw(6, 1, p.yn), R"x(; y"n=)x",
        Fw(6, 1, p.ynp), "mm");
 
-    WR(9, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=)", Fw(10, 0, p.An), R"(\times)", Fw(7, 2, p.yn), "+", ratio(5, aEp),
-       R"(\times)", Fw(7, 2, s.Ap), R"(\times)", Iw(4, s.ap), "=", Fw(8, 2, p.S0 / 1.0e6), R"(\times10^6mm^3$\\[9pt])");
-    WR(9, R"($y_0=\frac{S_0}{A_0}=\frac{)", Fw(8, 2, p.S0 / 1.0e6), R"(\times10^6}{)", Fw(10, 0, p.A0), "}=",
-       Fw(6, 1, p.y0), R"(mm$\\[9pt])");
+    transformedCentroidLines(s, p, aEp);
     WR(9, "$y^’_0=h-y_0=", Iw(4, s.h), "-", Fw(6, 1, p.y0), "=", Fw(6, 1, p.y0p), R"(mm$\\[9pt])");
     WR(8, " y0=", Fw(6, 1, p.y0), R"x(; y"0=)x", Fw(6, 1, p.y0p), "mm");
 
@@ -472,11 +506,17 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     r.NpI = (r.scon - r.slI) * s.Ap;
     r.epnI = p.yn - s.ap;
     WR(9, R"(预应力钢筋合力及其作用点的位置：\\[9pt])");
-    // sigma_lI with the places N_pI is redone from (98.26 put it 51 N out)
-    const double con = printedValue(sconField(r.scon)), ap = printedAt(s.Ap, 1);
-    WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", sconField(r.scon), "-",
-       substitutedFor(Fw(6, 2, r.slI), r.NpI / 1.0e6, 4, [&](double v) { return (con - v) * ap / 1.0e6; }),
-       R"()\times)", Fw(7, 1, s.Ap), "=", Fw(8, 4, r.NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
+    // sigma_lI and A_p with the places N_pI is redone from (98.26 put it 51 N
+    // out, an A_p of 921.0 for 920.96 40 N)
+    const double con = printedValue(sconField(r.scon));
+    const auto redoNpI = [&](const std::vector<int>& q) {
+        return (con - printedAt(r.slI, q[0])) * printedAt(s.Ap, q[1]) / 1.0e6;
+    };
+    const Field slIAlone = substitutedFor(Fw(6, 2, r.slI), r.NpI / 1.0e6, 4,
+                                          [&](double v) { return (con - v) * printedAt(s.Ap, 1) / 1.0e6; });
+    const std::vector<int> pI = placesFoundOrSearched({slIAlone.d, 1}, {2, 1}, r.NpI / 1.0e6, 4, redoNpI);
+    WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", sconField(r.scon), "-", withPlaces(6, 2, pI[0], r.slI),
+       R"()\times)", withPlaces(7, 1, pI[1], s.Ap), "=", Fw(8, 4, r.NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
     WR(9, "$e_{pnI}=y_n-a_p=", Fw(6, 1, p.yn), "-", Iw(3, s.ap), "=", Fw(8, 1, r.epnI), R"(mm$\\[9pt])");
 
     relaxationLoss(t, r);
@@ -576,11 +616,17 @@ bool normalSectionCrack(const Losses& L, const SectionProperties& p, const Ducte
     WR(9, R"(所有预应力损失完成后，预应力钢筋与非预应力钢筋的合力及偏心距：\\[5pt])");
     // sigma_pII and sigma_l5 to the hundredth, as their own lines give them
     // (1039.4 and 172.8 put N_p back rounded).
-    const std::vector<int> np = substitutedPlaces({2, 2}, Np, 0, [&](const std::vector<int>& q) {
-        return printedAt(L.spII, q[0]) * printedAt(AP, 1) - printedAt(L.sl5, q[1]) * printedAt(AS, 1);
-    });
-    WR(9, R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)", withPlaces(7, 2, np[0], L.spII), R"(\times)", Fw(7, 1, AP), "-",
-       withPlaces(7, 2, np[1], L.sl5), R"(\times)", Fw(7, 1, AS), "=", Fw(12, 0, Np), R"(N$\\[9pt])");
+    // A_p and A_s with the places it needs beside them (2140.8 for 2140.84
+    // put N_p 9 N out)
+    const auto redoNp = [&](const std::vector<int>& q) {
+        return printedAt(L.spII, q[0]) * printedAt(AP, q[2]) - printedAt(L.sl5, q[1]) * printedAt(AS, q[3]);
+    };
+    const std::vector<int> stresses =
+        substitutedPlaces({2, 2}, Np, 0, [&](const std::vector<int>& q) { return redoNp({q[0], q[1], 1, 1}); });
+    const std::vector<int> np = placesFoundOrSearched({stresses[0], stresses[1], 1, 1}, {2, 2, 1, 1}, Np, 0, redoNp);
+    WR(9, R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)", withPlaces(7, 2, np[0], L.spII), R"(\times)",
+       withPlaces(7, 1, np[2], AP), "-", withPlaces(7, 2, np[1], L.sl5), R"(\times)", withPlaces(7, 1, np[3], AS), "=",
+       Fw(12, 0, Np), R"(N$\\[9pt])");
     WR(9, "$y_{sn}=y_n-a_s=", Fw(6, 1, p.yn), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
     WR(9, R"($e_{pn}=\frac{\sigma_{pII}A_py_{pn}-\sigma_{l5}A_sy_{sn}})",
        R"({\sigma_{pII}A_p-\sigma_{l5}A_s}$\\[9pt])");

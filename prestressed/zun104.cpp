@@ -80,8 +80,14 @@ void netSectionLines(const NetSection& n, double b, double h, REAL Ap, REAL ap, 
     WR(8, " An=Ac+αEs×As=", Fw(9, 0, n.An), "mm^2; yn=", Fw(6, 1, n.yn), "mm; In=", briefScaled(n.In),
        "mm^4; epn=yn-ap=", Fw(7, 1, n.epn), "mm");
     WR(9, R"(后张法构件预加力作用于净截面（孔道面积按$A_p$计）：\\[5pt])");
-    WR(9, R"($A_n=A_c+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", substitutedValue(5, 2, aEs), R"(\times)", Fw(7, 1, As), "=",
-       Fw(9, 0, n.An), R"(mm^2$\\[9pt])");
+    // A_c and alpha_Es with the places A_n is redone from (76763 + 6.349 x
+    // 1989.1 gave 89391.8 beside the 89393 printed)
+    const std::vector<int> an =
+        substitutedPlaces({0, substitutedValue(5, 2, aEs).d}, n.An, 0, [&](const std::vector<int>& p) {
+            return printedAt(Ac, p[0]) + printedAt(aEs, p[1]) * printedAt(As, 1);
+        });
+    WR(9, R"($A_n=A_c+\alpha_{Es}A_s=)", withPlaces(9, 0, an[0], Ac), "+", withPlaces(5, 2, an[1], aEs), R"(\times)",
+       Fw(7, 1, As), "=", Fw(9, 0, n.An), R"(mm^2$\\[9pt])");
     WR(9, R"($y_n=\frac{bh^2/2-A_pa_p+(\alpha_{Es}-1)A_sa_s}{A_n}=\frac{)", Iw(4, INT(b)), R"(\times)",
        Iw(4, INT(h)), "^2/2-", Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "+(", substitutedValue(5, 2, aEs), R"(-1)\times)",
        Fw(7, 1, As), R"(\times)", Iw(3, IA), "}{", Fw(9, 0, n.An), "}=", Fw(7, 2, n.yn), R"(mm,\ y^’_n=h-y_n=)",
@@ -243,6 +249,25 @@ TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, RE
     return t;
 }
 
+// The fields of a line N/A_c + N e/I_0 y = STRESS: e and y from the places
+// a value of their kind is substituted with, and with N and A_c those more
+// the line needs to be redone to the stress printed (e_pnII 382.2 and A_c
+// to the unit gave 8.59 beside the 8.60 printed).
+struct StressFields {
+    Field N, Ac, e, y;
+};
+StressFields stressFields(REAL N, REAL Ac, REAL e, int eWidth, REAL y, int yWidth, double I0, REAL stress) {
+    const double i0 = scaledValue(I0, 5);
+    const std::vector<int> p = substitutedPlaces(
+        {substitutedValue(eWidth, 1, e).d, substitutedValue(yWidth, 1, y).d, 0, 0}, stress, 2,
+        [&](const std::vector<int>& q) {
+            const double n = printedAt(N, q[2]);
+            return n / printedAt(Ac, q[3]) + n * printedAt(e, q[0]) / i0 * printedAt(y, q[1]);
+        });
+    return {withPlaces(9, 0, p[2], N), withPlaces(9, 0, p[3], Ac), withPlaces(eWidth, 1, p[0], e),
+            withPlaces(yWidth, 1, p[1], y)};
+}
+
 // The tendon stress and force at decompression (GB50010-2010 10.1.7) as
 // both reports substitute them: sigma_p0 = sigma_con - sigma_l + alpha_Ep
 // sigma_pcII and N_p0 = sigma_p0 A_p - sigma_l5 A_s.
@@ -296,15 +321,12 @@ void decompressionBriefLine(const Decompression& v) {
 // places its line is redone from (sigma_p0 and sigma_l5 to the hundredth
 // put e_p 19.24 beside the 19.23 printed), a with `aPlaces`, those the
 // resultant's own line prints it with (kFreePlaces: the fewest e_p needs).
-constexpr int kFreePlaces = -1;
 std::vector<int> decompressionArmPlaces(const Decompression& v, REAL ap, int32_t as, REAL a, REAL ep, int aPlaces) {
     const double force = printedAt(v.Ap, 2) * printedAt(ap, 1), bars = printedAt(v.As, 1) * as;
-    std::vector<int> p = substitutedPlaces({2, 2, 0, 2}, ep, 2, [&](const std::vector<int>& q) {
+    return placesHolding({2, 2, 0, 2}, 3, aPlaces, ep, 2, [&](const std::vector<int>& q) {
         return (printedAt(v.sp0, q[0]) * force - printedAt(v.sl5, q[1]) * bars) / printedAt(v.Np0, q[2]) -
-               printedAt(a, aPlaces == kFreePlaces ? q[3] : aPlaces);
+               printedAt(a, q[3]);
     });
-    if (aPlaces != kFreePlaces) p[3] = aPlaces;
-    return p;
 }
 void decompressionArmLines(const Decompression& v, REAL ap, int32_t as, REAL a, int aPlaces, REAL ep, REAL Mk,
                            double e) {
@@ -326,12 +348,10 @@ void decompressionArmLines(const Decompression& v, REAL ap, int32_t as, REAL a, 
 // sheet's h_0 with `h0Places`, those its line of a and h_0 prints it with
 // (kFreePlaces: the fewest z needs).
 std::vector<int> leverArmPlaces(const PrestressedSteelStress& st, REAL h0, int h0Places) {
-    std::vector<int> zp = substitutedPlaces({1, 2}, st.z, 2, [&](const std::vector<int>& p) {
-        const double d = printedAt(h0, h0Places == kFreePlaces ? p[0] : h0Places), r = d / printedAt(st.eUsed, p[1]);
+    return placesHolding({1, 2}, 0, h0Places, st.z, 2, [&](const std::vector<int>& p) {
+        const double d = printedAt(h0, p[0]), r = d / printedAt(st.eUsed, p[1]);
         return (0.87 - 0.12 * r * r) * d;
     });
-    if (h0Places != kFreePlaces) zp[0] = h0Places;
-    return zp;
 }
 void steelStressLines(const PrestressedSteelStress& st, double Np0, REAL h0, int h0Places, REAL Ap, REAL As) {
     // the brief report, which prints no h_0 before, with its own places
@@ -466,7 +486,7 @@ void openingLines(const Member& m) {
 // steel's resultant h0 is measured to (GB50010-2010 6.2.10).
 struct Section {
     REAL Ac, A0, a, h0, yd;
-    double I0, W0;
+    double I0, W0;   // W0 to the mm^3, as its line prints it
 };
 
 // The areas A_c and A_0 of step 1 in both reports.
@@ -492,16 +512,23 @@ void areaLines(const Member& m, Section& s) {
     const REAL A0 = Ac + aEp * Ap + aEs * AS;
     // alpha_Ep and alpha_Es with the places A_0 is redone from (6.19 and
     // 6.349 of C35 gave 217945.2 beside the 217946 printed)
-    const std::vector<int> a0 = substitutedPlaces(
-        {substitutedValue(4, 2, aEp).d, substitutedValue(4, 2, aEs).d}, A0, 0, [&](const std::vector<int>& p) {
-            return printedAt(Ac, 0) + printedAt(aEp, p[0]) * printedAt(Ap, 2) + printedAt(aEs, p[1]) * printedAt(AS, 1);
-        });
+    // and A_c with those it needs beside them (359260 for 359259.52 put A_0
+    // a unit out)
+    const auto redoA0 = [&](const std::vector<int>& p) {
+        return printedAt(Ac, p[2]) + printedAt(aEp, p[0]) * printedAt(Ap, 2) + printedAt(aEs, p[1]) * printedAt(AS, 1);
+    };
+    const std::vector<int> ratios = substitutedPlaces(
+        {substitutedValue(4, 2, aEp).d, substitutedValue(4, 2, aEs).d}, A0, 0,
+        [&](const std::vector<int>& p) { return redoA0({p[0], p[1], 0}); });
+    const std::vector<int> a0 = placesFoundOrSearched(
+        {ratios[0], ratios[1], 0}, {substitutedValue(4, 2, aEp).d, substitutedValue(4, 2, aEs).d, 0}, A0, 0, redoA0);
     WR(8, " ③换算截面面积");
-    WR(8, " A0=Ac+αEp×Ap+αEs×As=", Fw(9, 0, Ac), "+", withPlaces(4, 2, a0[0], aEp), "×", Fw(7, 2, Ap), "+",
-       withPlaces(4, 2, a0[1], aEs), "×", Fw(7, 1, AS), "=", Fw(9, 0, A0), "mm^2");
+    WR(8, " A0=Ac+αEp×Ap+αEs×As=", withPlaces(9, 0, a0[2], Ac), "+", withPlaces(4, 2, a0[0], aEp), "×",
+       Fw(7, 2, Ap), "+", withPlaces(4, 2, a0[1], aEs), "×", Fw(7, 1, AS), "=", Fw(9, 0, A0), "mm^2");
     WR(9, R"(③换算截面面积\\[5pt])");
-    WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", withPlaces(5, 2, a0[0], aEp), R"(\times)",
-       Fw(7, 2, Ap), "+", withPlaces(5, 2, a0[1], aEs), R"(\times)", Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+    WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", withPlaces(9, 0, a0[2], Ac), "+",
+       withPlaces(5, 2, a0[0], aEp), R"(\times)", Fw(7, 2, Ap), "+", withPlaces(5, 2, a0[1], aEs), R"(\times)",
+       Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
     s.Ac = Ac;
     s.A0 = A0;
 }
@@ -534,7 +561,6 @@ void secondMomentLines(const Member& m, Section& s) {
     const double dp = yd - ap, ds = yd - double(IA), dc = h / 2.0 - yd;
     // In double: a float's 24 bits printed I_0 with digits it did not have.
     const double I0 = b * h * h * h / 12.0 + b * h * dc * dc + (aEp - 1.0) * Ap * dp * dp + (aEs - 1.0) * AS * ds * ds;
-    const double W0 = I0 / yd;
     // alpha_Ep, alpha_Es and y_d with the places I_0 is redone from, and I_0
     // printed as those terms give it (6.154 and 339.7 gave 9207775735 beside
     // the 9207763038 worked)
@@ -556,12 +582,21 @@ void secondMomentLines(const Member& m, Section& s) {
     WR(9, "$+(", withPlaces(7, 2, ip[0], aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", ydI0(6), "-", Fw(6, 1, ap),
        ")^2+(", withPlaces(6, 2, ip[1], aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", ydI0(6), "-", Iw(3, IA),
        ")^2=", Fw(12, 0, I0Shown), R"(mm^4$\\[9pt])");
+    // W_0 in double from I_0 as printed, y_d with the places it gives W_0
+    // from to the unit (W_0 from the I_0 worked, 27103704, stood beside the
+    // 27103706.9 its line gave)
+    const double I0Printed = printedAt(I0Shown, 0), worked = I0Printed / yd;
+    const auto gives = [&](double shown) { return redoesTo(I0Printed / shown, printedAt(worked, 0), 0); };
+    const Field ydLeast = substitutedValue(5, 1, yd);
+    const Field ydW = substitutedValue(ydLeast.w, ydLeast.d, yd, gives, ydLeast.d + kMostExtraPlaces);
+    // where y_d at the most places a line shows would not give it, W_0 as
+    // they give it
+    const double shown = printedAt(yd, ydW.d);
+    const double W0 = gives(shown) ? worked : I0Printed / shown;
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
-    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0Shown), "}{",
-       substitutedFor(substitutedValue(5, 1, yd), W0, 0, [&](double v) { return printedAt(I0Shown, 0) / v; }), "}=",
-       Fw(10, 0, W0), R"(mm^3$\\[9pt])");
+    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0Shown), "}{", ydW, "}=", Fw(10, 0, W0), R"(mm^3$\\[9pt])");
     s.I0 = I0;
-    s.W0 = W0;
+    s.W0 = printedAt(W0, 0);
 }
 
 // Step 2: the control stress.
@@ -614,14 +649,21 @@ bool firstLossLines(const Member& m, Losses& l) {
 // in both reports.
 void afterFirstLossLines(const Member& m, const Section& s, Losses& l) {
     const REAL scon = l.scon, slI = l.slI, Ap = m.Ap, AS = m.AS, ap = m.ap, Ac = s.Ac, yd = s.yd;
-    const REAL Np0I = (scon - slI) * Ap;
     const REAL yp = yd - ap;
     const REAL rho = (Ap + AS) / s.A0;
     WR(8, " 扣除第一批预应力损失后：");
     // sigma_con and sigma_lI with the places N_p0I is redone from
-    const std::vector<int> np = substitutedPlaces({2, 2}, Np0I, 0, [&](const std::vector<int>& p) {
+    const auto redo = [&](const std::vector<int>& p) {
         return (printedAt(scon, p[0]) - printedAt(slI, p[1])) * printedAt(Ap, 2);
-    });
+    };
+    // Where no places give the float's N_p0I, it is worked in double of A_p
+    // as its lines print it: to the newton it is past a float's digits, and
+    // A_p's float (2039.68005 for 2039.68) moved it by 0.1 N.
+    const REAL single = (scon - slI) * Ap;
+    const std::vector<int> least{2, 2}, found = substitutedPlaces(least, single, 0, redo);
+    const bool redoes = redoesToReal(redo(found), printedAt(single, 0), 0);
+    const double Np0I = redoes ? double(single) : (double(scon) - double(slI)) * printedAt(Ap, 2);
+    const std::vector<int> np = redoes ? found : substitutedPlaces(least, Np0I, 0, redo);
     const std::string netI = rec(withPlaces(8, 2, np[0], scon), "-", withPlaces(7, 2, np[1], slI));
     WR(8, " Np0I=(σcon-σlI)Ap=(", netI, ")×", Fw(7, 2, Ap), "=", Fw(12, 0, Np0I), "N");
     WR(8, " 配筋率ρ=(Ap+As)/A0=", Fw(6, 5, rho));
@@ -654,9 +696,18 @@ void afterFirstLossLines(const Member& m, const Section& s, Losses& l) {
     // stage below.
     const REAL spc = NpI / Ac + NpI * epn * epn / s.I0;
     WR(9, R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])");
-    WR(9, R"($\sigma_{pcI}=\frac{N_{pI}}{A_c}+\frac{N_{pI}y_p}{I_0}y_p=\frac{)", Fw(9, 0, NpI), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", substitutedValue(6, 1, epn), "}{", texScaled(s.I0),
-       R"(}\times)", substitutedValue(5, 1, epn), "=", Fw(12, 2, spc), R"(N/mm^2$\\[9pt])");
+    // y_p, N_pI and A_c with the places sigma_pcI is redone from (351.0 for
+    // y_p gave 20.44 beside the 20.43 printed)
+    const double i0 = scaledValue(s.I0, 5);
+    const std::vector<int> sp = substitutedPlaces(
+        {substitutedValue(6, 1, epn).d, 0, 0}, spc, 2, [&](const std::vector<int>& p) {
+            const double y = printedAt(epn, p[0]), N = printedAt(NpI, p[1]);
+            return N / printedAt(Ac, p[2]) + N * y / i0 * y;
+        });
+    const Field N = withPlaces(9, 0, sp[1], NpI), y = withPlaces(6, 1, sp[0], epn);
+    WR(9, R"($\sigma_{pcI}=\frac{N_{pI}}{A_c}+\frac{N_{pI}y_p}{I_0}y_p=\frac{)", N, "}{", withPlaces(9, 0, sp[2], Ac),
+       R"(}+\frac{)", N, R"(\times)", y, "}{", texScaled(s.I0), R"(}\times)", withPlaces(5, 1, sp[0], epn), "=",
+       Fw(12, 2, spc), R"(N/mm^2$\\[9pt])");
     // The inputs give no strength at tensioning: the grade's own stands for
     // f'_cu, as for f'_ck and f'_tk below.
     WR(8, " 张拉时混凝土立方体抗压强度F\"cu取强度等级值", Iw(2, m.ICS), "MPa");
@@ -804,9 +855,9 @@ bool decompressionLines(const Member& m, const Section& s, const Losses& l, Serv
        R"(\times)", Fw(7, 2, Ap), R"(\times)", withPlaces(6, 1, en[1], epn), "-", withPlaces(7, 2, en[2], sl5),
        R"(\times)", Fw(9, 1, AS), R"(\times)", withPlaces(6, 1, en[3], ysn), "}{", Fw(12, 0, NpII), "}=",
        Fw(7, 1, epnII), R"(mm$\\[9pt])");
-    WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{)", Fw(9, 0, NpII), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(s.I0),
-       R"(}\times)", substitutedValue(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
+    const StressFields f = stressFields(NpII, Ac, epnII, 7, epn, 5, s.I0, spcII);
+    WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{)", f.N, "}{", f.Ac, R"(}+\frac{)",
+       f.N, R"(\times)", f.e, "}{", texScaled(s.I0), R"(}\times)", f.y, "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
     decompressionSheetLines(dec);
     v = {NpII, epnII, spcII, sp0, Np0};
     // The tendon stress at decompression cannot pass the steel's strength:
@@ -830,6 +881,7 @@ bool crackedUnderMk(const Member& m, const Section& s, const Losses& l, const Se
     // A section whose tension face is still compressed under M_k has no
     // crack at all (GB50010-2010 7.1.2 gives the width of a cracked one):
     // its lever arm barely past zero gave 1494.84 N/mm2 in the steel.
+    // W_0 as its line printed it, as the line below prints it
     const REAL sck = m.Mk * 1.0e6 / s.W0;
     const REAL spcb = NpII / Ac + NpII * epnII * s.yd / s.I0;
     const REAL tension = sck - spcb;
@@ -839,9 +891,9 @@ bool crackedUnderMk(const Member& m, const Section& s, const Losses& l, const Se
     WR(9, R"(受拉边缘混凝土的法向应力：\\[5pt])");
     WR(9, R"($\sigma_{ck}=\frac{M_k}{W_0}=\frac{)", Fw(9, 2, m.Mk), R"(\times10^6}{)", Fw(10, 0, s.W0), "}=",
        Fw(7, 2, sck), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{)", Fw(9, 0, NpII), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(s.I0),
-       R"(}\times)", substitutedValue(5, 1, s.yd), "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
+    const StressFields f = stressFields(NpII, Ac, epnII, 7, s.yd, 5, s.I0, spcb);
+    WR(9, R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{)", f.N, "}{", f.Ac, R"(}+\frac{)",
+       f.N, R"(\times)", f.e, "}{", texScaled(s.I0), R"(}\times)", f.y, "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", past.term(7, sck), "-", past.term(7, spcb), "=", past.printedTotal(7),
        R"(N/mm^2$\\[9pt])");
     if (tension <= 0.0f) {
@@ -877,10 +929,11 @@ PrestressedSteelStress steelStressUnderMk(const Member& m, const Section& s, con
     WR(8, " ep=(σp0×Ap×ap-σl5×As×as)/Np0-a=", Fw(7, 2, ep), "mm; e=ep+Mk/Np0=", Fw(8, 2, st.e), "mm");
     const Decompression dec{l.scon, l.sl, m.aEp, v.spcII, v.sp0, Ap, l.sl5, AS, Np0};
     // a and h_0 = h - a printed with the places e_p's line takes a with and
-    // z's line h_0 with, the more of the two, and those lines take them so
-    // (a 69.0 and h_0 631.0 stood beside 68.993 and 631.01)
-    const int aPlaces = std::max(decompressionArmPlaces(dec, ap, m.IA, a, ep, kFreePlaces)[3],
-                                 leverArmPlaces(st, h0, kFreePlaces)[0]);
+    // the lines of e_min and z h_0 with, the most of them, and those lines
+    // take them so (a 69.0 and h_0 631.0 stood beside 68.993 and 631.01)
+    int aPlaces = std::max(decompressionArmPlaces(dec, ap, m.IA, a, ep, kFreePlaces)[3],
+                           leverArmPlaces(st, h0, kFreePlaces)[0]);
+    if (st.e < st.eMin) aPlaces = std::max(aPlaces, lowEccentricityPlaces(st, h0, kFreePlaces)[0]);
     WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, m.fpy), R"(\times)", Fw(9, 2, Ap),
        R"(\times)", Fw(6, 1, ap), "+", Fw(5, 0, m.fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, m.IA), "}{",
        Fw(6, 0, m.fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, m.fy), R"(\times)", Fw(7, 1, AS), "}=",
@@ -888,7 +941,7 @@ PrestressedSteelStress steelStressUnderMk(const Member& m, const Section& s, con
        withPlaces(6, 1, aPlaces, h0), R"(mm$\\[9pt])");
     WR(9, R"($N_{p0}$作用点至受拉区预应力筋和普通钢筋合力点的距离：\\[5pt])");
     decompressionArmLines(dec, ap, m.IA, a, aPlaces, ep, m.Mk, st.e);
-    lowEccentricityLines(st, h0);
+    lowEccentricityLines(st, h0, aPlaces);
     WR(9, R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
     steelStressLines(st, Np0, h0, aPlaces, Ap, AS);
     return st;

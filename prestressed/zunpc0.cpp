@@ -397,12 +397,16 @@ void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, in
                                 const PlasticityLineShape& shape) {
     const int32_t hUsed = INT(pc.h);
     const char* side = h < pc.h ? "<" : ">";
-    const std::string table = shape.codeCited ? rec(R"(由截面尺寸查GB50010-2010表7.2.4，得$\gamma_m=)", Fw(5, 2, gammaM))
-                                              : rec(R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gammaM));
+    // gamma_m interpolated in the table with the places gamma is redone from
+    // (1.44 for 1.4356 gave 1.2000 beside the 1.1962 printed)
+    const double depthFactor = 0.7 + 120.0 / hUsed;
+    const Field m = substitutedFor(Fw(5, 2, gammaM), pc.gamma, 4, [&](double v) { return depthFactor * v; });
+    const std::string table = shape.codeCited ? rec(R"(由截面尺寸查GB50010-2010表7.2.4，得$\gamma_m=)", m)
+                                              : rec(R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", m);
     // gamma with the places M_cr needs to be redone from it (1.46 for 1.4570
     // moved M_cr by 0.3 %).
     const std::string gamma = rec(R"($\gamma=(0.7+120/h)\gamma_m)", shape.codeCited ? "=" : " =", "(0.7+120/",
-                                  Iw(4, hUsed), R"()\times)", Fw(5, 2, gammaM), "=", Fw(6, 4, pc.gamma), "$");
+                                  Iw(4, hUsed), R"()\times)", m, "=", Fw(6, 4, pc.gamma), "$");
     std::string held;
     if (shape.joined) {
         WR(9, table, "$，", gamma, pc.held ? R"(（$h$取400～1600mm，GB50010-2010第7.2.4条）)" : "", R"(\\[9pt])");
@@ -416,8 +420,8 @@ void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, in
         }
         WR(9, gamma, R"(\\[9pt])");
     }
-    const std::string gammaM8 = shape.codeCited ? rec(" γm=", Fw(5, 2, gammaM), "(表7.2.4);") : std::string();
-    WR(8, gammaM8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gammaM), "=",
+    const std::string gammaM8 = shape.codeCited ? rec(" γm=", m, "(表7.2.4);") : std::string();
+    WR(8, gammaM8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", m, "=",
        Fw(shape.briefWidth, shape.briefPlaces, pc.gamma), held, shape.briefAfter);
 }
 
@@ -499,6 +503,11 @@ std::string unitWeightText() {
     if (g == std::floor(g)) return rec(Iw(1, INT(g)));
     return rec(substitutedValue(1, 1, g));
 }
+// That unit weight as printed, read back.
+double unitWeightShown() {
+    const double g = kMemberUnitWeight;
+    return g == std::floor(g) ? g : printedValue(substitutedValue(1, 1, g));
+}
 
 }  // namespace
 
@@ -520,13 +529,24 @@ int selfWeightLines(const SelfWeightMoment& w, const char* lead, const char* are
     if (places == 4) places = 2;
     const Field M = withPlaces(7, 2, places, w.M);
     const Field gShown = withPlaces(6, 3, p[0], w.g), l0Shown = withPlaces(6, 3, p[1], w.l0);
-    WR(8, lead, "自重g=", gamma, "A=", gamma, "×", A, "=", gShown, "kN/m,Mg=gl0^2/8=", gShown, "×", l0Shown, "^2/8=",
+    // A with the places g = 25 A is redone from (25 x 0.2284 is 5.7100, not
+    // the 5.71047 printed)
+    const double unit = unitWeightShown();
+    const Field Ashown = substitutedFor(A, w.g, gShown.d, [&](double v) { return unit * v; });
+    WR(8, lead, "自重g=", gamma, "A=", gamma, "×", Ashown, "=", gShown, "kN/m,Mg=gl0^2/8=", gShown, "×", l0Shown, "^2/8=",
        M, "kN·m");
-    WR(9, R"(截面面积$A=)", areaTex, A, R"(m^2$，构件自重（钢筋混凝土重度$)", gamma, R"(kN/m^3$）$g=)", gamma, "A=",
-       gamma, R"(\times)", A, "=", gShown, R"(kN/m$\\[9pt])");
+    WR(9, R"(截面面积$A=)", areaTex, Ashown, R"(m^2$，构件自重（钢筋混凝土重度$)", gamma, R"(kN/m^3$）$g=)", gamma,
+       "A=", gamma, R"(\times)", Ashown, "=", gShown, R"(kN/m$\\[9pt])");
     WR(9, R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times)", gShown, R"(\times)", l0Shown, "^2=", M,
        R"(kN\bullet m$\\[9pt])");
     return places;
+}
+
+std::vector<int> placesFoundOrSearched(const std::vector<int>& found, const std::vector<int>& least, double result,
+                                       int resultPlaces,
+                                       const std::function<double(const std::vector<int>& places)>& REDO) {
+    if (redoesToReal(REDO(found), printedAt(result, resultPlaces), resultPlaces)) return found;
+    return substitutedPlaces(least, result, resultPlaces, REDO);
 }
 
 }  // namespace woj

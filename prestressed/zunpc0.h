@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "basis/prestressing.h"
 #include "report/places.h"
@@ -245,5 +246,13 @@ REAL forceBeforeLockOff(REAL scon, REAL sl2, REAL Ap);
 // M_g is printed to two places, or more where g and l0 as printed give
 // it only so: the places it takes, which a line substituting it starts from.
 int selfWeightLines(const SelfWeightMoment& w, const char* lead, const char* areaTex = "");
+
+// The places of a line's operands: FOUND, those it took when it searched
+// fewer of them, where the line redone from them gives RESULT printed with
+// RESULTPLACES decimals (a line that redid keeps its digits); else all of
+// them searched from LEAST (substitutedPlaces).
+std::vector<int> placesFoundOrSearched(const std::vector<int>& found, const std::vector<int>& least, double result,
+                                       int resultPlaces,
+                                       const std::function<double(const std::vector<int>& places)>& REDO);
 
 }  // namespace woj

@@ -1,5 +1,6 @@
 #include "prestressed/zunpc4.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -164,8 +165,10 @@ void sectionProperties(Beam& s) {
     s.W0 = s.I0 / s.y0;
     // W_0 to the five digits its line redoes to from y_0 (417.2 for 417.186
     // moved it by 3e-5); the lines after take it whole
-    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0Shown), "/", substitutedValue(5, 1, s.y0, 5.0e-6), "=", texScaled(s.W0),
-       R"(mm^3$\\[9pt])");
+    const double i0 = printedAt(s.I0Shown, 0);
+    const Field y0 = substitutedFor(substitutedValue(5, 1, s.y0, 5.0e-6), s.W0, scaledPlaces(s.W0, 5),
+                                    [&](double y) { return i0 / y; });
+    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0Shown), "/", y0, "=", texScaled(s.W0), R"(mm^3$\\[9pt])");
 }
 
 // sigma_l4 by steel and relaxation class (fptk as the steel's class), each
@@ -262,7 +265,12 @@ REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const LayerNames& n) {
 
 REAL reinforcementRatio(const Beam& s, REAL ap, REAL as, const char* symbol, const char* plain) {
     const REAL r = (ap + as) / s.A0;
-    WR(9, "$", symbol, Fw(7, 2, ap), "+", Fw(7, 1, as), ")/", Fw(9, 0, s.A0), "=", close(7, 5, r), "$", kEnd9);
+    // A_0 with the places the ratio is redone from (212343 for 212342.6 put
+    // its sixth digit out)
+    const Field shown = close(7, 5, r);
+    const double steel = printedAt(ap, 2) + printedAt(as, 1);
+    const Field area = substitutedFor(Fw(9, 0, s.A0), r, shown.d, [&](double a) { return steel / a; });
+    WR(9, "$", symbol, Fw(7, 2, ap), "+", Fw(7, 1, as), ")/", area, "=", shown, "$", kEnd9);
     WR(8, plain, close(6, 5, r));
     return r;
 }
@@ -577,8 +585,15 @@ void crackWidthOfTheSteelStress(Beam& s, REAL ssk) {
     }
     const REAL psi0 = crackStrainFactor(s.ftk, rte, ssk);
     const REAL psi = heldCrackStrainFactor(psi0);
+    // rho_te and sigma_sk with the places psi is redone from
+    const Field psiShown = close(6, 4, psi0), rLeast = close(7, 5, rte), sLeast = close(5, 1, ssk);
+    const std::vector<int> pp =
+        substitutedPlaces({rLeast.d, sLeast.d}, psi0, psiShown.d, [&](const std::vector<int>& p) {
+            return 1.1 - 0.65 * printedAt(s.ftk, 2) / (printedAt(rte, p[0]) * printedAt(ssk, p[1]));
+        });
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, s.ftk), "}{",
-       close(7, 5, rte), R"(\times)", close(5, 1, ssk), "}=", close(6, 4, psi0), "$", kEnd9);
+       withPlaces(rLeast.w, rLeast.d, pp[0], rte), R"(\times)", withPlaces(sLeast.w, sLeast.d, pp[1], ssk), "}=",
+       psiShown, "$", kEnd9);
     if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
     if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
     WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
@@ -619,9 +634,9 @@ std::vector<int> placesWithTheForce(std::vector<int> least, double result, int r
                              [&](const std::vector<int>& q) { return REDO(q, q.back()); });
 }
 
-// e_p0II and e_p (7.1.4-11) in both reports: the arm of N_p0II about the
-// resultant of A_p and A_s, as its printed terms give it.
-REAL tensionSteelArm(const Beam& s) {
+// e_p0II (7.1.4-11) on the sheet: the arm of N_p0II about the centroid, as
+// its printed terms give it.
+REAL prestressArmAfterLosses(const Beam& s) {
     const REAL ep0II = s.NeII / s.Np0II;
     // the losses and the arms with the places e_p0II is redone from (the
     // arms to 0.1 mm gave 180.50 beside 180.54)
@@ -647,18 +662,30 @@ REAL tensionSteelArm(const Beam& s) {
        withPlaces(12, 0, p[6], s.Np0II), "$", kEnd9);
     WR(9, R"(\end{small})");
     WR(9, "$=", Fw(7, 2, ep0II), "mm$", kEnd9);
-    // GB50010-2010 7.1.4-11: e_p runs from N_p0II to the resultant of A_p and
-    // A_s, the point h0 is measured to (chapter 1: by area, the two taking
-    // one stress increment past decompression).
-    const TensionSteelEccentricity ecc = tensionSteelEccentricity(s.y0, s.aps, ep0II);
-    // its three terms as printed give it as printed
-    const PrintedSum epSum = printedSum({s.y0, -s.aps, -ep0II}, 2, 2, 3);
-    const REAL ep = epSum.carried ? REAL(epSum.shown) : ecc.ep;
+    return ep0II;
+}
+
+// GB50010-2010 7.1.4-11: e_p runs from N_p0II to the resultant of A_p and
+// A_s, the point h0 is measured to (chapter 1: by area, the two taking one
+// stress increment past decompression): e_p = y_0 - a - e_p0II, its three
+// terms printed with PLACES at the least, those the resultant's line gives a,
+// so that they give it as printed.
+PrintedSum tensionSteelArmSum(const Beam& s, REAL ep0II, int places) {
+    return printedSum({s.y0, -s.aps, -ep0II}, places, 2, std::max(3, places + 1));
+}
+REAL tensionSteelArm(const Beam& s, REAL ep0II, const PrintedSum& epSum) {
+    return epSum.carried ? REAL(epSum.shown) : tensionSteelEccentricity(s.y0, s.aps, ep0II).ep;
+}
+
+// The resultant's line (a and h_0 = h - a, both with `s.h0Places`) and e_p's
+// in both reports.
+void tensionSteelArmLines(const Beam& s, REAL ep0II, const PrintedSum& epSum) {
     const auto epTerm = [&](double v) { return epSum.term(7, v); };
+    const Field a = withPlaces(7, 2, s.h0Places, s.aps);
     WR(9, R"($N_{p0II}$到预应力筋$A_p$和非预应力筋$A_s$合力点的距离（GB50010-2010式(7.1.4-11)）\\[9pt])");
     WR(9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+",
-       Fw(7, 1, s.AS), R"(\times)", Iw(3, s.IA), "}{", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}=", Fw(7, 2, s.aps),
-       R"(mm,\ h_0=h-a=)", Iw(4, s.IH), "-", Fw(7, 2, s.aps), "=", Fw(7, 2, s.h0), "mm$", kEnd9);
+       Fw(7, 1, s.AS), R"(\times)", Iw(3, s.IA), "}{", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}=", a,
+       R"(mm,\ h_0=h-a=)", Iw(4, s.IH), "-", a, "=", withPlaces(7, 2, s.h0Places, s.h0), "mm$", kEnd9);
     // A small N_p0II with the bars' compression below the centroid puts e_p0II
     // above it: subtracted, the negative figure stands in brackets.
     const std::string ep0Term = ep0II < 0.0f ? rec("(", epTerm(ep0II), ")") : rec(epTerm(ep0II));
@@ -666,7 +693,83 @@ REAL tensionSteelArm(const Beam& s) {
        epSum.printedTotal(7), "mm$", kEnd9);
     WR(8, " ep=y0-a-ep0II=", epTerm(s.y0), "-", epTerm(s.aps), "-", ep0Term, "=", epSum.printedTotal(7),
        "mm(a:Ap与As合力点至底边,h0=h-a=", Fw(7, 2, s.h0), "mm)");
-    return ep;
+}
+
+// h'_f as gamma'_f takes it: at most 0.2 h0 (GB50010-2010 7.1.4).
+REAL flangeDepthTaken(const Beam& s) { return s.HFA > 0.2f * s.h0 ? REAL(0.2f * s.h0) : s.HFA; }
+
+// h'_f and h0 with the places gamma'_f is redone from (266.2 gave 0.466 for
+// 0.467), h0 with H0PLACES (kFreePlaces: the fewest it needs).
+std::vector<int> flangeRatioPlaces(const Beam& s, REAL gfp, int h0Places) {
+    const REAL hfUsed = flangeDepthTaken(s);
+    return placesHolding({1, 1}, 1, h0Places, gfp, 3, [&](const std::vector<int>& p) {
+        return double(s.IBB - s.IB) * printedAt(hfUsed, p[0]) / (s.IB * printedAt(s.h0, p[1]));
+    });
+}
+
+// z as 7.1.4-5's formula gives it: above 0.87 h0 it is then held there.
+REAL leverArmOfTheFormula(const Beam& s, const PrestressedSteelStress& st, REAL gfp) {
+    return crackLeverArm(s.h0, st.eUsed, gfp).formula;
+}
+
+// gamma'_f, h0 and e with the places z is redone from (745.4 gave 579.37 for
+// 579.3), h0 with H0PLACES (kFreePlaces: the fewest it needs).
+std::vector<int> leverArmPlaces(const Beam& s, const PrestressedSteelStress& st, REAL gfp, int h0Places) {
+    return placesHolding({3, 1, 2}, 1, h0Places, leverArmOfTheFormula(s, st, gfp), 1, [&](const std::vector<int>& p) {
+        const double h = printedAt(s.h0, p[1]), r = h / printedAt(st.eUsed, p[2]);
+        return (0.87 - 0.12 * (1.0 - printedAt(gfp, p[0])) * r * r) * h;
+    });
+}
+
+// The places the lines after the resultant's take h0 with, each the fewest
+// it needs: gamma'_f's, e_min's, z's and the cracked stiffness's.
+int placesOfHeightTaken(const Beam& s, const PrestressedSteelStress& st, REAL gfp) {
+    int p = leverArmPlaces(s, st, gfp, kFreePlaces)[1];
+    if (s.bfp > s.b) p = std::max(p, flangeRatioPlaces(s, gfp, kFreePlaces)[1]);
+    if (st.e < st.eMin) p = std::max(p, lowEccentricityPlaces(st, s.h0, kFreePlaces)[0]);
+    return p;
+}
+
+// The width's lines from e to sigma_sk on the sheet, h0 with the places the
+// resultant's line printed it with.
+void steelStressLines(const Beam& s, const PrestressedSteelStress& st, REAL ep, const PrintedSum& epSum, REAL gfp) {
+    // e_p with the places e is redone from (145.94 gave 805.335 for 805.33),
+    // at the least those its own line printed it with
+    const std::vector<int> eP = placesWithTheForce({epSum.totalPlaces}, st.e, 2, [&](const std::vector<int>& q, int force) {
+        return printedAt(ep, q[0]) + printedAt(s.XMK, 2) * 1.0e6 / printedAt(s.Np0II, force);
+    });
+    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", withPlaces(7, 2, eP[0], ep), R"(+\frac{)", Fw(7, 2, s.XMK),
+       R"(\times10^6}{)", withPlaces(12, 0, eP[1], s.Np0II), "}=", Fw(7, 2, st.e), "mm$", kEnd9);
+    if (s.bfp > s.b) {
+        const REAL hfUsed = flangeDepthTaken(s);
+        if (s.HFA > hfUsed)
+            WR(9, R"($h^’_f=)", Fw(7, 1, s.HFA), R"(>0.2h_0=)", Fw(7, 1, hfUsed), R"(mm$，取$h^’_f=0.2h_0$)",
+               kEnd9);
+        const std::vector<int> g = flangeRatioPlaces(s, gfp, s.h0Places);
+        WR(9, R"($\gamma^’_f=\frac{(b^’_f-b)h^’_f}{bh_0}=\frac{()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)",
+           withPlaces(7, 1, g[0], hfUsed), "}{", Iw(6, s.IB), R"(\times)", withPlaces(6, 1, g[1], s.h0),
+           "}=", Fw(6, 3, gfp), "$", kEnd9);
+    } else {
+        WR(9, R"(受压区无宽于腹板的翼缘，$\gamma^’_f=0$)", kEnd9);
+    }
+    lowEccentricityLines(st, s.h0, s.h0Places);
+    WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
+    const std::vector<int> zp = leverArmPlaces(s, st, gfp, s.h0Places);
+    const Field h = withPlaces(6, 1, zp[1], s.h0);
+    WR(9, R"(\indent$=[0.87-0.12\times(1-)", withPlaces(5, 3, zp[0], gfp), R"()\times(\frac{)", h, "}{",
+       withPlaces(7, 2, zp[2], st.eUsed), R"(})^2]\times)", h, "=", Fw(8, 1, leverArmOfTheFormula(s, st, gfp)), "mm$",
+       kEnd9);
+    if (st.zHeld) WR(9, R"($z>0.87h_0$，取$z=0.87h_0=)", Fw(8, 1, st.z), "mm$", kEnd9);
+    // e and z with the places sigma_sk is redone from (211.84 for 211.9)
+    const double steel = printedAt(s.ARP, 2) + printedAt(s.AS, 1);
+    const std::vector<int> sp = placesWithTheForce({2, 2}, st.sigma, 1, [&](const std::vector<int>& p, int force) {
+        const double z = printedAt(st.z, p[1]);
+        return printedAt(s.Np0II, force) * (printedAt(st.eUsed, p[0]) - z) / (steel * z);
+    });
+    WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0II}(e-z)}{(A_p+A_s)z}=\frac{)",
+       withPlaces(9, 0, sp[2], s.Np0II), R"(\times()", withPlaces(7, 2, sp[0], st.eUsed), "-", withPlaces(7, 2, sp[1], st.z),
+       ")}{(", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), R"()\times)", withPlaces(7, 2, sp[1], st.z), "}=",
+       Fw(6, 1, st.sigma), R"(N/mm^2$\\[9pt])");
 }
 
 // Chapter 5 (cracked members only).
@@ -681,61 +784,32 @@ void crackWidth(Beam& s) {
         s.widthFailed = true;
         return;
     }
-    const REAL ep = tensionSteelArm(s);
+    const REAL ep0II = prestressArmAfterLosses(s);
     const REAL mk = s.XMK * 1.0e6f;
     // GB50010-2010 7.1.4: h'_f enters gamma'_f at most 0.2 h0, and z is at
     // most 0.87 h0 (a wide flange gave gamma'_f above 1 and z above 0.87 h0).
     const REAL gfp = compressionFlangeRatio(s.bfp, s.b, s.HFA, s.h0);
-    // GB50010-2010 7.1.4-10, -11: sigma_sk at e, or at e_min where the
-    // formula would give more for less moment (a lever arm near zero gave
-    // stresses above f_py and widths that fell as M_k grew).
-    const PrestressedSteelStress st = prestressedSteelStress(mk, s.Np0II, ep, s.h0, gfp, s.ARP + s.AS);
-    // e_p with the places e is redone from (145.94 gave 805.335 for 805.33)
-    const std::vector<int> eP = placesWithTheForce({2}, st.e, 2, [&](const std::vector<int>& q, int force) {
-        return printedAt(ep, q[0]) + printedAt(s.XMK, 2) * 1.0e6 / printedAt(s.Np0II, force);
-    });
-    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", withPlaces(7, 2, eP[0], ep), R"(+\frac{)", Fw(7, 2, s.XMK),
-       R"(\times10^6}{)", withPlaces(12, 0, eP[1], s.Np0II), "}=", Fw(7, 2, st.e), "mm$", kEnd9);
-    if (s.bfp > s.b) {
-        const REAL hfUsed = s.HFA > 0.2f * s.h0 ? REAL(0.2f * s.h0) : s.HFA;
-        if (s.HFA > hfUsed)
-            WR(9, R"($h^’_f=)", Fw(7, 1, s.HFA), R"(>0.2h_0=)", Fw(7, 1, hfUsed), R"(mm$，取$h^’_f=0.2h_0$)",
-               kEnd9);
-        // h'_f and h0 with the places gamma'_f is redone from (266.2 gave
-        // 0.466 for 0.467)
-        const std::vector<int> g = substitutedPlaces({1, 1}, gfp, 3, [&](const std::vector<int>& p) {
-            return double(s.IBB - s.IB) * printedAt(hfUsed, p[0]) / (s.IB * printedAt(s.h0, p[1]));
-        });
-        WR(9, R"($\gamma^’_f=\frac{(b^’_f-b)h^’_f}{bh_0}=\frac{()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)",
-           withPlaces(7, 1, g[0], hfUsed), "}{", Iw(6, s.IB), R"(\times)", withPlaces(6, 1, g[1], s.h0),
-           "}=", Fw(6, 3, gfp), "$", kEnd9);
-    } else {
-        WR(9, R"(受压区无宽于腹板的翼缘，$\gamma^’_f=0$)", kEnd9);
+    // a and h0 printed with the places e_p's line takes a with and the lines
+    // after h0 with, the most of them, and those lines take them so (z's
+    // line took h0 744.9 beside the 744.88 printed, e_p's a 32.569 beside
+    // 32.57). e_p's terms take the places of a, and e_p as they give it.
+    PrintedSum epSum;
+    REAL ep = 0.0f;
+    PrestressedSteelStress st{};
+    for (int places = 2, rounds = 0; rounds <= kMostExtraPlaces; ++rounds) {
+        epSum = tensionSteelArmSum(s, ep0II, places);
+        ep = tensionSteelArm(s, ep0II, epSum);
+        // GB50010-2010 7.1.4-10, -11: sigma_sk at e, or at e_min where the
+        // formula would give more for less moment (a lever arm near zero gave
+        // stresses above f_py and widths that fell as M_k grew).
+        st = prestressedSteelStress(mk, s.Np0II, ep, s.h0, gfp, s.ARP + s.AS);
+        s.h0Places = std::max(epSum.termPlaces, placesOfHeightTaken(s, st, gfp));
+        if (s.h0Places == epSum.termPlaces) break;
+        places = s.h0Places;
     }
-    lowEccentricityLines(st, s.h0);
-    WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
-    // h0 and e with the places z is redone from (745.4 gave 579.37 for 579.3)
-    const REAL zFormula = st.zHeld ? REAL(0.87f * s.h0) : st.z;
-    const std::vector<int> zp = substitutedPlaces({3, 1, 2}, zFormula, 1, [&](const std::vector<int>& p) {
-        const double h = printedAt(s.h0, p[1]), r = h / printedAt(st.eUsed, p[2]);
-        return (0.87 - 0.12 * (1.0 - printedAt(gfp, p[0])) * r * r) * h;
-    });
-    WR(9, R"(\indent$=[0.87-0.12\times(1-)", withPlaces(5, 3, zp[0], gfp), R"()\times(\frac{)",
-       withPlaces(6, 1, zp[1], s.h0), "}{", withPlaces(7, 2, zp[2], st.eUsed), R"(})^2]\times)",
-       withPlaces(6, 1, zp[1], s.h0), "=",
-       Fw(8, 1, zFormula), "mm$", kEnd9);
-    if (st.zHeld) WR(9, R"($z>0.87h_0$，取$z=0.87h_0=)", Fw(8, 1, st.z), "mm$", kEnd9);
+    tensionSteelArmLines(s, ep0II, epSum);
+    steelStressLines(s, st, ep, epSum, gfp);
     const REAL ssk = st.sigma;
-    // e and z with the places sigma_sk is redone from (211.84 for 211.9)
-    const double steel = printedAt(s.ARP, 2) + printedAt(s.AS, 1);
-    const std::vector<int> sp = placesWithTheForce({2, 2}, ssk, 1, [&](const std::vector<int>& p, int force) {
-        const double z = printedAt(st.z, p[1]);
-        return printedAt(s.Np0II, force) * (printedAt(st.eUsed, p[0]) - z) / (steel * z);
-    });
-    WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0II}(e-z)}{(A_p+A_s)z}=\frac{)",
-       withPlaces(9, 0, sp[2], s.Np0II), R"(\times()", withPlaces(7, 2, sp[0], st.eUsed), "-", withPlaces(7, 2, sp[1], st.z),
-       ")}{(", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), R"()\times)", withPlaces(7, 2, sp[1], st.z), "}=",
-       Fw(6, 1, ssk), R"(N/mm^2$\\[9pt])");
     if (ssk <= 0.0f) {
         noSteelTensionPastDecompression();
         return;
@@ -782,9 +856,18 @@ REAL crackedShortTermStiffness(const Beam& s) {
        substitutedFor(close(7, 1, s.h0), gf, gfShown.d, [&](double h) { return flange / (s.IB * h); }), "}=", gfShown,
        "$", kEnd9);
     const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
-    WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", close(5, 2, s.aEp),
-       R"(\times)", close(7, 5, rho), R"(})\times(1+0.45\times)", close(5, 3, gf), ")-0.7=", close(5, 3, om), "$",
-       kEnd9);
+    // alpha_Ep, rho and gamma_f with the places omega is redone from (their
+    // five digits put omega's sixth out)
+    const Field omShown = close(5, 3, om), aLeast = close(5, 2, s.aEp), rLeast = close(7, 5, rho),
+                gLeast = close(5, 3, gf);
+    const std::vector<int> o =
+        substitutedPlaces({aLeast.d, rLeast.d, gLeast.d}, om, omShown.d, [&](const std::vector<int>& p) {
+            const double ratio = printedAt(s.aEp, p[0]) * printedAt(rho, p[1]);
+            return (1.0 + 0.21 / ratio) * (1.0 + 0.45 * printedAt(gf, p[2])) - 0.7;
+        });
+    WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)",
+       withPlaces(aLeast.w, aLeast.d, o[0], s.aEp), R"(\times)", withPlaces(rLeast.w, rLeast.d, o[1], rho),
+       R"(})\times(1+0.45\times)", withPlaces(gLeast.w, gLeast.d, o[2], gf), ")-0.7=", omShown, "$", kEnd9);
     const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
     const REAL kcr = cs.kappaUsed;
     // M_cr with the places kappa_cr is redone from (15.1146 / 50.40 gave
@@ -840,8 +923,15 @@ void deflection(Beam& s) {
     }
     WR(9, R"(长期刚度,\ 预应力混凝土受弯构件取$\theta =2.0$（GB50010-2010第7.2.5条）\\[9pt])");
     const REAL B = s.XMK * Bs / (s.XMQ * (2.0f - 1.0f) + s.XMK);
+    // B_s with the digits B is redone from (its six put B's sixth out)
+    const double mk = printedAt(s.XMK, 2), share = mk / (printedAt(s.XMQ, 2) + mk);
+    const int bPlaces = scaledPlaces(B, 6);
+    int sig = 6;
+    while (sig < 6 + kMostExtraPlaces && !redoesToReal(share * scaledValue(Bs, sig), printedAt(B, bPlaces), bPlaces))
+        ++sig;
+    if (!redoesToReal(share * scaledValue(Bs, sig), printedAt(B, bPlaces), bPlaces)) sig = 6;
     WR(9, R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=\frac{)", Fw(12, 2, s.XMK), "}{", Fw(6, 2, s.XMQ), "+",
-       Fw(12, 2, s.XMK), R"(}\times)", texScaled(Bs, 6), "=", texScaled(B, 6), R"(N\bullet mm^2$\\[9pt])");
+       Fw(12, 2, s.XMK), R"(}\times)", texScaled(Bs, sig), "=", texScaled(B, 6), R"(N\bullet mm^2$\\[9pt])");
     WR(9, R"(荷载作用下构件长期挠度（按简支构件承受均布荷载，$f_l=\frac{5M_kl^2_0}{48B}$）：\\[5pt])");
     WR(8, " 挠度按简支构件均布荷载5Mkl0^2/(48B),θ=2.0(第7.2.5条);反拱按EcI0并乘长期增大系数2(第7.2.6条)");
     const REAL l0 = s.XL * 1000.0f;

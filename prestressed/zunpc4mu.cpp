@@ -10,6 +10,7 @@
 #include "prestressed/pretensionedbeam.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "report/signednumber.h"
 #include "runtime/format.h"
@@ -129,16 +130,26 @@ void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     // eps_cu by the grade: 0.0033 up to C50 and less above (GB50010-2010 6.2.1-5).
     const REAL ecu = ultimateStrain(s.FCU);
     const REAL xibp = balancedDepthOfTendons(s.beta1, ecu, s.fpy, sp0, s.EP);
+    // beta_1, eps_cu (0.00325 at C55, which 0.0033 put xi_b 0.003 out) and
+    // sigma_p0 with the places xi_b redoes from
+    const std::vector<Field> p = substitutedOperands(
+        {{4, 2, s.beta1}, {6, 4, ecu}, {7, 2, sp0}}, xibp, 3, [&](const std::vector<double>& n) {
+            return n[0] / (1.0 + 0.002 / n[1] + (printedAt(s.fpy, 0) - n[2]) / (printedAt(s.EP, 0) * n[1]));
+        });
     WR(9, R"($\xi_b=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+\frac{f_{py}-\sigma_{p0}}{E_p\varepsilon_{cu}}}=\frac{)",
-       Fw(4, 2, s.beta1), R"(}{1+\frac{0.002}{)", Fw(6, 4, ecu), R"(}+\frac{)", Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0),
-       "}{", Fw(9, 0, s.EP), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xibp), "$", kEnd9);
+       p[0], R"(}{1+\frac{0.002}{)", p[1], R"(}+\frac{)", Fw(6, 0, s.fpy), "-", p[2], "}{", Fw(9, 0, s.EP), R"(\times)",
+       p[1], "}}=", Fw(5, 3, xibp), "$", kEnd9);
     const bool bars = s.AS > 0.0f;
     const REAL xibs = bars ? balancedDepthOfBars(s.beta1, ecu, s.fy, s.Es) : xibp;
     REAL xib = xibp;
     if (bars && xibs < xibp) {
         xib = xibs;
         WR(9, R"(普通钢筋$\xi_{bs}=\frac{\beta_1}{1+\frac{f_y}{E_s\varepsilon_{cu}}}=\frac{)", Fw(4, 2, s.beta1),
-           R"(}{1+\frac{)", Fw(5, 0, s.fy), "}{", Fw(9, 0, s.Es), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xibs),
+           R"(}{1+\frac{)", Fw(5, 0, s.fy), "}{", Fw(9, 0, s.Es), R"(\times)",
+           substitutedFor(Fw(6, 4, ecu), xibs, 3, [&](double e) {
+               return printedAt(s.beta1, 2) / (1.0 + printedAt(s.fy, 0) / (printedAt(s.Es, 0) * e));
+           }),
+           "}}=", Fw(5, 3, xibs),
            R"($，取较小值$\xi_b=)", Fw(5, 3, xib), R"($（GB50010-2010第6.2.7条）)", kEnd9);
         WR(8, " ξbs=", Fw(5, 3, xibs), "＜ξbp,取ξb=ξbs");
     }

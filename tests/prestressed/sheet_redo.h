@@ -194,6 +194,22 @@ inline int expectLinesRedo(const std::vector<std::string>& brief, const std::vec
     return found;
 }
 
+// The rows of `table` with these names, each of them there.
+inline std::vector<RedoneLine> rowsNamed(const std::vector<RedoneLine>& table,
+                                         std::initializer_list<const char*> names) {
+    std::vector<RedoneLine> out;
+    for (const char* name : names) {
+        const auto row = std::find_if(table.begin(), table.end(),
+                                      [&](const RedoneLine& r) { return std::string(r.name) == name; });
+        if (row == table.end()) {
+            ADD_FAILURE() << "no row " << name;
+            continue;
+        }
+        out.push_back(*row);
+    }
+    return out;
+}
+
 // A case of inputs: its name and what it changes from the worked case.
 template <class In>
 struct InputCase {

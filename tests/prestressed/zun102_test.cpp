@@ -256,8 +256,8 @@ TEST_F(Zun102, TopFlangeEitherSideOfTheWebWidth) {
     }
 }
 
-// The beam with the web 800 and 1500 under the flange 600 x 100 (M
-// 828): the T needs 942.1 and 941.9 where the web's rectangle gave 922.2
+// A T beam with a web as wide as its flange or wider: the web 800 and 1500
+// under the flange 600 x 100 (M 828): the T needs 942.1 and 941.9 where the web's rectangle gave 922.2
 // and 897.0, falling as the web grew; at b 599 (a flange 1 mm wider) it is
 // 942.2, as at b 600.
 TEST_F(Zun102, NarrowTopFlangeAreaAcrossTheWebWidth) {
@@ -910,5 +910,28 @@ TEST_F(Zun102, EveryLineRedoesFromWhatItPrints) {
                     RedoReading{.every = true, .strict = true, .real = true});
 }
 
+// q printed to its hundredth beside l_0 left M off however many places l_0
+// took: q takes the places M is redone from too.
+TEST_F(Zun102, DesignMomentTakesThePlacesOfTheLoadItIsRedoneFrom) {
+    const std::vector<InputCase<In>> cases = {
+        {"a T beam, g_k 7.79 and q_k 5.19 over 9.75 m", [](In& v) {
+             v.IB = 350; v.IH = 700; v.IBB = 0; v.IHFA = 0; v.IBF = 633; v.IHF = 162; v.IAP = 103; v.IEP = 268;
+             v.ICS = 45; v.JSS = 1570; v.EP = 195000.0f; v.PSI = 0.6f; v.XL = 9.75f; v.XLENG = 10.1f; v.GK = 7.79f;
+             v.QK = 5.19f;
+         }},
+        {"an I beam 1500 deep over 12.75 m", [](In& v) {
+             v.IB = 300; v.IH = 1500; v.IBB = 586; v.IHFA = 89; v.IBF = 803; v.IHF = 106; v.IAP = 97; v.IEP = 287;
+             v.ICS = 30; v.JSS = 1570; v.EP = 205000.0f; v.PSI = 0.5f; v.XL = 12.75f; v.XLENG = 12.75f;
+             v.GK = 25.78f; v.QK = 17.19f;
+         }},
+        {"a short heavily loaded T beam", [](In& v) {
+             v.IB = 300; v.IH = 500; v.IBB = 0; v.IHFA = 0; v.IBF = 567; v.IHF = 69; v.IAP = 103; v.IEP = 120;
+             v.ICS = 30; v.JSS = 980; v.EP = 205000.0f; v.PSI = 0.72f; v.XL = 6.0f; v.XLENG = 6.0f; v.GK = 32.55f;
+             v.QK = 21.7f;
+         }},
+    };
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
+                    rowsNamed(kRedone102, {"M"}), 1, RedoReading{.every = true, .strict = true, .real = true});
+}
 }  // namespace
 }  // namespace woj::test

@@ -395,18 +395,21 @@ double capacityOf(const std::vector<std::string>& brief) {
     return mu;
 }
 
-// The cases of the GB50010 issues, each worked by hand from its clause; a
-// record each report must hold and the result field.
-struct IssueCase {
+// The capacity of the sections where a clause other than the plain T's
+// decides it (the bars' own xi_b, x below 2a's, the zone in the flange at
+// C65, past xi_b), each worked by hand from its clause; a record each report
+// must hold and the result field.
+struct CapacityCase {
     const char* name;
     void (*change)(Zun103::In&);
     std::vector<const char*> brief;
     const char* status;
 };
 
-// Issue 31 section 6: a rectangle 300 x 800, C40, A_p 278 at 100, A_s 1256
-// at 40, A's at 40, l0 8 m, gk 15, qk 13.85 (M = 322.2 kN.m).
-void issue31Beam(Zun103::In& v) {
+// A rectangle 300 x 800 whose compression zone is shallow beside a's: C40,
+// A_p 278 at 100, A_s 1256 at 40, A's at 40, l0 8 m, gk 15, qk 13.85 (M =
+// 322.2 kN.m).
+void shallowZoneBeam(Zun103::In& v) {
     v.IB = 300;
     v.IBB = v.IHFA = v.IBF = v.IHF = 0;
     v.IAB = 40;
@@ -417,10 +420,11 @@ void issue31Beam(Zun103::In& v) {
     v.QK = 13.85f;
 }
 
-// Issue 56 section 4: a rectangle 250 x 500, a_s = a_p = 45 (h0 455), one
-// 55 mm duct, C35 (alpha_1 f_c 16.7 x 250 = 4175 N/mm), wire 1860 (f_py
-// 1320) A_p 420, HRB400 A_s 603, no A's, l0 6 m, l 6.4 m.
-void issue56Beam(Zun103::In& v) {
+// A rectangle 250 x 500 that is over-reinforced for its tendons' xi_b:
+// a_s = a_p = 45 (h0 455), one 55 mm duct, C35 (alpha_1 f_c 16.7 x 250 =
+// 4175 N/mm), wire 1860 (f_py 1320) A_p 420, HRB400 A_s 603, no A's, l0 6 m,
+// l 6.4 m.
+void overReinforcedRectangle(Zun103::In& v) {
     v.IB = 250;
     v.IH = 500;
     v.IBB = v.IHFA = v.IBF = v.IHF = 0;
@@ -434,8 +438,8 @@ void issue56Beam(Zun103::In& v) {
     v.XLENG = 6.4f;
 }
 
-const IssueCase kIssueCases[] = {
-    // 56.4: sigma_p0 = 1395.0 - 430.02 = 964.98, the tendons' xi_b 0.8/(1 +
+const CapacityCase kCapacityCases[] = {
+    // sigma_p0 = 1395.0 - 430.02 = 964.98, the tendons' xi_b 0.8/(1 +
     // 0.60606 + 355.02/643.5) = 0.3708, the bars' 0.8/(1 + 360/660) =
     // 0.5176; x = (554400 + 217080)/4175 = 184.8 > 0.3708 x 455 = 168.7,
     // over-reinforced. GB50010 6.2.8 by each layer's own xi_b: k_p = 364 -
@@ -445,49 +449,49 @@ const IssueCase kIssueCases[] = {
     // sigma_p = 964.98 + 355.02 x 181.7/195.3 = 1295.3, M_u0 = 4175 x 182.30 x
     // (455 - 91.15) = 276.92 kN.m. The tendons' xi_b for the bars (k_s =
     // 195.3) gave x 179.80, sigma_s 339.5, M_u0 274.07.
-    {"56.4 the bars yield by their own xi_b: GB50010 6.2.7-1",
-     [](Zun103::In& v) { issue56Beam(v); },
+    {"the bars yield by their own xi_b: GB50010 6.2.7-1",
+     [](Zun103::In& v) { overReinforcedRectangle(v); },
      {" h0p=h-ap= 455.0; h0s=h-as= 455.0; kp=β1×h0p-ξbp×h0p= 195.3; ks=β1×h0s-ξbs×h0s= 128.5mm",
       " x≤ξbs×h0s= 235.5mm,取σs=Fy", " x=(Ap×σp0+Dp×β1×h0p/kp+Ds)/(α1×Fc×b+Dp/kp)=  182.3mm",
       " σp= 1295.3MPa; σs=  360.0MPa", " Mu0=α1×Fc×b×x(h0u-0.5x)=  276.92kN·m"},
      nullptr},
-    // 56.4 with A_s 1500: sigma_p0 984.16, xi_bp 0.3759; x = 262.1 > 171.1.
+    // With A_s 1500: sigma_p0 984.16, xi_bp 0.3759; x = 262.1 > 171.1.
     // Past the bars' own balanced depth both layers fall: k_p = 364 - 171.0
     // = 192.9, k_s = 128.5, x = (413347 + 141052 x 364/192.9 + 540000 x
     // 364/128.5)/(4175 + 141052/192.9 + 540000/128.5) = 242.54 > 235.5,
     // sigma_s = 360 x 121.46/128.5 = 340.3 (267.9 with k_s 192.9), sigma_p =
     // 1195.6, M_u0 = 4175 x 242.54 x (455 - 121.27) = 337.94 (317.28).
-    {"56.4 past the bars' own xi_b: GB50010 6.2.8-3",
+    {"past the bars' own xi_b: GB50010 6.2.8-3",
      [](Zun103::In& v) {
-         issue56Beam(v);
+         overReinforcedRectangle(v);
          v.AS = 1500.0f;
      },
      {" x=(Ap×σp0+Dp×β1×h0p/kp+Ds×β1×h0s/ks)/(α1×Fc×b+Dp/kp+Ds/ks)=  242.5mm", " σp= 1195.6MPa; σs=  340.3MPa",
       " Mu0=α1×Fc×b×x(h0u-0.5x)=  337.94kN·m"},
      nullptr},
-    // 31.6, A's = 1017: x = (366960 + 452160 - 366120)/5730 = 79.06 < 2a's =
+    // A's = 1017: x = (366960 + 452160 - 366120)/5730 = 79.06 < 2a's =
     // 80. GB50010 6.2.14: 1320 x 278 x (800 - 100 - 40) + 360 x 1256 x (800
     // - 40 - 40) = 242.19 + 325.56 = 567.75 kN.m; A's left out x = 142.95,
     // 5730 x 142.95 x (733.12 - 71.48) = 541.97: 567.75 >= M = 322.2, where
     // f_py A_p (h0 - a') = 254.3 said "不满足承载力要求".
-    {"31.6 x < 2a's: GB50010 6.2.14",
+    {"x < 2a's: GB50010 6.2.14",
      [](Zun103::In& v) {
-         issue31Beam(v);
+         shallowZoneBeam(v);
          v.ASB = 1017.0f;
      },
      {" =1320.×  278.0×( 800-100.0- 40)+ 360.× 1256.0×( 800- 40.0- 40)= 567.75kN·m",
       " 取两者中的较大值Mu0=  567.75kN·m", " Mu≥M= 322.20kN·m,满足承载力要求！"},
      nullptr},
-    // 31.6, A's = 980: x = 81.38 >= 80, 6.2.10-1: 5730 x 81.38 x (733.12 -
+    // A's = 980: x = 81.38 >= 80, 6.2.10-1: 5730 x 81.38 x (733.12 -
     // 40.69) + 360 x 980 x 693.12 = 322.88 + 244.53 = 567.43 kN.m: 37 mm2
     // more A's no longer halves the capacity.
-    {"31.6 x >= 2a's: GB50010 6.2.10-1",
+    {"x >= 2a's: GB50010 6.2.10-1",
      [](Zun103::In& v) {
-         issue31Beam(v);
+         shallowZoneBeam(v);
          v.ASB = 980.0f;
      },
      {"=,1.00×19.1× 300× 81.382×( 733.12-0.5×  81.382)+ 360.× 980.0×( 733.12- 40)= 567.43kN·m"}, nullptr},
-    // 32.3, the I beam at C65 (fc 29.7, alpha1 0.97): x = (1848000 + 216000
+    // The I beam at C65 (fc 29.7, alpha1 0.97): x = (1848000 + 216000
     // - 108000)/(0.97 x 29.7 x 600) = 113.16 <= h'f = 120, GB50010 6.2.11-1
     // a rectangle b'f wide and 6.2.10-1 with A's: 1956000 x (706.28 -
     // 56.58) + 360 x 300 x (706.28 - 35) = 1270.81 + 72.50 = 1343.31 kN.m
@@ -495,34 +499,34 @@ const IssueCase kIssueCases[] = {
     // before lock-off puts its top in 2.97 tension past f'_tk = 2.93 (2.83
     // under the force after anchoring passed), C60's in 2.96 past 2.85: one
     // failed item each.
-    {"32.3 C65, zone in the flange with A's: GB50010 6.2.11, 6.2.10-1",
+    {"C65, zone in the flange with A's: GB50010 6.2.11, 6.2.10-1",
      [](Zun103::In& v) { v.ICS = 65; },
      {" Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)",
       " =0.97×29.7×  600×113.159×( 706.28-0.5×113.159)+ 360.×  300.0×( 706.28-  35)= 1343.31kN·m"},
      kOneFails},
-    // 32.3, C60: x = 120.96 > 120, recomputed in the web 122.89: 1335.66
-    {"32.3 C60, zone in the web: GB50010 6.2.11-2",
+    // C60: x = 120.96 > 120, recomputed in the web 122.89: 1335.66
+    {"C60, zone in the web: GB50010 6.2.11-2",
      [](Zun103::In& v) { v.ICS = 60; },
      {" Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1335.66kN·m"}, kOneFails},
-    // 32.3, C65 with A's 0: x = 2064000/17285.4 = 119.41, 2064000 x (706.28
+    // C65 with A's 0: x = 2064000/17285.4 = 119.41, 2064000 x (706.28
     // - 59.70) = 1334.53 kN.m
-    {"32.3 C65, A's 0",
+    {"C65, A's 0",
      [](Zun103::In& v) {
          v.ICS = 65;
          v.ASB = 0.0f;
      },
      {" Mu=α1×Fc×b\"f×x(h0-0.5x)=0.97×29.7×  600×119.407×( 706.28-0.5×119.407)= 1334.53kN·m"}, kOneFails},
-    // 32.3, C65 with A's 800: x = 1776000/17285.4 = 102.75 >= 70: 1776000 x
+    // C65 with A's 800: x = 1776000/17285.4 = 102.75 >= 70: 1776000 x
     // (706.28 - 51.37) + 288000 x 671.28 = 1163.11 + 193.33 = 1356.44 kN.m
     // (1163.11 before, less than with no A's at all); its top at tensioning
     // in 2.92 tension, within f'_tk = 2.93.
-    {"32.3 C65, A's 800",
+    {"C65, A's 800",
      [](Zun103::In& v) {
          v.ICS = 65;
          v.ASB = 800.0f;
      },
      {" =0.97×29.7×  600×102.7457×( 706.28-0.5×102.7457)+ 360.×  800.0×( 706.28-  35)= 1356.44kN·m"}, kAllPass},
-    // 32.3, A_p 2100 (the net centroid as the hand case above: sigma_p0 =
+    // A_p 2100 (the net centroid as the hand case above: sigma_p0 =
     // 986.24, xi_b = 0.3765, h0 = 704.34): x = 513.93 > 265.20, over-
     // reinforced, GB50010 6.2.8, each layer by its own xi_b at its own depth:
     // k_p = 560 - 0.3765 x 700 = 296.44, k_s = 608 - 0.5176 x 760 = 214.59,
@@ -538,7 +542,7 @@ const IssueCase kIssueCases[] = {
     // 100.16) x 2100 = 2648157, sigma_pcI = 2648157/237886.8 + 2648157 x
     // 331.3^2/17.310e9 = 11.13 + 16.79 = 27.92 > 0.5 x 40 (0.698 of f'_cu,
     // taken without a word before): a second failed check.
-    {"32.3 past xi_b: GB50010 6.2.8",
+    {"past xi_b: GB50010 6.2.8",
      [](Zun103::In& v) { v.AP = 2100.0f; },
      {" x>ξb×h0=0.3765× 704.3= 265.2mm,截面超筋,受拉钢筋达不到其强度设计值",
       " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1450.72kN·m",
@@ -547,9 +551,9 @@ const IssueCase kIssueCases[] = {
      "不满足要求：张拉阶段、σpcI≤0.5F\"cu；截面超筋(x>ξb×h0)"},
 };
 
-TEST_F(Zun103, IssueCases) {
+TEST_F(Zun103, CapacityByTheClauseItsSectionReaches) {
     const In base = in;
-    for (const IssueCase& c : kIssueCases) {
+    for (const CapacityCase& c : kCapacityCases) {
         SCOPED_TRACE(c.name);
         in = base;
         c.change(in);
@@ -582,7 +586,7 @@ const Sweep kSweeps[] = {
      [](Zun103::In& v, int i) { v.ASB = 100.0f * i; }, 17},
     {"A's 0 to 1600, over-reinforced", [](Zun103::In& v) { v.AP = 2100.0f; },
      [](Zun103::In& v, int i) { v.ASB = 100.0f * i; }, 17},
-    {"A's 0 to 1400 across 2a's", issue31Beam, [](Zun103::In& v, int i) { v.ASB = 100.0f * i; }, 15},
+    {"A's 0 to 1400 across 2a's", shallowZoneBeam, [](Zun103::In& v, int i) { v.ASB = 100.0f * i; }, 15},
     {"A_s 0 to 2400, over-reinforced", [](Zun103::In& v) { v.AP = 2100.0f; },
      [](Zun103::In& v, int i) { v.AS = 200.0f * i; }, 13},
     {"C30 to C80", [](Zun103::In&) {}, [](Zun103::In& v, int i) { v.ICS = 30 + 5 * i; }, 11},
@@ -1372,5 +1376,36 @@ TEST_F(Zun103, PlasticityCoefficientDepthHeld) {
     }
 }
 
+// Members whose area, centroid, self-weight and force lines once printed A_p
+// to its tenth, A_n or S_0 short of the places the line needs: each line
+// read to its last place.
+TEST_F(Zun103, SectionAndForceLinesTakeThePlacesTheyAreRedoneFrom) {
+    const std::vector<InputCase<In>> cases = {
+        {"an inverted T, A_p 1858.89 in two tendons", [](In& v) {
+             v.IB = 250; v.IH = 900; v.IBB = 0; v.IHFA = 0; v.IBF = 741; v.IHF = 101; v.IAP = 85; v.IAPB = 572;
+             v.IA = 46; v.IAB = 47; v.IDG = 45; v.ICS = 55; v.ISS = 500; v.JSS = 1470; v.IT = 6; v.KD = 5; v.KSC = 1;
+             v.AP = 1858.89f; v.APB = 158.1f; v.JZS = 2; v.AS = 1048.8f; v.ASB = 0.0f; v.CK = 0.0015f;
+             v.CMU = 0.55f; v.EP = 195000.0f; v.PSI = 0.7f; v.RC = 15.0f; v.THE = 0.4f; v.XL = 14.75f;
+             v.XLENG = 15.15f; v.GK = 12.96f; v.QK = 8.64f;
+         }},
+        {"a T beam with no bars, A_p 916.04", [](In& v) {
+             v.IB = 200; v.IH = 500; v.IBB = 644; v.IHFA = 106; v.IBF = 0; v.IHF = 0; v.IAP = 134; v.IAPB = 257;
+             v.IA = 37; v.IAB = 41; v.IDG = 70; v.ICS = 45; v.ISS = 500; v.JSS = 1720; v.IT = 5; v.KD = 1; v.KSC = 1;
+             v.AP = 916.04f; v.APB = 106.0f; v.JZS = 1; v.AS = 0.0f; v.ASB = 0.0f; v.CK = 0.001f; v.CMU = 0.25f;
+             v.EP = 200000.0f; v.PSI = 0.5f; v.RC = 30.0f; v.THE = 1.5f; v.XL = 11.75f; v.XLENG = 12.15f;
+             v.GK = 5.59f; v.QK = 3.73f;
+         }},
+        {"a deep narrow inverted T, threaded bars", [](In& v) {
+             v.IB = 150; v.IH = 1200; v.IBB = 0; v.IHFA = 0; v.IBF = 323; v.IHF = 173; v.IAP = 80; v.IAPB = 956;
+             v.IA = 40; v.IAB = 43; v.IDG = 70; v.ICS = 60; v.ISS = 335; v.JSS = 1080; v.IT = 5; v.KD = 3; v.KSC = 1;
+             v.AP = 1781.24f; v.APB = 0.0f; v.JZS = 2; v.AS = 441.3f; v.ASB = 0.0f; v.CK = 0.0015f; v.CMU = 0.15f;
+             v.EP = 200000.0f; v.PSI = 0.75f; v.RC = 20.0f; v.THE = 0.4f; v.XL = 7.25f; v.XLENG = 7.25f;
+             v.GK = 55.17f; v.QK = 36.78f;
+         }},
+    };
+    const auto rows = rowsNamed(kRedone103, {"A_0", "A_0, brief", "N_p", "N_pI", "N_pt", "S_0", "g", "y_0"});
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, rows, 7,
+                    RedoReading{.every = true, .strict = true, .real = true});
+}
 }  // namespace
 }  // namespace woj::test

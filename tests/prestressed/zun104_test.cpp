@@ -68,7 +68,7 @@ std::string widthLine(const std::vector<std::string>& ls) {
 // 961.4665 x 560 - 108.7711 x 942 = 538421.24 - 102462.38 = 435958.86 for
 // the 435958.9 printed (961.47 and 108.77 gave 435961.9).
 // GB50010-2010 7.1.2 takes the characteristic combination for a prestressed
-// member. The tension face under M_k: sigma_ck = 400e6/27103704 = 14.76,
+// member. The tension face under M_k: sigma_ck = 400e6/27103705 = 14.76,
 // sigma_pc = 2.0107 + 419223.4 x 251.17 x 339.72/9.2078e9 = 5.90: it is
 // decompressed (8.86 > 0). 7.1.4-11: N_p0 acts at (961.47 x 560 x 80 -
 // 108.77 x 942 x 45)/435959 = 88.23 from the bottom, e_p = 88.23 - 68.99 =
@@ -199,12 +199,14 @@ TEST_F(Zun104, HandChecked) {
              // (43073856 - 108.77 x 942 x 45)/435959 - 68.993 = 19.233 (68.99
              // gave 19.236, 108.8 and 69.0 19.22)
              R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{ 961.47\times 560.00\times  80.0- 108.77\times    942.0\times 45}{     435959.}-  68.993=  19.23mm$\\[9pt])",
-             // W0 = I0 / y_d = 9207763038 / 339.7234 in mm^3 (it read N/mm^3; y_d
-             // 339.7 gave 27105573); I_0 in double (9207762944 was a float's),
-             // printed as its terms give it: alpha_Es 6.15385 (6.154 gave
-             // 9207775735)
+             // W0 = I0 / y_d in mm^3 (it read N/mm^3; y_d 339.7 gave 27105573);
+             // I_0 in double (9207762944 was a float's), printed as its terms
+             // give it: alpha_Es 6.15385 (6.154 gave 9207775735); W_0 from the
+             // I_0 printed, y_d to the places that give it to the unit (from
+             // the 9207763038 worked it printed 27103704 where 9207763463 /
+             // 339.7234 gives 27103706.9)
              R"($+(   6.00-1)\times   560.00\times( 339.7-  80.0)^2+(  6.15385-1)\times   942.00\times( 339.7- 45)^2= 9207763463.mm^4$\\[9pt])",
-             R"($W_0=\frac{I_0}{y_d}=\frac{ 9207763463.}{339.7234}= 27103704.mm^3$\\[9pt])",
+             R"($W_0=\frac{I_0}{y_d}=\frac{ 9207763463.}{339.72342}= 27103705.mm^3$\\[9pt])",
              // a and h_0 with the places e_p's line and z's take them (69.0 and
              // 631.0 stood beside 68.993 and 631.01)
              R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{ 1320.\times   560.00\times  80.0+ 360.\times  942.0\times 45}{ 1320.\times   560.00+ 360.\times  942.0}=  68.993mm,\ h_0=h-a= 700-  68.993= 631.007mm$\\[9pt])",
@@ -320,9 +322,9 @@ TEST_F(Zun104, SheetPsiKeepsItsLeadingZero) {
     EXPECT_TRUE(negative);
 }
 
-// GB50010-2010 10.1.11 at both sections of the issue's beam: 250 x 600,
-// C30, a tendon above the centroid (a_p 480, strand 1860 psi 0.75, A_p
-// 280), A_s 402 at 40, l = l0 = 12 m. N_pt = 1395 x 280 = 390600 on A_n
+// GB50010-2010 10.1.11 at both sections of a beam where mid-span under the
+// member's own weight decides: 250 x 600, C30, a tendon above the centroid
+// (a_p 480, strand 1860 psi 0.75, A_p 280), A_s 402 at 40, l = l0 = 12 m. N_pt = 1395 x 280 = 390600 on A_n
 // 151998, y_n 295.77, I_n 4.6422e9, e_pn = -184.23: the end's bottom 2.57 -
 // 4.58 = -2.02, in tension within 1.2 f'_tk = 2.41; mid-span under its own
 // weight, 3.75 kN/m, M_g = 67.5 kN.m: -2.02 - 67.5e6 x 295.77/4.6422e9 =
@@ -377,9 +379,9 @@ TEST_F(Zun104, RhoTeRaised) {
     EXPECT_FALSE(startsWith(lines(9), R"($\rho_{te}<0.01$)"));
 }
 
-// Issue 31, section 3 (GB50010-2010 7.1.2, 7.1.4-10/-11): a section whose
+// GB50010-2010 7.1.2, 7.1.4-10/-11: a section whose
 // tension face is not decompressed under M_k has no crack width. M_k = 100:
-// sigma_ck = 100e6/27103704 = 3.69 < sigma_pc = 5.90 at the bottom face.
+// sigma_ck = 100e6/27103705 = 3.69 < sigma_pc = 5.90 at the bottom face.
 // Before, e = M_q/N_p0 = 229.38 gave z = [0.87 - 0.12 (631.007/229.380)^2]
 // 631.007 = -24.05 and a "z<=0" statement; just above it (z barely past 0)
 // the steel stress went past f_py and the width fell as the moment grew.
@@ -398,20 +400,19 @@ TEST_F(Zun104, TensionFaceStillCompressedHasNoWidth) {
     EXPECT_EQ(status(), "σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度。张拉阶段拉应力不满足！");
 }
 
-// Issue 31, section 3 and issue 32, section 3: w never falls as M_k grows,
-// and a service steel stress is never above f_py. The moments of the issue's
-// sweep (118, 122, 130, 160 kN.m gave 1.74, 0.748, 0.258, 0.012 mm on a
-// beam like this one) and on up. Decompression at sigma_pc W0 = 5.896 x
-// 27103704 = 159.8 kN.m. At 160: e = 19.24 + 160e6/435959 = 386.25 < e_min
-// = 405.91, so sigma_sk is taken at e_min: z = 0.58 h0 = 365.99, sigma_sk =
-// 435959 (405.91 - 365.99)/(1502 x 365.99) = 31.66, psi held at 0.2, w_max
-// = 1.5 x 0.2 x 31.66 x 168.85/195000 = 0.0082 (E_p, the smaller modulus of
-// the two steels: 0.0080 with the bars' 200000). At 500: e = 1166.13, z =
-// 526.80, sigma_sk = 352.25, psi = 0.7917, w_max = 0.3622 (0.3532 with E_s
-// 200000). At 1500 kN.m sigma_sk = 435959 (3459.92 - 546.5)/(1502 x 546.5) =
-// 1547.5 > f_py = 1320: no service state, the check fails without a width.
-// The end section's top edge is in tension past f'_tk at tensioning in every
-// case (3.38 > 2.39), which the result line carries.
+// w never falls as M_k grows, and a service steel stress is never above f_py.
+// The moments that showed both faults (118, 122, 130, 160 kN.m gave 1.74,
+// 0.748, 0.258, 0.012 mm on a beam like this one) and on up. Decompression at
+// sigma_pc W0 = 5.896 x 27103705 = 159.8 kN.m. At 160: e = 19.24 +
+// 160e6/435959 = 386.25 < e_min = 405.91, so sigma_sk is taken at e_min: z =
+// 0.58 h0 = 365.99, sigma_sk = 435959 (405.91 - 365.99)/(1502 x 365.99) =
+// 31.66, psi held at 0.2, w_max = 1.5 x 0.2 x 31.66 x 168.85/195000 = 0.0082
+// (E_p, the smaller modulus of the two steels: 0.0080 with the bars' 200000).
+// At 500: e = 1166.13, z = 526.80, sigma_sk = 352.25, psi = 0.7917, w_max =
+// 0.3622 (0.3532 with E_s 200000). At 1500 kN.m sigma_sk = 435959 (3459.92 -
+// 546.5)/(1502 x 546.5) = 1547.5 > f_py = 1320: no service state, the check
+// fails without a width. The end section's top edge is in tension past f'_tk
+// at tensioning in every case (3.38 > 2.39), which the result line carries.
 TEST_F(Zun104, WidthNeverFallsAsTheMomentGrows) {
     struct Case { float Mk; const char* status; };
     const std::string transfer = "张拉阶段拉应力不满足！";
@@ -470,7 +471,9 @@ TEST_F(Zun104, LowEccentricityTakenAtItsMinimum) {
     in.XMQ = 160.0f;
     run();
     EXPECT_TRUE(hasLine(lines(8), " e＜emin=h0×√(0.36(1-γ\"f)/0.87)=  405.91mm,取e=emin(e更小时σsk随弯矩减小反而增大)"));
-    EXPECT_TRUE(hasLine(lines(9), R"($e<e_{min}=h_0\sqrt{0.36(1-\gamma^’_f)/0.87}= 631.0\times0.6433=  405.91mm$，取$e=e_{min}$（$e$更小时式(7.1.4-10)的$\sigma_{sk}$随弯矩减小反而增大）\\[9pt])"));
+    // h_0 as the line of a and h_0 prints it, the factor to the places that
+    // give e_min (631.0 x 0.6433 gave 405.92)
+    EXPECT_TRUE(hasLine(lines(9), R"($e<e_{min}=h_0\sqrt{0.36(1-\gamma^’_f)/0.87}= 631.007\times0.64327=  405.91mm$，取$e=e_{min}$（$e$更小时式(7.1.4-10)的$\sigma_{sk}$随弯矩减小反而增大）\\[9pt])"));
 }
 
 // Far more bar area than tendon area: the bars' shrinkage force exceeds the
@@ -720,8 +723,8 @@ TEST_F(Zun104, TransferStressSweptAcrossItsLimit) {
     EXPECT_FALSE(endFailed);
 }
 
-// The issue's beams at tensioning, by the clause as above with Delta t 0,
-// under the jack's force sigma_con A_p: a tendon above the centroid of a 200
+// Beams whose tendons crush or crack them at tensioning, by the clause as
+// above with Delta t 0, under the jack's force sigma_con A_p: a tendon above the centroid of a 200
 // x 500 C30 beam (a_p 420, A_p 1390, A_s 226 at 40, l 12 m, psi 0.75; N_pt
 // = 1395 x 1390 = 1939050 on A_n 99891, y_n 244.94, I_n 2.0971e9) leaves the
 // end's bottom in 19.41 - 39.65 = -20.24, tension past 1.2 f'_tk = 2.41, and
@@ -852,9 +855,9 @@ TEST_F(Zun104, PrecompressionPastHalfTheCubeStrength) {
         passed = passed || !over;
     }
     EXPECT_TRUE(failed && passed);
-    // The issue's beam: a_p 345, psi 0.75, a 5, Delta t 20, l0 9: 19.25 on
-    // the gross section, 20.11 on the net one (and its edges crushed at
-    // tensioning, where it is then refused).
+    // A tendon far above the centroid: a_p 345, psi 0.75, a 5, Delta t 20,
+    // l0 9: 19.25 on the gross section, 20.11 on the net one (and its edges
+    // crushed at tensioning, where it is then refused).
     in = In{};
     in.AD = 345.0f; in.PSI = 0.75f; in.ARP = 3300.0f;
     reopen();
@@ -1183,5 +1186,48 @@ TEST_F(Zun104, EveryLineRedoesFromWhatItPrints) {
                     RedoReading{.strict = true});
 }
 
+// Beams whose area and stress lines once printed an operand short of the
+// places the line needs (each failed with the places its site kept), read
+// every one to its last place.
+TEST_F(Zun104, AreaAndStressLinesTakeThePlacesTheyAreRedoneFrom) {
+    const std::vector<InputCase<In>> cases = {
+        {"A_n: A_c and alpha_Es beside A_s 1989.1", [](In& v) {
+             v.IB = 200; v.IH = 400; v.AD = 100.5f; v.IA = 40; v.IC = 25; v.ICS = 35; v.ISS = 500; v.JSS = 980;
+             v.KSC = 0; v.NA = 3; v.IT = 20; v.ARP = 1247.49f; v.AS = 1989.1f; v.DEQ = 12.7f; v.EP = 200000.0f;
+             v.PSI = 0.5f; v.XL = 6.75f; v.XLENG = 6.95f; v.XMQ = 132.2f;
+         }},
+        {"A_0 and sigma_pcII of a deep narrow beam", [](In& v) {
+             v.IB = 200; v.IH = 1200; v.AD = 55.5f; v.IA = 33; v.IC = 32; v.ICS = 60; v.ISS = 400; v.JSS = 1080;
+             v.KSC = 0; v.NA = 6; v.IT = 20; v.ARP = 2843.25f; v.AS = 1309.4f; v.DEQ = 14.25f; v.EP = 205000.0f;
+             v.PSI = 0.6f; v.XL = 8.75f; v.XLENG = 8.95f; v.XMQ = 487.09f;
+         }},
+        {"A_0: A_c to its tenth, no bars", [](In& v) {
+             v.IB = 300; v.IH = 600; v.AD = 80.5f; v.IA = 42; v.IC = 21; v.ICS = 50; v.ISS = 400; v.JSS = 980;
+             v.KSC = 0; v.NA = 1; v.IT = 10; v.ARP = 922.25f; v.AS = 0.0f; v.DEQ = 14.25f; v.EP = 195000.0f;
+             v.PSI = 0.6f; v.XL = 5.0f; v.XLENG = 5.0f; v.XMQ = 85.22f;
+         }},
+        {"sigma_pcI: y_p past its tenth", [](In& v) {
+             v.IB = 300; v.IH = 800; v.AD = 39.0f; v.IA = 43; v.IC = 24; v.ICS = 45; v.ISS = 335; v.JSS = 1570;
+             v.KSC = 0; v.NA = 1; v.IT = 0; v.ARP = 1423.11f; v.AS = 0.0f; v.DEQ = 10.0f; v.EP = 195000.0f;
+             v.PSI = 0.8f; v.XL = 10.5f; v.XLENG = 11.0f; v.XMQ = 896.26f;
+         }},
+        {"sigma_pc of a shallow beam", [](In& v) {
+             v.IB = 250; v.IH = 300; v.AD = 104.0f; v.IA = 38; v.IC = 25; v.ICS = 60; v.ISS = 400; v.JSS = 980;
+             v.KSC = 0; v.NA = 6; v.IT = 25; v.ARP = 1132.63f; v.AS = 187.1f; v.DEQ = 14.25f; v.EP = 205000.0f;
+             v.PSI = 0.8f; v.XL = 12.25f; v.XLENG = 12.75f; v.XMQ = 71.9f;
+         }},
+        {"N_p0I: A_p 2039.68 as printed", [](In& v) {
+             v.IB = 500; v.IH = 700; v.AD = 51.5f; v.IA = 39; v.IC = 33; v.ICS = 35; v.ISS = 335; v.JSS = 1720;
+             v.KSC = 1; v.NA = 3; v.IT = 0; v.ARP = 2039.68f; v.AS = 0.0f; v.DEQ = 20.0f; v.EP = 195000.0f;
+             v.PSI = 0.72f; v.XL = 12.5f; v.XLENG = 12.5f; v.XMQ = 182.85f;
+         }},
+    };
+    const auto rows =
+        rowsNamed(kRedone104, {"A_n", "A_0", "A_0, brief", "sigma_pcI", "sigma_pc", "sigma_pcII", "N_p0I"});
+    // a member its tensioning stage refuses, or one uncracked under M_k,
+    // prints the lines before sigma_pcII and sigma_pc alone
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, rows, 5,
+                    RedoReading{.every = true, .strict = true, .real = true});
+}
 }  // namespace
 }  // namespace woj::test

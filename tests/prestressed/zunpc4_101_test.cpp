@@ -1211,12 +1211,81 @@ TEST_F(Zun101TBeam, TensionSteelEccentricityByNumber) {
     lines(8);
     const auto u9 = lines(9);
     for (const char* l : {
-             R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{ 139.00\times 40.0+  402.0\times 30}{ 139.00+  402.0}=  32.57mm,\ h_0=h-a= 300-  32.57= 267.43mm$\\[9pt])",
+             // a as e_p's line takes it, h_0 as gamma'_f's and z's take it (a
+             // 32.57 stood beside e_p's 32.569, h_0 267.43 beside gamma'_f's
+             // 267.4)
+             R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{ 139.00\times 40.0+  402.0\times 30}{ 139.00+  402.0}=  32.569mm,\ h_0=h-a= 300-  32.569= 267.431mm$\\[9pt])",
+             R"($\gamma^’_f=\frac{(b^’_f-b)h^’_f}{bh_0}=\frac{( 500- 150)\times   53.5}{   150\times 267.431}= 0.467$\\[9pt])",
+             R"(\indent$=[0.87-0.12\times(1-0.467)\times(\frac{ 267.431}{ 583.59})^2]\times 267.431=   229.1mm$\\[9pt])",
              R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}= 182.055-  32.569- 137.214=  12.27mm$\\[9pt])",
              R"($e=e_p+\frac{M_k}{N_{p0II}}=  12.27+\frac{  50.40\times10^6}{      88217.}= 583.59mm$\\[9pt])",
              R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0II}(e-z)}{(A_p+A_s)z}=\frac{   88217.\times( 583.59- 229.07)}{( 139.00+  402.0)\times 229.07}= 252.4N/mm^2$\\[9pt])",
          })
         EXPECT_TRUE(has(u9, l)) << l;
+}
+
+// The crack width's lines take a and h_0 as the resultant's line prints them
+// (the checker reads h_0 off that line): e_p's a, and the h_0 of gamma'_f,
+// e_min and z (z's line took h_0 744.9 beside the 744.88 printed, e_p's a
+// 32.569 beside 32.57). The T beam; a rectangle e_p's terms take to three
+// places; a rectangle whose stress is taken at e_min; the I beam cracked.
+TEST_F(Zun101TBeam, WidthLinesTakeAAndH0AsTheResultantLinePrintsThem) {
+    const std::vector<InputCase<In>> cases = {
+        {"the T beam", [](In&) {}},
+        {"a rectangle, e_p to three places", [](In& v) {
+             v.IB = 200; v.IH = 750; v.IBB = 0; v.HFA = 0.0f; v.AD = 83.0f; v.IAPB = 42; v.IA = 31; v.IAB = 37;
+             v.ICS = 35; v.ISS = 335; v.JSS = 1230; v.NA = 1; v.IT = 10; v.ARP = 1530.13f; v.APB = 288.7f;
+             v.AS = 401.3f; v.SCC = 0.9f; v.DEQ = 14.25f; v.EP = 205000.0f; v.PSI = 0.8f; v.XL = 12.75f;
+             v.XLENG = 13.25f; v.XM = 697.429f; v.XMK = 495.74f; v.XMQ = 449.6f;
+         }},
+        {"a rectangle taken at e_min", [](In& v) {
+             v.IB = 200; v.IH = 300; v.IBB = 0; v.HFA = 0.0f; v.AD = 84.5f; v.IAPB = 42; v.IA = 31; v.IAB = 40;
+             v.ICS = 30; v.ISS = 500; v.JSS = 1720; v.NA = 1; v.IT = 10; v.ARP = 1259.43f; v.AS = 1680.6f;
+             v.SCC = 0.75f; v.DEQ = 25.0f; v.EP = 205000.0f; v.PSI = 0.75f; v.XL = 10.0f; v.XLENG = 10.5f;
+             v.XM = 73.412f; v.XMK = 53.24f; v.XMQ = 27.15f;
+         }},
+        {"the I beam, cracked", [](In& v) {
+             v = In{};
+             v.ARP = 900.0f; v.AS = 330.0f;
+         }},
+    };
+    tBeam(402.0f, 30);
+    const In base = in;
+    bool eMin = false;
+    for (const InputCase<In>& c : cases) {
+        SCOPED_TRACE(c.name);
+        in = base;
+        c.change(in);
+        reopen();
+        run();
+        lines(8);
+        const auto u9 = lines(9);
+        const std::string al = lineWith(u9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=)");
+        const auto h = printedNumbers(al, "h_0=h-a=");   // h, a, h0
+        ASSERT_EQ(h.size(), 3u) << al;
+        EXPECT_EQ(printedNumbers(al, R"({A_p+A_s}=\frac{)").at(6).value, h[1].value) << al;
+        expectSumGives(h[0].value - h[1].value, h[2].value, h[2].places, al);
+        EXPECT_EQ(h[1].places, h[2].places) << al;
+        // y_0, a, e_p0II, e_p
+        const std::string ep = lineWith(u9, R"($e_p=y_{ps}-e_{p0II}=)");
+        EXPECT_EQ(printedNumbers(ep, "-a-e_{p0II}=").at(1).value, h[1].value) << ep;
+        // z: 0.87, 0.12, 1, gamma'_f, h0, e, 2, h0, z
+        const std::string z = lineWith(u9, R"(\indent$=[0.87-0.12\times(1-)");
+        const auto zn = printedNumbers(z, R"(\indent$=[)");
+        ASSERT_EQ(zn.size(), 9u) << z;
+        EXPECT_EQ(zn[4].value, h[2].value) << z;
+        EXPECT_EQ(zn[7].value, h[2].value) << z;
+        const std::string g = lineWith(u9, R"($\gamma^’_f=\frac{(b^’_f-b)h^’_f}{bh_0}=\frac{()");
+        if (!g.empty()) {
+            EXPECT_EQ(printedNumbers(g, R"({bh_0}=\frac{()").at(4).value, h[2].value) << g;
+        }
+        const std::string e = lineWith(u9, R"($e<e_{min}=)");
+        if (!e.empty()) {
+            eMin = true;
+            EXPECT_EQ(printedNumbers(e, "/0.87}=").at(0).value, h[2].value) << e;
+        }
+    }
+    EXPECT_TRUE(eMin);
 }
 
 // The bars swept against the working above (GB50010-2010 7.1.4-11): A_s
@@ -2297,6 +2366,52 @@ TEST_F(Zun101, EveryLineRedoesFromWhatItPrints) {
                     RedoReading{.strict = true});
 }
 
+// Beams whose lines once printed an operand short of the places the line
+// needs (eps_cu 0.0033 for 0.00325, gamma_m 1.44 for 1.4356, B_s to six
+// digits, A for g = 25 A to four places): each line read to its last place.
+TEST_F(Zun101, LinesTakeThePlacesTheyAreRedoneFrom) {
+    const std::vector<InputCase<In>> cases = {
+        {"B, omega, rho and xi_b of a C55 inverted T", [](In& v) {
+             v.IB = 250; v.IH = 750; v.IBB = 0; v.HFA = 0.0f; v.IBF = 337; v.HF = 84.0f; v.AD = 78.0f; v.IAPB = 62;
+             v.IA = 34; v.IAB = 47; v.ICS = 55; v.ISS = 335; v.JSS = 800; v.KSC = 1; v.NA = 1; v.IT = 10;
+             v.ARP = 627.49f; v.APB = 0.0f; v.AS = 2417.2f; v.ASB = 739.4f; v.SCC = 0.7f; v.DEQ = 20.0f;
+             v.EP = 200000.0f; v.PSI = 0.8f; v.XL = 10.75f; v.XLENG = 10.75f; v.XM = 593.006f; v.XMK = 489.23f;
+             v.XMQ = 358.63f;
+         }},
+        {"g and psi of a T beam", [](In& v) {
+             v.IB = 300; v.IH = 1000; v.IBB = 871; v.HFA = 59.0f; v.IBF = 0; v.HF = 0.0f; v.AD = 74.5f; v.IAPB = 40;
+             v.IA = 41; v.IAB = 45; v.ICS = 50; v.ISS = 400; v.JSS = 980; v.KSC = 0; v.NA = 2; v.IT = 20;
+             v.ARP = 871.06f; v.APB = 0.0f; v.AS = 2027.9f; v.ASB = 0.0f; v.SCC = 0.8f; v.DEQ = 12.7f;
+             v.EP = 200000.0f; v.PSI = 0.8f; v.XL = 8.0f; v.XLENG = 8.5f; v.XM = 938.53f; v.XMK = 776.42f;
+             v.XMQ = 586.46f;
+         }},
+        {"W_0 and gamma of an I beam", [](In& v) {
+             v.IB = 250; v.IH = 700; v.IBB = 878; v.HFA = 126.5f; v.IBF = 528; v.HF = 122.0f; v.AD = 45.0f;
+             v.IAPB = 51; v.IA = 44; v.IAB = 37; v.ICS = 50; v.ISS = 400; v.JSS = 1960; v.KSC = 1; v.NA = 6; v.IT = 35;
+             v.ARP = 1413.03f; v.APB = 0.0f; v.AS = 0.0f; v.ASB = 993.9f; v.SCC = 0.9f; v.DEQ = 10.0f;
+             v.EP = 205000.0f; v.PSI = 0.5f; v.XL = 15.0f; v.XLENG = 15.5f; v.XM = 630.317f; v.XMK = 470.86f;
+             v.XMQ = 264.68f;
+         }},
+        {"gamma and rho' of an I beam with top tendons", [](In& v) {
+             v.IB = 250; v.IH = 900; v.IBB = 865; v.HFA = 88.0f; v.IBF = 743; v.HF = 94.0f; v.AD = 41.5f; v.IAPB = 50;
+             v.IA = 33; v.IAB = 35; v.ICS = 55; v.ISS = 335; v.JSS = 1230; v.KSC = 1; v.NA = 5; v.IT = 20;
+             v.ARP = 1200.67f; v.APB = 182.3f; v.AS = 122.2f; v.ASB = 0.0f; v.SCC = 0.9f; v.DEQ = 10.0f;
+             v.EP = 200000.0f; v.PSI = 0.8f; v.XL = 5.0f; v.XLENG = 45.0f; v.XM = 559.225f; v.XMK = 428.93f;
+             v.XMQ = 268.07f;
+         }},
+        {"B, omega and psi of a rectangle with top tendons", [](In& v) {
+             v.IB = 300; v.IH = 700; v.IBB = 0; v.HFA = 0.0f; v.IBF = 0; v.HF = 0.0f; v.AD = 54.0f; v.IAPB = 63;
+             v.IA = 29; v.IAB = 31; v.ICS = 35; v.ISS = 400; v.JSS = 800; v.KSC = 0; v.NA = 1; v.IT = 0;
+             v.ARP = 1827.82f; v.APB = 658.8f; v.AS = 0.0f; v.ASB = 457.9f; v.SCC = 0.9f; v.DEQ = 25.0f;
+             v.EP = 205000.0f; v.PSI = 0.72f; v.XL = 12.75f; v.XLENG = 12.75f; v.XM = 807.403f; v.XMK = 610.69f;
+             v.XMQ = 458.15f;
+         }},
+    };
+    const auto rows = rowsNamed(kRedone101, {"B", "W_0", "g", "g, brief", "gamma", "gamma, brief", "omega", "psi",
+                                             "rho", "rho'", "xi_b"});
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, rows, 8,
+                    RedoReading{.every = true, .strict = true, .real = true});
+}
 }  // namespace
 }  // namespace woj::test
 
