@@ -11,6 +11,7 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "columns/axialphi.h"
+#include "columns/refusal.h"
 #include "columns/secondorder.h"
 #include "report/eccentricsmall.h"
 #include "report/finish.h"
@@ -518,13 +519,14 @@ ArgumentCheck designArguments(int32_t IA, int32_t IB, int32_t IH, int32_t ICS, i
                               const REAL& LC, const REAL& ZL, const REAL& XM1, const REAL& XM2, const REAL& ASBAR) {
     ArgumentCheck c("ZUNRPJSN");
     columnSectionArguments(c, IA, IB, IH, ICS);
-    c.wholeWithin({"钢筋强度等级", "钢筋强度等级"}, ISS, 235, 600);
+    barGradeArgument(c, ISS);
     c.wholeAbove({"轴压计算长度l0", "轴压计算长度$l_0$"}, LH0, 0);
-    columnLengthArgument(c, {"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC);
-    // Forces and areas that are no number had designed "As=NaN".
-    c.finite({"轴力N", "轴力$N$"}, ZL);
-    c.finite({"端弯矩M1", "端弯矩$M_1$"}, XM1);
-    c.finite({"端弯矩M2", "端弯矩$M_2$"}, XM2);
+    calculationLengthArgument(c, {"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC);
+    // Forces and areas that are no number had designed "As=NaN", a moment
+    // past what N.mm holds "e0= Inf".
+    forceArgument(c, {"轴力N", "轴力$N$"}, ZL);
+    momentArgument(c, {"端弯矩M1", "端弯矩$M_1$"}, XM1);
+    momentArgument(c, {"端弯矩M2", "端弯矩$M_2$"}, XM2);
     c.finite({"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR);
     return c;
 }
@@ -769,13 +771,12 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
 void columnSectionSizes(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH) {
     c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
     c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
-    c.require(IA > 0 && 2 * static_cast<int64_t>(IA) < IH, {"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"},
-              IA, {"应大于0且小于h/2", "应大于$0$且小于$h/2$"});
+    barCentreArgument(c, kBarCentre, IA, IH, "h");
 }
 
 void columnSectionArguments(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH, int32_t ICS) {
     columnSectionSizes(c, IA, IB, IH);
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
+    concreteGradeArgument(c, ICS);
 }
 
 }  // namespace woj
