@@ -73,9 +73,35 @@ EccentricCompression inputsOf(const Design& d, const REAL& ZL) {
     return c;
 }
 
+// A root x below nil: the near bars ASP alone give more than N e about the
+// far bars (6.2.17-2), so that no depth of zone holds it; the zone is taken
+// as nil, the case x < 2a' of 6.2.17 (it had printed "x= -23.2mm" as a depth).
+void sheetNoZone(const Design& d, const REAL& asp) {
+    const double h0 = d.IH - d.IA, n0 = printedAt(d.NN, 0), fy0 = printedAt(d.fy, 0);
+    const double surplus = static_cast<double>(d.NN) * d.e - static_cast<double>(d.fy) * asp * (h0 - d.IA);
+    const std::vector<Field> f = substitutedOperands(
+        {{7, 1, d.e}, {7, 1, asp}}, surplus, 0, [&](const std::vector<double>& v) {
+            return n0 * v[0] - fy0 * v[1] * (h0 - d.IA);
+        });
+    WR(9, R"(\indent$Ne-f_yA")", R"(_s(h_0-a")", "_s)=", Fw(9, 0, d.NN), R"(\times)", f[0], "-", Fw(4, 0, d.fy),
+       R"(\times)", f[1], R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")=", Fw(12, 0, surplus),
+       R"(<0$,\ 无受压区,\ 取$x=0$(规范6.2.17)\\[9pt])");
+}
+
+// The brief's words for the zone X of the large-eccentricity route: its
+// depth, or none (sheetNoZone).
+std::string briefZone(const REAL& x, int places) {
+    if (x < 0.0f) return "Ne<Fy×A\"s(h0-a\"s),无受压区,取x=0";
+    return rec("x=", Fw(7, places, x));
+}
+
 // The zone for the near bars ASP (6.2.17-2 about the far bars).
 void sheetZoneFormula(const Design& d, const REAL& x, const REAL& asp) {
     WR(9, R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]})", R"({\alpha_1f_cb}}$\\[9pt])");
+    if (x < 0.0f) {
+        sheetNoZone(d, asp);
+        return;
+    }
     const double h0 = d.IH - d.IA, n0 = printedAt(d.NN, 0), fy0 = printedAt(d.fy, 0), fc1 = printedAt(d.fc, 1);
     const std::vector<Field> f = substitutedOperands(
         {{7, 1, d.e}, {7, 1, asp}, {4, 2, d.alpha1}}, x, 1, [&](const std::vector<double>& v) {
@@ -221,9 +247,9 @@ void designFreeLines(const Design& d, const AsymmetricDesign& ad, bool guessLarg
     }
     // A far side that needs no bars is said so, then the area it takes (it
     // had printed "As= -141.5mm^2" as the result).
-    if (ad.As <= 0.0f) WR(8, " x<ξb×h0,属于大偏心受压,x=", Fw(7, 2, ad.x), "mm");
+    if (ad.As <= 0.0f) WR(8, " x<ξb×h0,属于大偏心受压,", briefZone(ad.x, 2), "mm");
     sheetFarBars(d, ad);
-    if (ad.As > 0.0f) WR(8, " x<ξb×h0,属于大偏心受压,x=", Fw(7, 2, ad.x), "mm,As=", Fw(7, 1, ad.As), "mm^2");
+    if (ad.As > 0.0f) WR(8, " x<ξb×h0,属于大偏心受压,", briefZone(ad.x, 2), "mm,As=", Fw(7, 1, ad.As), "mm^2");
 }
 
 // A given A's whose zone lies deeper than xi_b h0 (or is none up to h0):
@@ -293,7 +319,9 @@ void givenBarsLines(const Design& d, const AsymmetricDesign& ad, const REAL& ASB
         return;
     }
     WDialogPutString(1026, guessLarge ? "ei>0.3ho, 先按大偏心受压计算" : "ei≤0.3ho初判小偏压; A\"s已知时ξ≤ξb, 按大偏心受压计算");
-    if (!guessLarge)
+    if (!guessLarge && ad.x < 0.0f)
+        WR(9, R"($x=0\leq\xi_bh_0=)", Fw(6, 1, ad.xb), R"(mm$,\ 按大偏压计算\\[9pt])");
+    else if (!guessLarge)
         WR(9, "$x=", Fw(7, 1, ad.x), R"(mm\leq\xi_bh_0=)", Fw(6, 1, ad.xb), R"(mm$,\ 按大偏压计算\\[9pt])");
     if (ad.belowTwoA) WR(9, R"($x<2a")", R"(_s$\\[9pt])");
     sheetFarBars(d, ad);
@@ -301,7 +329,7 @@ void givenBarsLines(const Design& d, const AsymmetricDesign& ad, const REAL& ASB
     if (!ad.belowTwoA)
         WR(8, " x=", Fw(7, 1, ad.x), "mm; ξ=", Fw(5, 3, xi));
     else
-        WR(8, " x=", Fw(7, 1, ad.x), "; e\"=", Fw(7, 1, ad.ep), "mm");
+        WR(8, " ", briefZone(ad.x, 1), "; e\"=", Fw(7, 1, ad.ep), "mm");
 }
 
 // Both layers, as placed, against N/(0.9 phi) out of the bending plane.

@@ -391,6 +391,14 @@ struct BodyCase {
     std::function<bool()> call;   // true where an output is a number
 };
 
+// A second-order routine's call CALL (its three factors last): whether any
+// factor it gave is a number.
+bool anyFactor(const std::function<void(REAL&, REAL&, REAL&)>& CALL) {
+    REAL etans = 0.0f, cm = 0.0f, cmeta = 0.0f;
+    CALL(etans, cm, cmeta);
+    return std::isfinite(etans.f()) || std::isfinite(cm.f()) || std::isfinite(cmeta.f());
+}
+
 TEST_F(RefusalsTest, BodyLineRoutinesRefuseInField1025) {
     const REAL nan = kNoNumber, inf = kInfinity;
     const std::vector<BodyCase> cases = {
@@ -436,34 +444,30 @@ TEST_F(RefusalsTest, BodyLineRoutinesRefuseInField1025) {
              return std::isfinite(vcal.f());
          }},
         {"RCPDELTA", "计算长度lc=200000超出适用范围(不应大于100000), RCPDELTA未计算",
-         [&] {
-             REAL etans = 0.0f, cm = 0.0f, cmeta = 0.0f;
-             RCPDELTA(50, 150000.0f, 0.0f, 600, 0.0f, 14.3f, 200000.0f, 180.0f, 1000.0f, 100.0f, 200.0f, etans,
-                      cm, cmeta);
-             return std::isfinite(etans.f()) || std::isfinite(cm.f()) || std::isfinite(cmeta.f());
+         [] {
+             return anyFactor([](REAL& e, REAL& c, REAL& ce) {
+                 RCPDELTA(50, 150000.0f, 0.0f, 600, 0.0f, 14.3f, 200000.0f, 180.0f, 1000.0f, 100.0f, 200.0f, e, c, ce);
+             });
          }},
         // A force or moment finite in kN or kN.m, not in N or N.mm (each had
         // printed "N/(fcA)= Inf" or an ei past what a REAL holds).
         {"SCPDELTA", "端弯矩M2=999999994495727286427992885035008超出适用范围(化为N·mm后应为有限的数), SCPDELTA未计算",
-         [&] {
-             REAL etans = 0.0f, cm = 0.0f, cmeta = 0.0f;
-             SCPDELTA(40, 240000.0f, 400.0f, 600, 0.0f, 14.3f, 9000.0f, 173.2f, 1000.0f, 100.0f, 1.0e33f, etans,
-                      cm, cmeta);
-             return std::isfinite(etans.f()) || std::isfinite(cm.f()) || std::isfinite(cmeta.f());
+         [] {
+             return anyFactor([](REAL& e, REAL& c, REAL& ce) {
+                 SCPDELTA(40, 240000.0f, 400.0f, 600, 0.0f, 14.3f, 9000.0f, 173.2f, 1000.0f, 100.0f, 1.0e33f, e, c, ce);
+             });
          }},
         {"SCPDELTA", "轴力N=999999961690316245365415600208216064超出适用范围(化为N后应为有限的数), SCPDELTA未计算",
-         [&] {
-             REAL etans = 0.0f, cm = 0.0f, cmeta = 0.0f;
-             SCPDELTA(40, 240000.0f, 400.0f, 600, 0.0f, 14.3f, 9000.0f, 173.2f, 1.0e36f, 100.0f, 200.0f, etans,
-                      cm, cmeta);
-             return std::isfinite(etans.f()) || std::isfinite(cm.f()) || std::isfinite(cmeta.f());
+         [] {
+             return anyFactor([](REAL& e, REAL& c, REAL& ce) {
+                 SCPDELTA(40, 240000.0f, 400.0f, 600, 0.0f, 14.3f, 9000.0f, 173.2f, 1.0e36f, 100.0f, 200.0f, e, c, ce);
+             });
          }},
         {"RCPDELTA", "轴力N=999999961690316245365415600208216064超出适用范围(化为N后应为有限的数), RCPDELTA未计算",
-         [&] {
-             REAL etans = 0.0f, cm = 0.0f, cmeta = 0.0f;
-             RCPDELTA(50, 150000.0f, 0.0f, 600, 0.0f, 14.3f, 9000.0f, 180.0f, 1.0e36f, 100.0f, 200.0f, etans, cm,
-                      cmeta);
-             return std::isfinite(etans.f()) || std::isfinite(cm.f()) || std::isfinite(cmeta.f());
+         [] {
+             return anyFactor([](REAL& e, REAL& c, REAL& ce) {
+                 RCPDELTA(50, 150000.0f, 0.0f, 600, 0.0f, 14.3f, 9000.0f, 180.0f, 1.0e36f, 100.0f, 200.0f, e, c, ce);
+             });
          }},
         {"BECPDELTA", "轴力N=999999961690316245365415600208216064超出适用范围(化为N后应为有限的数), BECPDELTA未计算",
          [&] {
