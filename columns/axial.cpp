@@ -9,6 +9,7 @@
 #include "basis/materials.h"
 #include "columns/axialphi.h"
 #include "columns/barlimits.h"
+#include "columns/refusal.h"
 #include "columns/stability.h"
 #include "report/arguments.h"
 #include "report/finish.h"
@@ -135,7 +136,7 @@ namespace {
 // asterisks). A width below 0 is the circle of diameter h, drawn nowhere.
 void sectionArguments(ArgumentCheck& c, const int32_t& IH, const int32_t& ICC, const int32_t& ISS) {
     c.wholeAbove({"截面高度(圆截面直径)h", "截面高度(圆截面直径)$h$"}, IH, 0);
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICC, 15, 80);
+    concreteGradeArgument(c, ICC);
     c.steelGrade({"纵筋强度等级", "纵筋强度等级"}, ISS);
 }
 

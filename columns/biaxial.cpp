@@ -117,9 +117,11 @@ void biaxialArguments(ArgumentCheck& c, const int32_t& IA, const REAL& AREA, con
               {"应大于0且小于hx/2及hy/2", "应大于$0$且小于$h_x/2$及$h_y/2$"});
     c.above({"x向长细比lc/ix", "x向长细比$l_c/i_x$"}, SLX, 0.0f);
     c.above({"y向长细比lc/iy", "y向长细比$l_c/i_y$"}, SLY, 0.0f);
-    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, 7.2f, 35.9f);
-    calculationLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, XLC, kLongestCalculationLength);
-    c.atLeast({"轴力N", "轴力$N$"}, XN, 0.0f);
+    concreteStrengthArgument(c, FC);
+    calculationLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, XLC);
+    const Argument force{"轴力N", "轴力$N$"};
+    c.atLeast(force, XN, 0.0f);
+    forceInNewtons(c, force, XN);
     momentArgument(c, {"端弯矩Mx1", "端弯矩$M_{x1}$"}, XM1);
     momentArgument(c, {"端弯矩Mx2", "端弯矩$M_{x2}$"}, XM2);
     momentArgument(c, {"端弯矩My1", "端弯矩$M_{y1}$"}, YM1);

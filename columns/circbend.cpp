@@ -607,18 +607,14 @@ bool circularDesignRefused(const int32_t& IA, const int32_t& ID, const int32_t& 
                            const REAL& ZM2) {
     ArgumentCheck c("RCCPJ");
     c.wholeAbove({"柱直径D", "柱直径$D$"}, ID, 0);
-    c.require(IA > 0 && 2 * static_cast<int64_t>(IA) < ID, {"钢筋合力点至截面边缘距离as", "钢筋合力点至截面边缘距离$a_s$"},
-              IA, {"应大于0且小于D/2", "应大于$0$且小于$D/2$"});
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
-    c.wholeWithin({"钢筋强度等级", "钢筋强度等级"}, ISS, 235, 600);
+    barCentreArgument(c, kBarCentreAs, IA, ID, "D");
+    concreteGradeArgument(c, ICS);
+    barGradeArgument(c, ISS);
     c.require(KZ >= 0, {"抗震设计标志", "抗震设计标志"}, KZ,
               {"应为0(非抗震设计)或大于0(抗震设计)", "应为$0$(非抗震设计)或大于$0$(抗震设计)"});
-    calculationLengthArgument(c, {"计算长度lc(m)", "计算长度$l_c$(m)"}, XLC, kLongestCalculationLength / 1000.0f);
+    calculationLengthArgument(c, {"计算长度lc(m)", "计算长度$l_c$(m)"}, XLC, LengthUnit::Metre);
     c.within({"目标最小配筋率ρ(%)", R"(目标最小配筋率$\rho$(\%))"}, RHOMIN, 0.0f, 100.0f);
-    const Argument force{"轴向力N", "轴向力$N$"};
-    c.finite(force, N);
-    if (std::isfinite(N.f()))
-        c.require(std::isfinite(REAL(1000.0f * N).f()), force, N, {"化为N后应为有限的数", "化为$N$后应为有限的数"});
+    forceArgument(c, {"轴向力N", "轴向力$N$"}, N);
     momentArgument(c, {"弯矩M1", "弯矩$M_1$"}, ZM1);
     momentArgument(c, {"弯矩M2", "弯矩$M_2$"}, ZM2);
     if (!c.report()) return false;

@@ -137,15 +137,13 @@ namespace {
 void circularCheckArguments(ArgumentCheck& c, const int32_t& IA, const int32_t& ID, const int32_t& ICS,
                             const REAL& FC, const REAL& FY, const REAL& N, const REAL& AS) {
     c.wholeAbove({"柱直径D", "柱直径$D$"}, ID, 0);
-    c.require(IA > 0 && 2 * static_cast<int64_t>(IA) < ID, {"钢筋合力点至截面边缘距离as", "钢筋合力点至截面边缘距离$a_s$"},
-              IA, {"应大于0且小于D/2", "应大于$0$且小于$D/2$"});
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
-    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, 7.2f, 35.9f);
-    c.within({"钢筋强度设计值fy", "钢筋强度设计值$f_y$"}, FY, 210.0f, 520.0f);
+    barCentreArgument(c, kBarCentreAs, IA, ID, "D");
+    concreteGradeArgument(c, ICS);
+    concreteStrengthArgument(c, FC);
+    barStrengthArgument(c, FY);
     const Argument force{"轴向压力N", "轴向压力$N$"};
     c.above(force, N, 0.0f);
-    if (std::isfinite(N.f()))
-        c.require(std::isfinite(REAL(1000.0f * N).f()), force, N, {"化为N后应为有限的数", "化为$N$后应为有限的数"});
+    forceInNewtons(c, force, N);
     c.atLeast({"纵筋面积As", "纵筋面积$A_s$"}, AS, 0.0f);
     const REAL area = kPi * static_cast<double>(ID) * static_cast<double>(ID) / 4.0f;
     if (ID > 0 && std::isfinite(AS.f()) && AS > area) {

@@ -86,14 +86,8 @@ void hoopArguments(ArgumentCheck& c, const int32_t& IDG, const int32_t& NLEGS) {
     c.wholeAtLeast({"箍筋肢数", "箍筋肢数"}, NLEGS, 2);
 }
 
-// An axial force (kN) that is a number, in newtons too.
-void forceArgument(ArgumentCheck& c, const REAL& N) {
-    const Argument force{"轴向力N", "轴向力$N$"};
-    c.finite(force, N);
-    if (std::isfinite(static_cast<float>(N)))
-        c.require(std::isfinite(static_cast<float>(REAL(1000.0f * N))), force, N,
-                  {"化为N后应为有限的数", "化为$N$后应为有限的数"});
-}
+// The axial force both shear routines take, in kN.
+constexpr Argument kAxialForce{"轴向力N", "轴向力$N$"};
 
 // What CALCRVNE works with: a hoop of the table with two legs or more, a
 // section, its h0 and clear height above nil, f_c and f_t of C15 to C80
@@ -106,13 +100,13 @@ void staticShearArguments(ArgumentCheck& c, const int32_t& IDG, const int32_t& N
     c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
     c.above({"截面宽度b", "截面宽度$b$"}, B, 0.0f);
     c.above({"截面有效高度h0", "截面有效高度$h_0$"}, H0, 0.0f);
-    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, concreteFc(15.0f), concreteFc(80.0f));
+    concreteStrengthArgument(c, FC);
     c.within({"混凝土抗拉强度设计值ft", "混凝土抗拉强度设计值$f_t$"}, FT, concreteFt(15.0f), concreteFt(80.0f));
     c.above({"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, 0.0f);
     c.above({"柱净高Hn", "柱净高$H_n$"}, HNMM, 0.0f);
     c.atLeast({"箍筋面积Asv", "箍筋面积$A_{sv}$"}, ASV, 0.0f);
     c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
-    forceArgument(c, N);
+    forceArgument(c, kAxialForce, N);
 }
 
 // What the check holds for: a section b x h with its bars a inside each
@@ -135,7 +129,7 @@ bool argumentsRefused(const int32_t& IB, const int32_t& IH, const int32_t& IA, c
     c.require(KGRADE >= 1, {"抗震等级", "抗震等级"}, KGRADE,
               {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
     c.above({"柱净高Hn", "柱净高$H_n$"}, HN, 0.0f);
-    forceArgument(c, N);
+    forceArgument(c, kAxialForce, N);
     c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
     if (!c.refused()) return false;
     sheetHeading(502, "zun0502.pdf", "柱单向受剪承载力复核");

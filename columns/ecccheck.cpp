@@ -7,6 +7,7 @@
 #include "basis/materials.h"
 #include "columns/barlimits.h"
 #include "columns/eccdesign.h"
+#include "columns/refusal.h"
 #include "columns/secondorder.h"
 #include "report/arguments.h"
 #include "report/finish.h"
@@ -426,7 +427,7 @@ bool refusedArguments(const int32_t& IA, const int32_t& IB, const int32_t& IH, c
     // holds (e0 of 1e30 had printed "Infinity"): at most kLargestEccentricity
     // at either end.
     c.within({"初始偏心距e0", "初始偏心距$e_0$"}, E0, -kLargestEccentricity, kLargestEccentricity);
-    c.wholeAbove({"计算长度lc", "计算长度$l_c$"}, LC, 0);
+    calculationLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, LC);
     c.finite({"端弯矩比M1/M2", "端弯矩比$M_1/M_2$"}, RM12);
     const double other = static_cast<double>(RM12) * E0;
     if (std::isfinite(other) && std::fabs(static_cast<double>(E0)) <= kLargestEccentricity) {

@@ -19,8 +19,9 @@ namespace woj {
 // 6.2.3's test with the axial ratio of the capacity found. An argument
 // outside the check's range (a a' of nil or less or of h/2 or more, a side
 // of nil or less, a grade outside C15 to C80, a steel code outside the six,
-// a bar area negative or infinite, a length lc of nil or less, an e0 or M1/M2 that is no
-// number) is refused before any working: both reports name it under the
+// a bar area negative or infinite, a length lc of nil or less or past
+// kLongestCalculationLength, an e0 or M1/M2 that is no number) is refused
+// before any working: both reports name it under the
 // sheet's heading, field 1025 gives the first, and KERR is kArgumentRefused
 // (kArgumentsTaken when the check was worked).
 void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,

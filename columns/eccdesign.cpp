@@ -11,6 +11,7 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "columns/axialphi.h"
+#include "columns/refusal.h"
 #include "columns/secondorder.h"
 #include "report/eccentricsmall.h"
 #include "report/finish.h"
@@ -73,9 +74,35 @@ EccentricCompression inputsOf(const Design& d, const REAL& ZL) {
     return c;
 }
 
+// A root x below nil: the near bars ASP alone give more than N e about the
+// far bars (6.2.17-2), so that no depth of zone holds it; the zone is taken
+// as nil, the case x < 2a' of 6.2.17 (it had printed "x= -23.2mm" as a depth).
+void sheetNoZone(const Design& d, const REAL& asp) {
+    const double h0 = d.IH - d.IA, n0 = printedAt(d.NN, 0), fy0 = printedAt(d.fy, 0);
+    const double surplus = static_cast<double>(d.NN) * d.e - static_cast<double>(d.fy) * asp * (h0 - d.IA);
+    const std::vector<Field> f = substitutedOperands(
+        {{7, 1, d.e}, {7, 1, asp}}, surplus, 0, [&](const std::vector<double>& v) {
+            return n0 * v[0] - fy0 * v[1] * (h0 - d.IA);
+        });
+    WR(9, R"(\indent$Ne-f_yA")", R"(_s(h_0-a")", "_s)=", Fw(9, 0, d.NN), R"(\times)", f[0], "-", Fw(4, 0, d.fy),
+       R"(\times)", f[1], R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")=", Fw(12, 0, surplus),
+       R"(<0$,\ 无受压区,\ 取$x=0$(规范6.2.17)\\[9pt])");
+}
+
+// The brief's words for the zone X of the large-eccentricity route: its
+// depth, or none (sheetNoZone).
+std::string briefZone(const REAL& x, int places) {
+    if (x < 0.0f) return "Ne<Fy×A\"s(h0-a\"s),无受压区,取x=0";
+    return rec("x=", Fw(7, places, x));
+}
+
 // The zone for the near bars ASP (6.2.17-2 about the far bars).
 void sheetZoneFormula(const Design& d, const REAL& x, const REAL& asp) {
     WR(9, R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]})", R"({\alpha_1f_cb}}$\\[9pt])");
+    if (x < 0.0f) {
+        sheetNoZone(d, asp);
+        return;
+    }
     const double h0 = d.IH - d.IA, n0 = printedAt(d.NN, 0), fy0 = printedAt(d.fy, 0), fc1 = printedAt(d.fc, 1);
     const std::vector<Field> f = substitutedOperands(
         {{7, 1, d.e}, {7, 1, asp}, {4, 2, d.alpha1}}, x, 1, [&](const std::vector<double>& v) {
@@ -221,9 +248,9 @@ void designFreeLines(const Design& d, const AsymmetricDesign& ad, bool guessLarg
     }
     // A far side that needs no bars is said so, then the area it takes (it
     // had printed "As= -141.5mm^2" as the result).
-    if (ad.As <= 0.0f) WR(8, " x<ξb×h0,属于大偏心受压,x=", Fw(7, 2, ad.x), "mm");
+    if (ad.As <= 0.0f) WR(8, " x<ξb×h0,属于大偏心受压,", briefZone(ad.x, 2), "mm");
     sheetFarBars(d, ad);
-    if (ad.As > 0.0f) WR(8, " x<ξb×h0,属于大偏心受压,x=", Fw(7, 2, ad.x), "mm,As=", Fw(7, 1, ad.As), "mm^2");
+    if (ad.As > 0.0f) WR(8, " x<ξb×h0,属于大偏心受压,", briefZone(ad.x, 2), "mm,As=", Fw(7, 1, ad.As), "mm^2");
 }
 
 // A given A's whose zone lies deeper than xi_b h0 (or is none up to h0):
@@ -293,7 +320,9 @@ void givenBarsLines(const Design& d, const AsymmetricDesign& ad, const REAL& ASB
         return;
     }
     WDialogPutString(1026, guessLarge ? "ei>0.3ho, 先按大偏心受压计算" : "ei≤0.3ho初判小偏压; A\"s已知时ξ≤ξb, 按大偏心受压计算");
-    if (!guessLarge)
+    if (!guessLarge && ad.x < 0.0f)
+        WR(9, R"($x=0\leq\xi_bh_0=)", Fw(6, 1, ad.xb), R"(mm$,\ 按大偏压计算\\[9pt])");
+    else if (!guessLarge)
         WR(9, "$x=", Fw(7, 1, ad.x), R"(mm\leq\xi_bh_0=)", Fw(6, 1, ad.xb), R"(mm$,\ 按大偏压计算\\[9pt])");
     if (ad.belowTwoA) WR(9, R"($x<2a")", R"(_s$\\[9pt])");
     sheetFarBars(d, ad);
@@ -301,7 +330,7 @@ void givenBarsLines(const Design& d, const AsymmetricDesign& ad, const REAL& ASB
     if (!ad.belowTwoA)
         WR(8, " x=", Fw(7, 1, ad.x), "mm; ξ=", Fw(5, 3, xi));
     else
-        WR(8, " x=", Fw(7, 1, ad.x), "; e\"=", Fw(7, 1, ad.ep), "mm");
+        WR(8, " ", briefZone(ad.x, 1), "; e\"=", Fw(7, 1, ad.ep), "mm");
 }
 
 // Both layers, as placed, against N/(0.9 phi) out of the bending plane.
@@ -519,13 +548,14 @@ ArgumentCheck designArguments(int32_t IA, int32_t IB, int32_t IH, int32_t ICS, i
                               const REAL& LC, const REAL& ZL, const REAL& XM1, const REAL& XM2, const REAL& ASBAR) {
     ArgumentCheck c("ZUNRPJSN");
     columnSectionArguments(c, IA, IB, IH, ICS);
-    c.wholeWithin({"钢筋强度等级", "钢筋强度等级"}, ISS, 235, 600);
+    barGradeArgument(c, ISS);
     c.wholeAbove({"轴压计算长度l0", "轴压计算长度$l_0$"}, LH0, 0);
-    columnLengthArgument(c, {"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC);
-    // Forces and areas that are no number had designed "As=NaN".
-    c.finite({"轴力N", "轴力$N$"}, ZL);
-    c.finite({"端弯矩M1", "端弯矩$M_1$"}, XM1);
-    c.finite({"端弯矩M2", "端弯矩$M_2$"}, XM2);
+    calculationLengthArgument(c, {"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC);
+    // Forces and areas that are no number had designed "As=NaN", a moment
+    // past what N.mm holds "e0= Inf".
+    forceArgument(c, {"轴力N", "轴力$N$"}, ZL);
+    momentArgument(c, {"端弯矩M1", "端弯矩$M_1$"}, XM1);
+    momentArgument(c, {"端弯矩M2", "端弯矩$M_2$"}, XM2);
     c.finite({"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR);
     return c;
 }
@@ -770,13 +800,12 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
 void columnSectionSizes(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH) {
     c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
     c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
-    c.require(IA > 0 && 2 * static_cast<int64_t>(IA) < IH, {"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"},
-              IA, {"应大于0且小于h/2", "应大于$0$且小于$h/2$"});
+    barCentreArgument(c, kBarCentre, IA, IH, "h");
 }
 
 void columnSectionArguments(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH, int32_t ICS) {
     columnSectionSizes(c, IA, IB, IH);
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
+    concreteGradeArgument(c, ICS);
 }
 
 }  // namespace woj

@@ -34,8 +34,8 @@ void endDesignWithoutForce();
 // 1025, 1026 and 1028; it writes both reports, puts its results into those
 // fields and closes both units on every way out. An argument outside its
 // range (columnSectionArguments, a bar grade outside 235 to 600, a length
-// l0 of nil or less, lc of nil or less or past kLongestColumnLength, a force,
-// moment or A's that is no number) is refused: both reports name each such, field
+// l0 of nil or less, lc of nil or less or past kLongestCalculationLength, a
+// force, moment or A's that is no number, in N or N.mm too) is refused: both reports name each such, field
 // 1025 the first, and fields 1026 and 1028 are blanked.
 void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
               const int32_t& ISS, const int32_t& LH0, const REAL& LC, const REAL& ZL, const REAL& XM1,

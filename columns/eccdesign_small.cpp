@@ -3,6 +3,7 @@
 
 #include "basis/eccentricdesign.h"
 #include "columns/eccdesign.h"
+#include "columns/refusal.h"
 #include "report/arguments.h"
 #include "report/eccentricsmall.h"
 
@@ -29,8 +30,8 @@ ArgumentCheck smallArguments(int32_t IA, int32_t IB, int32_t IH, const REAL& ALP
     if (!std::isfinite(static_cast<float>(XICY))) c.finite({"ξcy", R"($\xi_{cy}$)"}, XICY);
     else if (std::isfinite(xicy)) c.require(std::fabs(XICY - xicy) <= 1.0e-5, {"ξcy", R"($\xi_{cy}$)"}, XICY,
                                             {"应为2β1-ξb", R"(应为$2\beta_1-\xi_b$)"});
-    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, 7.2f, 35.9f);
-    c.within({"钢筋强度设计值fy", "钢筋强度设计值$f_y$"}, FY, 210.0f, 520.0f);
+    concreteStrengthArgument(c, FC);
+    barStrengthArgument(c, FY);
     // The eccentricities as given (a test reaches a zone past h with ones no
     // caller combines); one far out leaves no zone, which the design says.
     c.finite({"轴力至远侧钢筋距离e", "轴力至远侧钢筋距离$e$"}, E);

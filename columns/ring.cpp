@@ -87,16 +87,8 @@ namespace {
 void ringSecondOrderArguments(ArgumentCheck& c, const int32_t& IA, const REAL& AREA, const int32_t& IH,
                               const REAL& FC, const REAL& XLC, const REAL& RI, const REAL& N, const REAL& M1,
                               const REAL& M2) {
-    c.wholeAbove({"外径D", "外径$D$"}, IH, 0);
-    c.require(IA > 0 && 2 * static_cast<int64_t>(IA) < IH, {"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"},
-              IA, {"应大于0且小于D/2", "应大于$0$且小于$D/2$"});
-    c.above({"截面面积A", "截面面积$A$"}, AREA, 0.0f);
-    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, 7.2f, 35.9f);
-    calculationLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, XLC, kLongestCalculationLength);
-    c.above({"回转半径i", "回转半径$i$"}, RI, 0.0f);
-    c.atLeast({"轴力N", "轴力$N$"}, N, 0.0f);
-    momentArgument(c, {"端弯矩M1", "端弯矩$M_1$"}, M1);
-    momentArgument(c, {"端弯矩M2", "端弯矩$M_2$"}, M2);
+    secondOrderSection(c, {"外径D", "外径$D$"}, "D", IH, IA, AREA);
+    secondOrderTerms(c, FC, XLC, RI, N, M1, M2);
 }
 
 // The column RCPDELTA checks, as its lines take it.

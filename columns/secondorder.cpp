@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "columns/refusal.h"
 #include "report/places.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -110,17 +111,9 @@ ArgumentCheck secondOrderArguments(const int32_t& IA, const REAL& A, const REAL&
                                    const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1,
                                    const REAL& M2) {
     ArgumentCheck c("SCPDELTA");
-    c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
-    c.require(IA > 0 && 2 * static_cast<int64_t>(IA) < IH, {"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"},
-              IA, {"应大于0且小于h/2", "应大于$0$且小于$h/2$"});
-    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
+    secondOrderSection(c, {"截面高度h", "截面高度$h$"}, "h", IH, IA, A);
     c.finite({"截面宽度b", "截面宽度$b$"}, B);
-    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, 7.2f, 35.9f);
-    columnLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, LC);
-    c.above({"回转半径i", "回转半径$i$"}, RI, 0.0f);
-    c.atLeast({"轴力N", "轴力$N$"}, N, 0.0f);
-    c.finite({"端弯矩M1", "端弯矩$M_1$"}, M1);
-    c.finite({"端弯矩M2", "端弯矩$M_2$"}, M2);
+    secondOrderTerms(c, FC, LC, RI, N, M1, M2);
     return c;
 }
 
@@ -198,11 +191,23 @@ REAL amplifiedMomentLine(const REAL& cm, const REAL& eta, const REAL& M2) {
 
 }  // namespace
 
-void columnLengthArgument(ArgumentCheck& c, const Argument& a, const REAL& L) {
-    c.above(a, L, 0.0f);
-    const std::string most = std::to_string(static_cast<int32_t>(kLongestColumnLength));
-    if (L > 0.0f && std::isfinite(static_cast<float>(L)))
-        c.require(L <= kLongestColumnLength, a, L, {"不应大于" + most, "不应大于$" + most + "$"});
+void secondOrderSection(ArgumentCheck& c, const Argument& DEPTH, const char* DEPTHNAME, int32_t IH, int32_t IA,
+                        const REAL& A) {
+    c.wholeAbove(DEPTH, IH, 0);
+    barCentreArgument(c, kBarCentre, IA, IH, DEPTHNAME);
+    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
+}
+
+void secondOrderTerms(ArgumentCheck& c, const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N,
+                      const REAL& M1, const REAL& M2) {
+    concreteStrengthArgument(c, FC);
+    calculationLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, LC);
+    c.above({"回转半径i", "回转半径$i$"}, RI, 0.0f);
+    const Argument force{"轴力N", "轴力$N$"};
+    c.atLeast(force, N, 0.0f);
+    forceInNewtons(c, force, N);
+    momentArgument(c, {"端弯矩M1", "端弯矩$M_1$"}, M1);
+    momentArgument(c, {"端弯矩M2", "端弯矩$M_2$"}, M2);
 }
 
 void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& /*RLCI*/,

@@ -74,12 +74,17 @@ REAL heldZetaC(const REAL& fc, const REAL& A, double NN);
 REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& zetac, const REAL& e0,
                     const REAL& ea);
 
-// The longest calculation length (mm) a column routine works: 100 m, past any
-// column (the dialogs hold a length to the same); past it eta_ns of 6.2.4
-// passes what a REAL holds.
-inline constexpr float kLongestColumnLength = 100000.0f;
-// A calculation length L (mm) above nil and not past kLongestColumnLength.
-void columnLengthArgument(ArgumentCheck& c, const Argument& a, const REAL& L);
+// What a routine of the second-order effect (SCPDELTA, RCPDELTA) asks of
+// its section: a depth or diameter IH above nil (DEPTH, with its symbol
+// DEPTHNAME), the bars' centre IA inside it (barCentreArgument) and an area
+// A above nil.
+void secondOrderSection(ArgumentCheck& c, const Argument& DEPTH, const char* DEPTHNAME, int32_t IH, int32_t IA,
+                        const REAL& A);
+// And of the rest: f_c of Table 4.1.4-1, lc (mm) above nil and not past
+// kLongestCalculationLength, a radius of gyration above nil, N (kN) not
+// below nil and finite in N, end moments finite in N.mm.
+void secondOrderTerms(ArgumentCheck& c, const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N,
+                      const REAL& M1, const REAL& M2);
 
 // IA: a (h0 = h - a); A: gross area; B: width, 0.1 or less for a circle;
 // IH: depth or diameter; RLCI: the caller's lc/i, not read; FC; LC: lc in mm;
@@ -90,8 +95,9 @@ void columnLengthArgument(ArgumentCheck& c, const Argument& a, const REAL& L);
 // moment given): 1.0, 0.7 and 1.0, and COUNTS (where given) false, so that a
 // caller prints no Cm it did not take. An argument it
 // cannot work with (a, h, A or i of nil or less, a not below h/2, f_c outside
-// Table 4.1.4-1, lc of nil or less or past kLongestColumnLength, N below 0,
-// a value that is no number) is refused before any line: both
+// Table 4.1.4-1, lc of nil or less or past kLongestCalculationLength, N
+// below 0, a value that is no number, in N or N.mm too) is refused before
+// any line: both
 // reports name each such, field 1025 the first, KERR (where given) is
 // kArgumentRefused and the three factors are NaN (nothing was worked).
 void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& RLCI,

@@ -207,8 +207,7 @@ void rectangularShearArguments(ArgumentCheck& c, const REAL& A, const REAL& FC, 
 }  // namespace
 
 void concreteAndHoopArguments(ArgumentCheck& c, const REAL& FC, const REAL& FYV) {
-    // Table 4.1.4-1's ends, C15's 7.2 and C80's 35.9.
-    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, 7.2f, 35.9f);
+    concreteStrengthArgument(c, FC);
     c.above({"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, 0.0f);
 }
 

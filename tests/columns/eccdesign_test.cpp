@@ -162,6 +162,57 @@ TEST_F(Zun207Test, LargeEccentricityZoneBelowTwoA) {
     EXPECT_EQ(r.field1025, "ηns=1.003;Cm=1.000;e0=6019.1;ei=6039.1;e=6299.1mm");
 }
 
+// The zone's root below nil: with M = 0 (e = 20 + 300 - 40 = 280) the near
+// bars at their least, 480, give f_y A's (h0 - a') = 360 x 480 x 520 =
+// 89856000 about the far bars, more than N e for N below 320.9 kN: N = 50
+// gives Ne - f_y A's (h0 - a') = 14000000 - 89856000 = -75856000 < 0, no
+// zone (x taken as nil, below 2a'); N = 330 gives 92400000 - 89856000 =
+// 2544000 > 0, x = 560 - sqrt(560^2 - 2 x 2544000/5720) = 0.79. Either way
+// the bars are worked about the near bars (e' = 20 - 300 + 40 = -240, As
+// below nil, the least 480) and raised to 0.55 %, 660 a side: only the
+// words of the zone differ, no depth below nil is printed as one.
+TEST_F(Zun207Test, ZoneBelowNilIsTakenAsNone) {
+    struct Case {
+        const char* name;
+        Inputs in;
+        bool none;
+        std::vector<const char*> brief, sheet;
+    };
+    const char* surplus = R"(\indent$Ne-f_yA"_s(h_0-a"_s)=   50000.\times  280.0-360.\times  480.0\times( 560- 40)=  -75856000.<0$,\ 无受压区,\ 取$x=0$(规范6.2.17)\\[9pt])";
+    const Case cases[] = {
+        {"given A's, N 50", Inputs{.N = 50.0f, .M1 = 0.0f, .M2 = 0.0f, .ASBAR = 300.0f}, true,
+         {" Ne<Fy×A\"s(h0-a\"s),无受压区,取x=0; e\"= -240.0mm"},
+         {surplus, R"($x=0\leq\xi_bh_0= 290.1mm$,\ 按大偏压计算\\[9pt])", R"($x<2a"_s$\\[9pt])"}},
+        {"designed A's, N 50", Inputs{.N = 50.0f, .M1 = 0.0f, .M2 = 0.0f}, true,
+         {" x<ξb×h0,属于大偏心受压,Ne<Fy×A\"s(h0-a\"s),无受压区,取x=0mm"}, {surplus}},
+        {"given A's, N 330", Inputs{.N = 330.0f, .M1 = 0.0f, .M2 = 0.0f, .ASBAR = 300.0f}, false,
+         {" x=    0.8; e\"= -240.0mm"},
+         {R"($x=    0.8mm\leq\xi_bh_0= 290.1mm$,\ 按大偏压计算\\[9pt])", R"($x<2a"_s$\\[9pt])"}},
+        {"designed A's, N 330", Inputs{.N = 330.0f, .M1 = 0.0f, .M2 = 0.0f}, false,
+         {" x<ξb×h0,属于大偏心受压,x=   0.79mm"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        WDialogSelect(991);
+        const auto r = run(c.in);
+        const auto sheet = sheetLines(r);
+        expectLines(r.brief, c.brief);
+        expectLines(sheet, c.sheet);
+        expectLines(sheet, {R"($e"=e_i-h/2+a"_s=   20.0- 600/2+  40= -240.0mm$\\[9pt])"});
+        EXPECT_EQ(r.field1028, "As=660.0;A\"s=660.0mm^2(按全部纵筋0.0055bh提高)");
+        const bool rooted = std::any_of(sheet.begin(), sheet.end(), [](const std::string& l) {
+            return l.rfind(R"(\indent$= 560-\sqrt{)", 0) == 0;
+        });
+        EXPECT_NE(rooted, c.none);
+        for (const std::string& l : r.brief) {
+            EXPECT_EQ(l.find("x= -"), std::string::npos) << l;
+            EXPECT_EQ(l.find("x=  -"), std::string::npos) << l;
+        }
+        EXPECT_EQ(hasLine(sheet, surplus), c.none);
+    }
+}
+
 // Small eccentricity handed to the small-eccentricity design: N = 3000,
 // M2 = 150, M1 = 0 (no effect: 23.07 <= 34, n = 0.874); e0 = 50, ei = 70 <= 168,
 // e = 330; at x = xi_b h0 A's = (990e6 - 688.53e6)/187200 = 1610.4, As =
@@ -385,6 +436,14 @@ TEST_F(Zun207Test, ArgumentsOutsideTheirRangesAreRefused) {
         {"M1 infinite", Inputs{.M1 = INFINITY}, 40, "端弯矩M1=无穷大超出适用范围(应为有限的数), ZUNRPJSN未计算"},
         {"M2 no number", Inputs{.M2 = std::nanf("")}, 40, "端弯矩M2=非数值超出适用范围(应为有限的数), ZUNRPJSN未计算"},
         {"A's infinite", Inputs{.ASBAR = -INFINITY}, 40, "受压钢筋面积A\"s=负无穷大超出适用范围(应为有限的数), ZUNRPJSN未计算"},
+        // A force or moment finite in kN or kN.m but not in N or N.mm (it
+        // had designed "e0= Inf", "A\"s= Infinity").
+        {"N past newtons", Inputs{.N = 3.0e38f}, 40,
+         "轴力N=300000000549775575777803994281145270272超出适用范围(化为N后应为有限的数), ZUNRPJSN未计算"},
+        {"M2 past N.mm", Inputs{.M2 = 1.0e33f}, 40,
+         "端弯矩M2=999999994495727286427992885035008超出适用范围(化为N·mm后应为有限的数), ZUNRPJSN未计算"},
+        {"M1 past N.mm", Inputs{.M1 = -1.0e33f}, 40,
+         "端弯矩M1=-999999994495727286427992885035008超出适用范围(化为N·mm后应为有限的数), ZUNRPJSN未计算"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -477,15 +536,17 @@ TEST_F(Zun207Test, AxialCheckOutOfPlane) {
 
 // A negative tension area (N = 100, M2 = 18: ei = 200; at x = xi_b h0 A's =
 // -3432.3 and As = (1659258 - 360 x 3432.3 - 1e5)/360 = 899.0 >= 480: large;
-// A's = 480, x = -13.5 < 2a, e' = 200 - 300 + 40 = -60, As = 1e5 x (-60)/187200
-// = -32.1) asks for no tension bars: the brief says so after the zone, then
+// A's = 480: Ne = 1e5 x 460 below 360 x 480 x 520, no zone (its root had
+// been printed "x= -13.53mm"), x taken as nil < 2a, e' = 200 - 300 + 40 =
+// -60, As = 1e5 x (-60)/187200 = -32.1) asks for no tension bars: the brief
+// says so after the zone, then
 // the area taken (it had shown "As=  -32.1mm^2" as the result), and the
 // summary shows the least area, not the negative one. The sides at their least areas, 480 +
 // 480, need no share-out out of the plane (shared as computed, the closing
 // summary gave As = -34.3, A's = 514.3); 8.5.1's 1320 in all makes 660 a side.
 TEST_F(Zun207Test, NegativeTensionAreaTakesTheMinimum) {
     const auto r = run(Inputs{.N = 100.0f, .M1 = 0.0f, .M2 = 18.0f});
-    expectLines(r.brief, {" x<ξb×h0,属于大偏心受压,x= -13.53mm",
+    expectLines(r.brief, {" x<ξb×h0,属于大偏心受压,Ne<Fy×A\"s(h0-a\"s),无受压区,取x=0mm",
                           " As≤0, 远侧无需钢筋, 取最小配筋As=0.002bh=  480.0mm^2",
                           " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=      480.0mm^2",
                           " As不需受拉钢筋(算得   -32.1), 取0.002b×h=  480.0 mm^2; A\"s=   480.0mm^2",

@@ -16,6 +16,7 @@
 #include "columns/colshear.h"
 #include "columns/ecccheck.h"
 #include "columns/ring.h"
+#include "columns/secondorder.h"
 #include "columns/seismic.h"
 #include "columns/stirspace.h"
 #include "tests/support/library.h"
@@ -329,6 +330,8 @@ TEST_F(RefusalsTest, EccentricCheckRefusesWhatItsFormulasLack) {
         {7, kNoNumber, "初始偏心距e0=非数值超出适用范围(应为有限的数), ZUNEN未计算"},
         {8, 0, "计算长度lc=0超出适用范围(应大于0), ZUNEN未计算"},
         {8, -1, "计算长度lc=-1超出适用范围(应大于0), ZUNEN未计算"},
+        {8, 100000, nullptr},   // 100 m, the longest any column routine works
+        {8, 100001, "计算长度lc=100001超出适用范围(不应大于100000), ZUNEN未计算"},
         {9, 0, nullptr},
         {9, -1, nullptr},
         {9, 1.5, nullptr},
@@ -388,64 +391,118 @@ struct BodyCase {
     std::function<bool()> call;   // true where an output is a number
 };
 
-TEST_F(RefusalsTest, BodyLineRoutinesRefuseInField1025) {
+// A second-order routine's call CALL (its three factors last): whether any
+// factor it gave is a number.
+bool anyFactor(const std::function<void(REAL&, REAL&, REAL&)>& CALL) {
+    REAL etans = 0.0f, cm = 0.0f, cmeta = 0.0f;
+    CALL(etans, cm, cmeta);
+    return std::isfinite(etans.f()) || std::isfinite(cm.f()) || std::isfinite(cmeta.f());
+}
+
+// The hoop and shear routines' cases.
+std::vector<BodyCase> hoopAndShearCases() {
     const REAL nan = kNoNumber, inf = kInfinity;
-    const std::vector<BodyCase> cases = {
+    return {
         {"CALVCRE", "x向ftbh0=0超出适用范围(应大于0), CALVCRE未计算",
-         [&] {
+         [=] {
              REAL lx = 2.0f, ly = 2.0f, ax = 0.0f, ay = 0.0f;
              CALVCRE(1, 250000.0f, 14.3f, lx, ly, 0.0f, 328900.0f, 270.0f, -1.0e6f, 460.0f, 460.0f, ax, ay, 3.0e5f,
                      3.0e5f);
              return std::isfinite(ax.f()) || std::isfinite(ay.f());
          }},
         {"CALVCRE", "y向剪力V=非数值超出适用范围(应为有限的数), CALVCRE未计算",
-         [&] {
+         [=] {
              REAL lx = 2.0f, ly = 2.0f, ax = 0.0f, ay = 0.0f;
              CALVCRE(1, 250000.0f, 14.3f, lx, ly, 328900.0f, 328900.0f, 270.0f, -1.0e6f, 460.0f, 460.0f, ax, ay,
                      3.0e5f, nan);
              return std::isfinite(ax.f()) || std::isfinite(ay.f());
          }},
         {"CALVCRCE", "剪跨比λ=-1超出适用范围(不应小于0), CALVCRCE未计算",
-         [&] {
+         [=] {
              REAL asvs = 0.0f;
              CALVCRCE(1, 14.3f, 160000.0f, -1.0f, 205920.0f, 270.0f, -5.0e5f, 360.0f, asvs, 3.0e5f);
              return std::isfinite(asvs.f());
          }},
         {"FNDCLC", "箍筋直径d=无穷大超出适用范围(应大于0且不大于50), FNDCLC未计算",
-         [&] { return std::isfinite(FNDCLC(30, 600, inf).f()); }},
+         [=] { return std::isfinite(FNDCLC(30, 600, inf).f()); }},
         {"CALCCRSV", "柱直径D=600超出适用范围(应大于2c=600, 核心直径为D-2c), CALCCRSV未计算",
-         [&] {
+         [=] {
              REAL rhov = 0.0f;
              CALCCRSV(300, 8, 600, 100.0f, rhov);
              return std::isfinite(rhov.f());
          }},
         {"CCPVE", "箍筋间距s=0超出适用范围(应大于0), CCPVE未计算",
-         [&] {
+         [=] {
              REAL rhove = 0.0f;
              CCPVE(30, 8.0f, 600, 0, 4, rhove);
              return std::isfinite(rhove.f());
          }},
         {"CALCRVNE", "箍筋直径=9超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), CALCRVNE未计算",
-         [&] {
+         [=] {
              REAL vcal = 0.0f;
              CALCRVNE(9, 4, 240000.0f, 400.0f, 600.0f, 560.0f, 14.3f, 1.43f, 270.0f, 3000.0f, 201.2f, 100.0f,
                       1000.0f, vcal);
              return std::isfinite(vcal.f());
          }},
+    };
+}
+
+// The second-order routines' and f_c's.
+std::vector<BodyCase> secondOrderCases() {
+    return {
         {"RCPDELTA", "计算长度lc=200000超出适用范围(不应大于100000), RCPDELTA未计算",
-         [&] {
-             REAL etans = 0.0f, cm = 0.0f, cmeta = 0.0f;
-             RCPDELTA(50, 150000.0f, 0.0f, 600, 0.0f, 14.3f, 200000.0f, 180.0f, 1000.0f, 100.0f, 200.0f, etans,
-                      cm, cmeta);
-             return std::isfinite(etans.f()) || std::isfinite(cm.f()) || std::isfinite(cmeta.f());
+         [] {
+             return anyFactor([](REAL& e, REAL& c, REAL& ce) {
+                 RCPDELTA(50, 150000.0f, 0.0f, 600, 0.0f, 14.3f, 200000.0f, 180.0f, 1000.0f, 100.0f, 200.0f, e, c, ce);
+             });
+         }},
+        // A force or moment finite in kN or kN.m, not in N or N.mm (each had
+        // printed "N/(fcA)= Inf" or an ei past what a REAL holds).
+        {"SCPDELTA", "端弯矩M2=999999994495727286427992885035008超出适用范围(化为N·mm后应为有限的数), SCPDELTA未计算",
+         [] {
+             return anyFactor([](REAL& e, REAL& c, REAL& ce) {
+                 SCPDELTA(40, 240000.0f, 400.0f, 600, 0.0f, 14.3f, 9000.0f, 173.2f, 1000.0f, 100.0f, 1.0e33f, e, c, ce);
+             });
+         }},
+        {"SCPDELTA", "轴力N=999999961690316245365415600208216064超出适用范围(化为N后应为有限的数), SCPDELTA未计算",
+         [] {
+             return anyFactor([](REAL& e, REAL& c, REAL& ce) {
+                 SCPDELTA(40, 240000.0f, 400.0f, 600, 0.0f, 14.3f, 9000.0f, 173.2f, 1.0e36f, 100.0f, 200.0f, e, c, ce);
+             });
+         }},
+        {"RCPDELTA", "轴力N=999999961690316245365415600208216064超出适用范围(化为N后应为有限的数), RCPDELTA未计算",
+         [] {
+             return anyFactor([](REAL& e, REAL& c, REAL& ce) {
+                 RCPDELTA(50, 150000.0f, 0.0f, 600, 0.0f, 14.3f, 9000.0f, 180.0f, 1.0e36f, 100.0f, 200.0f, e, c, ce);
+             });
+         }},
+        {"BECPDELTA", "轴力N=999999961690316245365415600208216064超出适用范围(化为N后应为有限的数), BECPDELTA未计算",
+         [=] {
+             REAL x1 = 100.0f, x2 = 200.0f, y1 = 50.0f, y2 = 100.0f;
+             BECPDELTA(40, 240000.0f, 400.0f, 600.0f, 52.0f, 78.0f, 14.3f, 9000.0f, 1.0e36f, x1, x2, y1, y2);
+             return std::isfinite(x1.f()) || std::isfinite(x2.f()) || std::isfinite(y2.f());
+         }},
+        // f_c past Table 4.1.4-1 in the table's own words, as every column
+        // routine says it (this one had said 35.899998).
+        {"CALCRVNE", "混凝土强度设计值fc=36超出适用范围(应在7.2至35.9之间), CALCRVNE未计算",
+         [=] {
+             REAL vcal = 0.0f;
+             CALCRVNE(8, 4, 240000.0f, 400.0f, 600.0f, 560.0f, 36.0f, 1.43f, 270.0f, 3000.0f, 201.2f, 100.0f,
+                      1000.0f, vcal);
+             return std::isfinite(vcal.f());
          }},
         {"BECPDELTA", "轴力N=-1超出适用范围(不应小于0), BECPDELTA未计算",
-         [&] {
+         [=] {
              REAL x1 = 100.0f, x2 = 200.0f, y1 = 50.0f, y2 = 100.0f;
              BECPDELTA(40, 240000.0f, 400.0f, 600.0f, 52.0f, 78.0f, 14.3f, 9000.0f, -1.0f, x1, x2, y1, y2);
              return std::isfinite(x1.f()) || std::isfinite(x2.f()) || std::isfinite(y2.f());
          }},
     };
+}
+
+TEST_F(RefusalsTest, BodyLineRoutinesRefuseInField1025) {
+    std::vector<BodyCase> cases = hoopAndShearCases();
+    for (BodyCase& c : secondOrderCases()) cases.push_back(std::move(c));
     for (const BodyCase& c : cases) {
         SCOPED_TRACE(c.named);
         reopen();
@@ -474,6 +531,10 @@ TEST_F(RefusalsTest, WorkedBodyLineRoutinesLeaveField1025) {
         CALCCRSV(30, 8, 600, 100.0f, rhov);
         CALCRVNE(8, 4, 240000.0f, 400.0f, 600.0f, 560.0f, 14.3f, 1.43f, 270.0f, 3000.0f, 201.2f, 100.0f, 1000.0f,
                  vcal);
+        // C80's f_c, the table's end (it had been refused as past 35.899998).
+        CALCRVNE(8, 4, 240000.0f, 400.0f, 600.0f, 560.0f, 35.9f, 1.43f, 270.0f, 3000.0f, 201.2f, 100.0f, 1000.0f,
+                 vcal);
+        EXPECT_TRUE(std::isfinite(vcal.f()));
     });
     EXPECT_EQ(r.field1025, "");
     expectNoNonNumbers(r);
