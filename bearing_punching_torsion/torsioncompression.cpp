@@ -136,10 +136,18 @@ void raisedNearBarsLines(const Design& d, const CompressionDesign& c) {
     const AsymmetricDesign& ad = c.ad;
     const REAL asMin = c.in.asMin, N = ad.NN;
     const int32_t lever = d.h0i - d.IA;
-    WR(9, R"($A^,_s<0.002bh$,\ 取$A^,_s=)", Fw(7, 1, asMin),
-       R"(mm^2$,\ $x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA^,_s(h_0-a^,_s)]}{\alpha_1f_cb}}=)", Fw(7, 2, ad.x),
-       R"(mm$\\[9pt])");
-    WR(8, " A\"s,b<0.002bh, 取A\"s=", Fw(7, 1, asMin), "mm^2; x=", Fw(7, 2, ad.x), "mm");
+    if (ad.x < 0.0f) {
+        // No depth of zone holds N e: none, the case x < 2a' below.
+        WR(9, R"($A^,_s<0.002bh$,\ 取$A^,_s=)", Fw(7, 1, asMin),
+           R"(mm^2$,\ $x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA^,_s(h_0-a^,_s)]}{\alpha_1f_cb}}$\\[9pt])");
+        noZoneSheetLine(N, c.in.e, d.fy, ad.Asp, d.IH, d.IA);
+        WR(8, " A\"s,b<0.002bh, 取A\"s=", Fw(7, 1, asMin), "mm^2; ", noZoneBrief());
+    } else {
+        WR(9, R"($A^,_s<0.002bh$,\ 取$A^,_s=)", Fw(7, 1, asMin),
+           R"(mm^2$,\ $x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA^,_s(h_0-a^,_s)]}{\alpha_1f_cb}}=)", Fw(7, 2, ad.x),
+           R"(mm$\\[9pt])");
+        WR(8, " A\"s,b<0.002bh, 取A\"s=", Fw(7, 1, asMin), "mm^2; x=", Fw(7, 2, ad.x), "mm");
+    }
     // x, A's and e' with the places at which As redoes from N, the strengths
     // and them as printed (x 118.86 gave 818.92 for the 819.0 printed).
     const double Np = printedAt(N, 0), a1 = printedAt(d.alpha1, 3), fc = printedAt(d.fc, 1), fy = printedAt(d.fy, 0);

@@ -74,25 +74,10 @@ EccentricCompression inputsOf(const Design& d, const REAL& ZL) {
     return c;
 }
 
-// A root x below nil: the near bars ASP alone give more than N e about the
-// far bars (6.2.17-2), so that no depth of zone holds it; the zone is taken
-// as nil, the case x < 2a' of 6.2.17 (it had printed "x= -23.2mm" as a depth).
-void sheetNoZone(const Design& d, const REAL& asp) {
-    const double h0 = d.IH - d.IA, n0 = printedAt(d.NN, 0), fy0 = printedAt(d.fy, 0);
-    const double surplus = static_cast<double>(d.NN) * d.e - static_cast<double>(d.fy) * asp * (h0 - d.IA);
-    const std::vector<Field> f = substitutedOperands(
-        {{7, 1, d.e}, {7, 1, asp}}, surplus, 0, [&](const std::vector<double>& v) {
-            return n0 * v[0] - fy0 * v[1] * (h0 - d.IA);
-        });
-    WR(9, R"(\indent$Ne-f_yA")", R"(_s(h_0-a")", "_s)=", Fw(9, 0, d.NN), R"(\times)", f[0], "-", Fw(4, 0, d.fy),
-       R"(\times)", f[1], R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")=", Fw(12, 0, surplus),
-       R"(<0$,\ 无受压区,\ 取$x=0$(规范6.2.17)\\[9pt])");
-}
-
 // The brief's words for the zone X of the large-eccentricity route: its
-// depth, or none (sheetNoZone).
+// depth, or none (noZoneSheetLine).
 std::string briefZone(const REAL& x, int places) {
-    if (x < 0.0f) return "Ne<Fy×A\"s(h0-a\"s),无受压区,取x=0";
+    if (x < 0.0f) return noZoneBrief();
     return rec("x=", Fw(7, places, x));
 }
 
@@ -100,7 +85,7 @@ std::string briefZone(const REAL& x, int places) {
 void sheetZoneFormula(const Design& d, const REAL& x, const REAL& asp) {
     WR(9, R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]})", R"({\alpha_1f_cb}}$\\[9pt])");
     if (x < 0.0f) {
-        sheetNoZone(d, asp);
+        noZoneSheetLine(d.NN, d.e, d.fy, asp, d.IH, d.IA);
         return;
     }
     const double h0 = d.IH - d.IA, n0 = printedAt(d.NN, 0), fy0 = printedAt(d.fy, 0), fc1 = printedAt(d.fc, 1);

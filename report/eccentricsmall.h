@@ -25,6 +25,14 @@ void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, 
 // FAR the far side A_s, else the near side A's.
 void noBarsNeededLines(bool far, const REAL& ASMIN);
 
+// A zone whose root is below nil (6.2.17-2 about the far bars): the near
+// bars ASP alone give more than N e, so that no depth of zone holds it; the
+// zone is taken as nil, the case x < 2a' (a root of "x= -23.2mm" had
+// printed as a depth). The sheet's line after the zone's formula, its terms
+// redoing, for the columns and 401 alike; the brief's words.
+void noZoneSheetLine(const REAL& NN, const REAL& e, const REAL& fy, const REAL& ASP, int32_t IH, int32_t IA);
+std::string noZoneBrief();
+
 // A's by the moments about the far bars (6.2.17-2 with x given), its
 // formula, substituted line and result ASP, on the sheet.
 void nearBarsByMomentLines(const REAL& NN, const REAL& e, const REAL& alpha1, const REAL& fc, int32_t IB,

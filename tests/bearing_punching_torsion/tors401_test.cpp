@@ -1440,5 +1440,36 @@ TEST_F(Torsion, SquashCheckTakesTheNetAreaPastThreePerCentOfTheBarsPlaced) {
     EXPECT_TRUE(has(lines(8), " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): As+A\"s≥(N/0.9-Fc×A)/F\"y(扣除钢筋面积)=   2846.7mm^2"));
 }
 
+// The near bars raised to 0.002 b h can alone give more than N e about the
+// far bars: 6.2.17-2 then has no zone (its root had printed "x= -3.89mm" as
+// a depth). Both reports say so and take none, the case x < 2a'; just past
+// it the root is a depth again. Defaults with M 0 (e = 20 + 250 - 40 = 230):
+// N 100: 100000 x 230 - 270 x 250 x 420 = -5350000 < 0; N 150: x = 4.52.
+TEST_F(Torsion, RaisedNearBarsWithNoZoneTakeNone) {
+    struct Case {
+        REAL N;
+        const char* brief;
+        const char* sheet;  // the line after the zone's formula, or nullptr
+    };
+    const Case cases[] = {
+        {100.0f, " A\"s,b<0.002bh, 取A\"s=  250.0mm^2; Ne<Fy×A\"s(h0-a\"s),无受压区,取x=0",
+         R"(\indent$Ne-f_yA"_s(h_0-a"_s)=  100000.\times  230.0-270.\times  250.0\times( 460- 40)=   -5350000.<0$,\ 无受压区,\ 取$x=0$(规范6.2.17)\\[9pt])"},
+        {150.0f, " A\"s,b<0.002bh, 取A\"s=  250.0mm^2; x=   4.52mm", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.N);
+        in.N = c.N;
+        in.M = 0.0f;
+        reopen();
+        run();
+        EXPECT_TRUE(has(lines(8), c.brief));
+        EXPECT_EQ(has(lines(9), c.sheet ? c.sheet : ""), c.sheet != nullptr);
+        for (const auto& l : lines(8)) EXPECT_EQ(l.find("x=  -"), std::string::npos) << l;
+        for (const auto& l : lines(9)) EXPECT_EQ(l.find("=  -3.89mm"), std::string::npos) << l;
+        EXPECT_TRUE(has(lines(8), " As<0.002bh, 取As=  250.0mm^2(砼规8.5.1)"));
+        expectShownNumbers(lines(9));
+    }
+}
+
 }  // namespace
 }  // namespace woj::test
