@@ -81,8 +81,7 @@ std::string briefBetaC(const REAL& bc) { return bc == 1.0f ? std::string() : rec
 // at least the two legs of a closed hoop across the shear (the leg factors
 // start at 2).
 void hoopArguments(ArgumentCheck& c, const int32_t& IDG, const int32_t& NLEGS) {
-    c.inTable({"箍筋直径", "箍筋直径"}, IDG, IDG != 0 && !std::isnan(static_cast<double>(twoLegArea(IDG))),
-              "箍筋直径表(6,7即6.5,8,10,12,14,16)");
+    c.hoopDiameter({"箍筋直径", "箍筋直径"}, IDG);
     c.wholeAtLeast({"箍筋肢数", "箍筋肢数"}, NLEGS, 2);
 }
 

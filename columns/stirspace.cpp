@@ -226,8 +226,7 @@ void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, con
     // A hoop of the table, a section, a factor of no less than nil, and a
     // spacing that is a number (one of nil or less has its own message).
     ArgumentCheck c("SMAXR4");
-    c.inTable({"箍筋直径", "箍筋直径"}, IDG, IDG != 0 && !std::isnan(static_cast<double>(FASGJ(IDG))),
-              "箍筋直径表(6,7即6.5,8,10,12,14,16)");
+    c.hoopDiameter({"箍筋直径", "箍筋直径"}, IDG);
     sideArguments(c, B, H);
     c.finite({"箍筋间距S", "箍筋间距$S$"}, S);
     c.atLeast({"系数FAC", "系数FAC"}, FAC, 0.0f);

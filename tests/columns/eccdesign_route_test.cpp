@@ -106,14 +106,14 @@ std::vector<std::string> pastHeading(const std::vector<std::string>& brief) {
     return std::vector<std::string>(brief.begin() + std::min<size_t>(4, brief.size()), brief.end());
 }
 
-// Item 2 (GB50010-2010 6.2.3): M2 is the end moment of the larger magnitude
+// GB50010-2010 6.2.3: M2 is the end moment of the larger magnitude
 // whichever is passed second, with the sign of M1/M2 kept. Each pair gives
 // one design in both orders, and that design carries N at the clause's ei.
 // Before, the moment passed second was amplified: M1 300, M2 200 (lc 6000,
 // N 800) designed As = 538.3, A's = 480 for M = 1.334 x 200, whose 6.2.17
 // capacity at GB's ei = 395 (M2 = 300, Cm eta_ns = 0.998 -> 1) is 652 kN;
 // now x = 157.75, As = (5720 x 157.75 + 360 x 480 - 8e5)/360 = 764.3.
-TEST_F(Zun207RouteTest, Item2EndMomentsInEitherOrder) {
+TEST_F(Zun207RouteTest, EndMomentsInEitherOrder) {
     struct Case {
         const char* name;
         Column c;            // |M1| > |M2| as given
@@ -189,12 +189,12 @@ TEST_F(Zun207RouteTest, Item2EndMomentsInEitherOrder) {
     expectTypesets(r, "zun207-moments-swapped");
 }
 
-// Item 4 (GB50010-2010 8.5.1): the bars placed meet the least total ratio of
+// GB50010-2010 8.5.1: the bars placed meet the least total ratio of
 // all longitudinal bars; a shortfall is shared over both sides in proportion
 // to the bars they have (as the out-of-plane total is), and the reports say
 // so. Before, the total was only stated: 764.3 + 480.0 = 0.518 % against
 // "≥0.0055"; N 3000, M 100/120: 480 + 480 = 0.40 %.
-TEST_F(Zun207RouteTest, Item4BarsPlacedMeetTheLeastTotal) {
+TEST_F(Zun207RouteTest, BarsPlacedMeetTheLeastTotal) {
     struct Case {
         const char* name;
         Column c;
@@ -243,7 +243,7 @@ TEST_F(Zun207RouteTest, Item4BarsPlacedMeetTheLeastTotal) {
     expectTypesets(r, "zun207-least-total");
 }
 
-// Item 5 (GB50010-2010 6.2.17): xi against xi_b settles the case; ei > 0.3h0
+// GB50010-2010 6.2.17: xi against xi_b settles the case; ei > 0.3h0
 // is the first guess only. A's designed: the balanced zone x = xi_b h0 gives
 // A's_b and As_b; As_b below 0.002bh (N above N_b = alpha_1 fc b xi_b h0 +
 // fy (A's_b - As,min)) puts the zone deeper: small eccentricity. A's given:
@@ -266,7 +266,7 @@ TEST_F(Zun207RouteTest, Item4BarsPlacedMeetTheLeastTotal) {
 //   N_b = 1591710 + 360 x (1336.0 - 400) = 1928.7 kN < 2000: small eccentricity, 400 + 1182.8 (before: refused).
 // Given A's 1000, N 1500, M 600/600: x = 446.7 > 290.1, N_b = 1659258 +
 //   360 x (1916.8 - 480) = 2176.5 kN >= 1500: the given A's is too few, as before.
-TEST_F(Zun207RouteTest, Item5CaseByXiAgainstXib) {
+TEST_F(Zun207RouteTest, CaseByXiAgainstXib) {
     const Column c400x500{.IH = 500, .ICS = 35, .LH0 = 6000, .LC = 6000.0f, .M1 = 150.0f, .M2 = 250.0f};
     auto with = [](Column c, float N, float ASBAR = 0.0f) {
         c.N = N;
@@ -330,7 +330,7 @@ TEST_F(Zun207RouteTest, Item5CaseByXiAgainstXib) {
     expectTypesets(r, "zun207-case-by-xi");
 }
 
-// Item 5: a sweep of N from well below to well above alpha_1 fc b xi_b h0 at
+// A sweep of N from well below to well above alpha_1 fc b xi_b h0 at
 // fixed end moments, A's designed. Against GB50010-2010 6.2.17 worked here
 // (eccclause.h) the bars placed carry N at the clause's ei, each side holds
 // 0.002bh and both together rho_min bh (8.5.1), and neither side steps as N
@@ -339,7 +339,7 @@ TEST_F(Zun207RouteTest, Item5CaseByXiAgainstXib) {
 // times over (the jump at the old switch was 454 mm2 for 10 kN). A design
 // governed out of the plane is left out of the step check: GB50010-2010
 // 6.2.15 itself steps where the bars pass 3 %.
-TEST_F(Zun207RouteTest, Item5SweepAcrossNbIsContinuousAndSafe) {
+TEST_F(Zun207RouteTest, SweepAcrossNbIsContinuousAndSafe) {
     struct Row {
         Column c;
         double least;   // rho_min

@@ -276,6 +276,10 @@ TEST_F(StirSpaceTest, StirrupResultsOfWhatTheTablesLackAreRefused) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
         {9, 300.0f, 100.0f, 1.0f, "箍筋直径=9超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), SMAXR4未计算"},
+        // A bar of the bar table past the hoop table its words name (an 18
+        // had been taken, with FASGJ's lines, beside words that list 6 to 16).
+        {18, 300.0f, 100.0f, 1.0f, "箍筋直径=18超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), SMAXR4未计算"},
+        {0, 300.0f, 100.0f, 1.0f, "箍筋直径=0超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), SMAXR4未计算"},
         {8, 0.0f, 100.0f, 1.0f, "截面宽度B=0超出适用范围(应大于0), SMAXR4未计算"},
         {8, 300.0f, nan, 1.0f, "箍筋间距S=非数值超出适用范围(应为有限的数), SMAXR4未计算"},
         {8, 300.0f, 100.0f, -1.0f, "系数FAC=-1超出适用范围(不应小于0), SMAXR4未计算"},
