@@ -140,7 +140,7 @@ void raisedNearBarsLines(const Design& d, const CompressionDesign& c) {
         // No depth of zone holds N e: none, the case x < 2a' below.
         WR(9, R"($A^,_s<0.002bh$,\ 取$A^,_s=)", Fw(7, 1, asMin),
            R"(mm^2$,\ $x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA^,_s(h_0-a^,_s)]}{\alpha_1f_cb}}$\\[9pt])");
-        noZoneSheetLine(N, c.in.e, d.fy, ad.Asp, d.IH, d.IA);
+        noZoneSheetLine(N, c.in.e, d.fy, ad.Asp, d.IH, d.IA, "^,");
         WR(8, " A\"s,b<0.002bh, 取A\"s=", Fw(7, 1, asMin), "mm^2; ", noZoneBrief());
     } else {
         WR(9, R"($A^,_s<0.002bh$,\ 取$A^,_s=)", Fw(7, 1, asMin),

@@ -85,7 +85,7 @@ std::string briefZone(const REAL& x, int places) {
 void sheetZoneFormula(const Design& d, const REAL& x, const REAL& asp) {
     WR(9, R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]})", R"({\alpha_1f_cb}}$\\[9pt])");
     if (x < 0.0f) {
-        noZoneSheetLine(d.NN, d.e, d.fy, asp, d.IH, d.IA);
+        noZoneSheetLine(d.NN, d.e, d.fy, asp, d.IH, d.IA, "\"");
         return;
     }
     const double h0 = d.IH - d.IA, n0 = printedAt(d.NN, 0), fy0 = printedAt(d.fy, 0), fc1 = printedAt(d.fc, 1);

@@ -266,11 +266,12 @@ std::string tooManyBarsLines(const REAL& RATIO) {
     return rec("配筋率=", r.ratio, "%大于", r.bound, "%, 截面太小，请增大后再算");
 }
 
-void noZoneSheetLine(const REAL& NN, const REAL& e, const REAL& fy, const REAL& ASP, int32_t IH, int32_t IA) {
+void noZoneSheetLine(const REAL& NN, const REAL& e, const REAL& fy, const REAL& ASP, int32_t IH, int32_t IA,
+                     const char* PRIME) {
     // Worked from the terms as printed, so that it redoes to the newton.
     const double surplus =
         printedAt(NN, 0) * printedAt(e, 1) - printedAt(fy, 0) * printedAt(ASP, 1) * static_cast<double>(IH - 2 * IA);
-    WR(9, R"(\indent$Ne-f_yA")", R"(_s(h_0-a")", "_s)=", Fw(9, 0, NN), R"(\times)", Fw(7, 1, e), "-", Fw(4, 0, fy),
+    WR(9, R"(\indent$Ne-f_yA)", PRIME, R"(_s(h_0-a)", PRIME, "_s)=", Fw(9, 0, NN), R"(\times)", Fw(7, 1, e), "-", Fw(4, 0, fy),
        R"(\times)", Fw(7, 1, ASP), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")=", Fw(12, 0, surplus),
        R"(<0$,\ 无受压区,\ 取$x=0$(规范6.2.17)\\[9pt])");
 }

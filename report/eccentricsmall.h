@@ -30,7 +30,9 @@ void noBarsNeededLines(bool far, const REAL& ASMIN);
 // zone is taken as nil, the case x < 2a' (a root of "x= -23.2mm" had
 // printed as a depth). The sheet's line after the zone's formula, its terms
 // redoing, for the columns and 401 alike; the brief's words.
-void noZoneSheetLine(const REAL& NN, const REAL& e, const REAL& fy, const REAL& ASP, int32_t IH, int32_t IA);
+// PRIME is how the sheet marks the near side: "\"" (ZUN-207) or "^," (401).
+void noZoneSheetLine(const REAL& NN, const REAL& e, const REAL& fy, const REAL& ASP, int32_t IH, int32_t IA,
+                     const char* PRIME);
 std::string noZoneBrief();
 
 // A's by the moments about the far bars (6.2.17-2 with x given), its

@@ -1453,7 +1453,7 @@ TEST_F(Torsion, RaisedNearBarsWithNoZoneTakeNone) {
     };
     const Case cases[] = {
         {100.0f, " A\"s,b<0.002bh, 取A\"s=  250.0mm^2; Ne<Fy×A\"s(h0-a\"s),无受压区,取x=0",
-         R"(\indent$Ne-f_yA"_s(h_0-a"_s)=  100000.\times  230.0-270.\times  250.0\times( 460- 40)=   -5350000.<0$,\ 无受压区,\ 取$x=0$(规范6.2.17)\\[9pt])"},
+         R"(\indent$Ne-f_yA^,_s(h_0-a^,_s)=  100000.\times  230.0-270.\times  250.0\times( 460- 40)=   -5350000.<0$,\ 无受压区,\ 取$x=0$(规范6.2.17)\\[9pt])"},
         {150.0f, " A\"s,b<0.002bh, 取A\"s=  250.0mm^2; x=   4.52mm", nullptr},
     };
     for (const Case& c : cases) {

@@ -675,6 +675,7 @@ TEST_F(Wallhm, SmallEccentricityHeldAtXibSaysSo) {
               R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=  5398514.+  4704074.-  4704074.+  2276433.=   7674947.N\geq\gamma_{RE}N=   7367800.N$\\[9pt])");
     for (const auto& l : ls) EXPECT_EQ(l.find("两式所得"), std::string::npos) << l;
     EXPECT_NEAR(AS, 17422.5, 0.05);
+    expectTypesets(r, "wallhm-held-at-xib");
 }
 
 }  // namespace
