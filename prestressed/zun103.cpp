@@ -1,6 +1,7 @@
 #include "prestressed/zun103.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,8 +86,14 @@ bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L,
     WR(9, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=()", sconField(L.scon), "-", withPlaces(6, 2, pt[0], L.sl2),
        R"()\times)", withPlaces(7, 1, pt[1], Ap), "=", Fw(12, 0, Npt), R"(N$\\[9pt])");
     WR(8, " 5)施工阶段混凝土应力验算");
-    WR(8, " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(", sconField(L.scon), "-", sl2For(2), ")×",
-       Fw(7, 2, Ap), "=", Fw(12, 0, Npt), "N(千斤顶持荷锚固前,σl1尚未发生)");
+    // the brief's A_p to the hundredth, sigma_l2 and it with the places N_pt
+    // is redone from
+    const std::vector<int> brief =
+        placesFoundOrSearched({sl2For(2).d, 2}, {2, 2}, Npt, 0, [&](const std::vector<int>& q) {
+            return (con - printedAt(L.sl2, q[0])) * printedAt(Ap, q[1]);
+        });
+    WR(8, " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(", sconField(L.scon), "-", withPlaces(6, 2, brief[0], L.sl2),
+       ")×", withPlaces(7, 2, brief[1], Ap), "=", Fw(12, 0, Npt), "N(千斤顶持荷锚固前,σl1尚未发生)");
     const int mPlaces = selfWeightLines(w, " ", "b^’_fh^’_f+bh_b+b_fh_f=");
     WR(9, R"(跨中截面边缘混凝土法向应力（压应力为正）：\\[5pt])");
     const StageSymbols symbols{"N_{pt}", "e_{pnI}", "A_n", "I_n", "y_n", "y^’_n", "I_0", "y_0", "y^’_0"};
@@ -185,21 +192,34 @@ namespace {
 
 // I_n and I_0 of the section on the sheet, from I: y_n, alpha_Ep and y_0
 // with the places they are redone from (431.19 moved I_n by 8e5 mm^4, past
-// its fifth digit).
+// its fifth digit), and A_n, A_p and A_0 beside them where their own
+// rounding moves it so (A_0 240623 for 240623.48 and y_0 321.47 put I_0
+// 1.5909e10 for the 1.5908e10 printed).
 void secondMomentLines(const DuctedSection& s, const SectionProperties& p, REAL aEp) {
     const double I = printedAt(p.I, 0), An = printedAt(p.An, 0), A0 = printedAt(p.A0, 0);
-    WR(9, "$I_n=I-A_ny^2_n=", Fw(15, 0, p.I), "-", Fw(10, 0, p.An), R"(\times)",
-       substitutedFor(Fw(8, 2, p.yn), p.In, scaledPlaces(p.In, 5), [&](double v) { return I - An * v * v; }), "^2=",
-       texScaled(p.In), R"(mm^4$\\[9pt])");
-    const std::vector<int> i0 = substitutedPlaces({substitutedValue(5, 2, aEp).d, 2}, p.I0, scaledPlaces(p.I0, 5), [&](const std::vector<int>& q) {
+    const int inPlaces = scaledPlaces(p.In, 5), i0Places = scaledPlaces(p.I0, 5);
+    const Field ynAlone = substitutedFor(Fw(8, 2, p.yn), p.In, inPlaces, [&](double v) { return I - An * v * v; });
+    const std::vector<int> n = placesFoundOrSearched({0, ynAlone.d}, {0, 2}, p.In, inPlaces, [&](const std::vector<int>& q) {
+        const double y = printedAt(p.yn, q[1]);
+        return I - printedAt(p.An, q[0]) * y * y;
+    });
+    WR(9, "$I_n=I-A_ny^2_n=", Fw(15, 0, p.I), "-", withPlaces(10, 0, n[0], p.An), R"(\times)",
+       withPlaces(8, 2, n[1], p.yn), "^2=", texScaled(p.In), R"(mm^4$\\[9pt])");
+    const int aEpLeast = substitutedValue(5, 2, aEp).d;
+    const std::vector<int> i0 = substitutedPlaces({aEpLeast, 2}, p.I0, i0Places, [&](const std::vector<int>& q) {
         const double y = printedAt(p.y0, q[1]);
         return I + printedAt(aEp, q[0]) * printedAt(s.Ap, 1) * s.ap * s.ap - A0 * y * y;
     });
+    const std::vector<int> t = placesFoundOrSearched(
+        {i0[0], 1, 0, i0[1]}, {aEpLeast, 1, 0, 2}, p.I0, i0Places, [&](const std::vector<int>& q) {
+            const double y = printedAt(p.y0, q[3]);
+            return I + printedAt(aEp, q[0]) * printedAt(s.Ap, q[1]) * s.ap * s.ap - printedAt(p.A0, q[2]) * y * y;
+        });
     WR(9, R"(⑥换算截面惯性矩\\[5pt])");
     WR(9, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])");
-    WR(9, "$=", Fw(15, 0, p.I), "+", withPlaces(5, 2, i0[0], aEp), R"(\times)", Fw(8, 1, s.Ap), R"(\times)",
-       Iw(3, s.ap), "^2-", Fw(10, 0, p.A0), R"(\times)", withPlaces(8, 2, i0[1], p.y0), "^2=", texScaled(p.I0),
-       R"(mm^4$\\[9pt])");
+    WR(9, "$=", Fw(15, 0, p.I), "+", withPlaces(5, 2, t[0], aEp), R"(\times)", withPlaces(8, 1, t[1], s.Ap),
+       R"(\times)", Iw(3, s.ap), "^2-", withPlaces(10, 0, t[2], p.A0), R"(\times)", withPlaces(8, 2, t[3], p.y0),
+       "^2=", texScaled(p.I0), R"(mm^4$\\[9pt])");
 }
 
 // A_0 in both reports: A_n, alpha_Ep and A_p with the places it is redone
@@ -286,8 +306,14 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
        Iw(4, s.as), "+", Fw(7, 2, s.Asp), R"(\times)", Iw(4, s.h - s.asp), "]}{", Fw(10, 0, p.An),
        R"(}$\\[9pt])");
     WR(9, R"(\end{small})");
-    WR(9, R"($=\frac{)", Fw(7, 2, p.numerator / 1.0e6), R"(\times10^6}{)", Fw(10, 0, p.An), "}=", Fw(5, 1, p.yn),
-       R"(mm$\\[9pt])");
+    // the first moment and A_n with the places y_n is redone from (23.21 x
+    // 10^6 / 113372 gave 204.72 beside the 204.8 printed)
+    const double moment = p.numerator / 1.0e6;
+    const std::vector<int> yn = substitutedPlaces({2, 0}, p.yn, 1, [&](const std::vector<int>& q) {
+        return printedAt(moment, q[0]) * 1.0e6 / printedAt(p.An, q[1]);
+    });
+    WR(9, R"($=\frac{)", withPlaces(7, 2, yn[0], moment), R"(\times10^6}{)", withPlaces(10, 0, yn[1], p.An), "}=",
+       Fw(5, 1, p.yn), R"(mm$\\[9pt])");
     WR(9, "$y^’_n=h-y_n=", Iw(4, s.h), "-", Fw(6, 1, p.yn), "=", Fw(6, 1, p.ynp), R"(mm$\\[9pt])");
     const double ductMoment = p.ducts * s.ap;
     WR(8, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=(",
@@ -446,10 +472,17 @@ void shrinkageLoss(const TendonInputs& t, const DuctedSection& s, const SectionP
     const REAL fcu = double(t.ICS);
     WR(9, R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])");
     WR(9, R"($\sigma_{pcI}(y_{pn})=\frac{N_{pI}}{A_n}+)", R"(\frac{N_{pI}e_{pnI}}{I_n}y_{pn}$\\[9pt])");
-    WR(9, "$=", R"(\frac{)", Fw(9, 0, r.NpI), "}{", Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, r.NpI), R"(\times)",
-       substitutedValue(6, 1, r.epnI), "}{", texScaled(p.In), R"(}\times)", substitutedValue(5, 1, r.epnI), "=",
-       Fw(12, 2, r.spcI),
-       R"(N/mm^2$\\[9pt])");
+    // N_pI, A_n, e_pnI and I_n with the places sigma_pcI is redone from
+    // (1184942 x 192.52 over 1.2453e10 gave 7.05 beside the 7.06 printed)
+    const std::vector<int> pc = substitutedPlaces(
+        {0, 0, substitutedValue(6, 1, r.epnI).d, 5}, r.spcI, 2, [&](const std::vector<int>& q) {
+            const double N = printedAt(r.NpI, q[0]), e = printedAt(r.epnI, q[2]);
+            return N / printedAt(p.An, q[1]) + N * e / scaledValue(p.In, q[3]) * e;
+        });
+    const Field N = withPlaces(9, 0, pc[0], r.NpI);
+    WR(9, "$=", R"(\frac{)", N, "}{", withPlaces(9, 0, pc[1], p.An), R"(}+\frac{)", N, R"(\times)",
+       withPlaces(6, 1, pc[2], r.epnI), "}{", texScaled(p.In, pc[3]), R"(}\times)", withPlaces(5, 1, pc[2], r.epnI),
+       "=", Fw(12, 2, r.spcI), R"(N/mm^2$\\[9pt])");
     const REAL spc = tensilePrecompressionAsZero(r.spcI, "σpcI", R"(\sigma_{pcI})");
     // GB50010-2010 10.2.5: the shrinkage and creep formula holds for
     // sigma_pc <= 0.5 f'_cu; past that the member fails the clause, as the
@@ -546,6 +579,32 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
 
 namespace {
 
+// The places of a moment line's operands and of the moment it prints:
+// FOUND and RESULTPLACES where the line redoes; else the moment to a place
+// or two more where the operands as printed give it there (a REAL holds (22.0
+// + 18.0) x 14.7^2/8 = 1080.45 as 1080.4499, printed 1080.4); else the
+// operands with the places it is redone from, the moment with the fewest
+// places at which they give it.
+struct MomentPlaces {
+    std::vector<int> operands;
+    int result;
+};
+MomentPlaces momentPlaces(const std::vector<int>& found, double M, int resultPlaces,
+                          const std::function<double(const std::vector<int>& places)>& REDO) {
+    const auto redoes = [&](const std::vector<int>& places, int r) {
+        return redoesToReal(REDO(places), printedAt(M, r), r);
+    };
+    for (int r = resultPlaces; r <= resultPlaces + 2; ++r)
+        if (redoes(found, r)) return {found, r};
+    // (1.3 x 12.93 + 1.5 x 13.34) x 20.0^2/8 = 1840.95, held as 1840.9499:
+    // q to the thousandth and M to the hundredth
+    for (int r = resultPlaces; r <= resultPlaces + 2; ++r) {
+        const std::vector<int> places = substitutedPlaces(found, M, r, REDO);
+        if (redoes(places, r)) return {places, r};
+    }
+    return {found, resultPlaces};
+}
+
 // The loads and the mid-span moments of the member simply supported over
 // l_0, in both reports (M for the capacity, M_k for the crack check).
 struct SpanMoments {
@@ -563,10 +622,22 @@ SpanMoments spanMoments(REAL GK, REAL QK, REAL XL) {
     const Field gk = substitutedValue(8, 1, GK), qk = substitutedValue(8, 1, QK), l0 = substitutedValue(7, 1, XL);
     WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", gk, R"(+1.5\times)", substitutedValue(7, 1, QK), "=",
        substitutedValue(8, 2, q), R"(kN/m$\\[9pt])");
-    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", substitutedValue(8, 2, q), R"(\times)", l0,
-       "^2=", Fw(9, 1, M), R"(kN\bullet m$\\[9pt])");
-    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", gk, "+", qk, R"()\times)",
-       l0, "^2=", substitutedValue(9, 1, Mk), R"(kN\bullet m$\\[9pt])");
+    // q with the places M is redone from (82.19 for 82.18975 gave 2013.7
+    // beside the 2013.6 printed)
+    const MomentPlaces m = momentPlaces({substitutedValue(8, 2, q).d, l0.d}, M, 1, [&](const std::vector<int>& p) {
+        const double l = printedAt(XL, p[1]);
+        return printedAt(q, p[0]) * l * l / 8.0;
+    });
+    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", withPlaces(8, 2, m.operands[0], q), R"(\times)",
+       withPlaces(7, 1, m.operands[1], XL), "^2=", withPlaces(9, 1, m.result, M), R"(kN\bullet m$\\[9pt])");
+    const Field mkLeast = substitutedValue(9, 1, Mk);
+    const MomentPlaces k = momentPlaces({gk.d, qk.d, l0.d}, Mk, mkLeast.d, [&](const std::vector<int>& p) {
+        const double l = printedAt(XL, p[2]);
+        return (printedAt(GK, p[0]) + printedAt(QK, p[1])) * l * l / 8.0;
+    });
+    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", withPlaces(8, 1, k.operands[0], GK),
+       "+", withPlaces(8, 1, k.operands[1], QK), R"()\times)", withPlaces(7, 1, k.operands[2], XL), "^2=",
+       withPlaces(9, 1, k.result, Mk), R"(kN\bullet m$\\[9pt])");
     // The moments take the member as simply supported under uniform loads
     // on the span l_0, and g_k as the whole permanent load, its own weight
     // included; the reports say so, as they say that the tensioning stage
@@ -596,6 +667,23 @@ bool capacityFails(REAL M, REAL Mu0, const CapacityOutcome& capacity) {
     WR(8, " Mu<M=", Fw(9, 2, M), "kN·m,不满足承载力要求！");
     WR(9, "$M_u<M=", Fw(9, 2, M), R"(kN\bullet m$不满足承载力要求。\\[9pt])");
     return true;
+}
+
+// e_pn on the sheet: sigma_pII, A_p, e_pnI, sigma_l5, A_s and y_sn with the
+// places it is redone from (552.94 x 733.2 x 502.5 - 70.38 x 336.0 x 538.5
+// over the force gave 500.27 beside the 500.2 printed).
+void eccentricityLine(const Losses& L, const DuctedSection& s, REAL ysn, REAL epn) {
+    const std::vector<int> least{2, 1, substitutedValue(6, 1, L.epnI).d, 2, 1, substitutedValue(6, 1, ysn).d};
+    const std::vector<int> e = substitutedPlaces(least, epn, 1, [&](const std::vector<int>& q) {
+        const double sp = printedAt(L.spII, q[0]), ap = printedAt(s.Ap, q[1]);
+        const double sl = printedAt(L.sl5, q[3]), as = printedAt(s.As, q[4]);
+        return (sp * ap * printedAt(L.epnI, q[2]) - sl * as * printedAt(ysn, q[5])) / (sp * ap - sl * as);
+    });
+    const Field sp = withPlaces(8, 2, e[0], L.spII), ap = withPlaces(7, 1, e[1], s.Ap);
+    const Field sl = withPlaces(8, 2, e[3], L.sl5), as = withPlaces(7, 1, e[4], s.As);
+    WR(9, R"($=\frac{)", sp, R"(\times)", ap, R"(\times)", withPlaces(6, 1, e[2], L.epnI), "-", sl, R"(\times)", as,
+       R"(\times)", withPlaces(6, 1, e[5], ysn), "}{", sp, R"(\times)", ap, "-", sl, R"(\times)", as, "}=",
+       Fw(7, 1, epn), R"(mm$\\[9pt])");
 }
 
 // GB50010-2010 7.1.5 (grade 二): the normal section at mid-span after all
@@ -630,10 +718,7 @@ bool normalSectionCrack(const Losses& L, const SectionProperties& p, const Ducte
     WR(9, "$y_{sn}=y_n-a_s=", Fw(6, 1, p.yn), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
     WR(9, R"($e_{pn}=\frac{\sigma_{pII}A_py_{pn}-\sigma_{l5}A_sy_{sn}})",
        R"({\sigma_{pII}A_p-\sigma_{l5}A_s}$\\[9pt])");
-    WR(9, R"($=\frac{)", Fw(8, 2, L.spII), R"(\times)", Fw(7, 1, AP), R"(\times)", substitutedValue(6, 1, L.epnI),
-       "-", Fw(8, 2, L.sl5), R"(\times)", Fw(7, 1, AS), R"(\times)", substitutedValue(6, 1, ysn), "}{",
-       Fw(8, 2, L.spII), R"(\times)", Fw(7, 1, AP), "-", Fw(8, 2, L.sl5), R"(\times)", Fw(7, 1, AS), "}=",
-       Fw(7, 1, epn), R"(mm$\\[9pt])");
+    eccentricityLine(L, s, ysn, epn);
 
     spcII = Np / p.An + Np * epn * p.yn / p.In;
     WR(9, R"(混凝土受拉边缘的有效预压应力：\\[5pt])");

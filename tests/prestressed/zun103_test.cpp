@@ -1407,5 +1407,77 @@ TEST_F(Zun103, SectionAndForceLinesTakeThePlacesTheyAreRedoneFrom) {
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, rows, 7,
                     RedoReading{.every = true, .strict = true, .real = true});
 }
+
+// Members whose centroid, second moments, eccentricity, sigma_pcI, moments
+// and brief N_pt lines once printed an operand short of the places the line
+// needs, or a moment a REAL holds just below a half to fewer places than its
+// operands give it: each line read to its last place.
+TEST_F(Zun103, SectionStressAndMomentLinesTakeThePlacesTheyAreRedoneFrom) {
+    const std::vector<InputCase<In>> cases = {
+        // q 82.19 for 82.1898 put M 2013.7 beside 2013.6; A_n and y_n to
+        // their least put I_n 9.8678e9 beside 9.8674e9
+        {"an I beam, q 82.19 over 14 m", [](In& v) {
+             v.IB = 169; v.IH = 627; v.IBB = 428; v.IHFA = 133; v.IBF = 660; v.IHF = 167; v.IAP = 101; v.IAPB = 197;
+             v.IA = 39; v.IAB = 46; v.IDG = 53; v.ICS = 50; v.ISS = 300; v.JSS = 1470; v.IT = 4; v.KD = 2; v.KSC = 1;
+             v.AP = 2166.0f; v.APB = 99.3f; v.JZS = 2; v.AS = 432.0f; v.ASB = 416.4f; v.CK = 0.0012f; v.CMU = 0.52f;
+             v.EP = 195000.0f; v.PSI = 0.51f; v.RC = 17.65f; v.THE = 1.31f; v.XL = 14.0f; v.XLENG = 14.55f;
+             v.GK = 28.03f; v.QK = 30.5f;
+         }},
+        // e_pnI 502.5 and y_sn 538.5 gave e_pn 500.27 beside 500.2
+        {"a deep I beam, e_pn 500.2", [](In& v) {
+             v.IB = 356; v.IH = 1158; v.IBB = 713; v.IHFA = 80; v.IBF = 486; v.IHF = 130; v.IAP = 95; v.IAPB = 114;
+             v.IA = 59; v.IAB = 31; v.IDG = 50; v.ICS = 50; v.ISS = 500; v.JSS = 1960; v.IT = 4; v.KD = 5; v.KSC = 2;
+             v.AP = 733.18f; v.APB = 174.3f; v.JZS = 2; v.AS = 336.0f; v.ASB = 251.0f; v.CK = 0.001f; v.CMU = 0.42f;
+             v.EP = 195000.0f; v.PSI = 0.51f; v.RC = 27.0f; v.THE = 0.88f; v.XL = 9.84f; v.XLENG = 9.94f;
+             v.GK = 59.1f; v.QK = 9.51f;
+         }},
+        // the first moment 150.45 x 10^6 gave y_n 599.95 beside 599.9; the
+        // brief's (1272.80 - 392.35) x 1219.80 1073973 beside 1073977
+        {"an inverted T with three ducts and no A_s", [](In& v) {
+             v.IB = 196; v.IH = 1228; v.IBB = 0; v.IHFA = 0; v.IBF = 302; v.IHF = 119; v.IAP = 105; v.IAPB = 88;
+             v.IA = 41; v.IAB = 49; v.IDG = 44; v.ICS = 55; v.ISS = 335; v.JSS = 1720; v.IT = 1; v.KD = 1; v.KSC = 1;
+             v.AP = 1219.8f; v.APB = 209.6f; v.JZS = 3; v.AS = 0.0f; v.ASB = 438.0f; v.CK = 0.0014f; v.CMU = 0.25f;
+             v.EP = 200000.0f; v.PSI = 0.74f; v.RC = 26.0f; v.THE = 1.42f; v.XL = 19.0f; v.XLENG = 19.34f;
+             v.GK = 5.0f; v.QK = 12.3f;
+         }},
+        // y_n 338.15 for 338.1506; A_0 240623 and y_0 321.47 put I_0 1.5909e10
+        // beside 1.5908e10
+        {"an inverted T, A_p 2739.65", [](In& v) {
+             v.IB = 216; v.IH = 822; v.IBB = 0; v.IHFA = 0; v.IBF = 628; v.IHF = 113; v.IAP = 79; v.IAPB = 164;
+             v.IA = 55; v.IAB = 30; v.IDG = 83; v.ICS = 50; v.ISS = 400; v.JSS = 1860; v.IT = 2; v.KD = 4; v.KSC = 1;
+             v.AP = 2739.65f; v.APB = 0.0f; v.JZS = 1; v.AS = 1173.11f; v.ASB = 169.6f; v.CK = 0.0012f; v.CMU = 0.51f;
+             v.EP = 195000.0f; v.PSI = 0.74f; v.RC = 33.0f; v.THE = 0.92f; v.XL = 7.1f; v.XLENG = 7.52f;
+             v.GK = 22.0f; v.QK = 4.0f;
+         }},
+        // e_pnI 192.52 and I_n 1.2453e10 gave sigma_pcI 7.05 beside 7.06
+        {"a wide I beam, sigma_pcI 7.06", [](In& v) {
+             v.IB = 327; v.IH = 590; v.IBB = 856; v.IHFA = 134; v.IBF = 664; v.IHF = 200; v.IAP = 108; v.IAPB = 91;
+             v.IA = 58; v.IAB = 57; v.IDG = 41; v.ICS = 30; v.ISS = 300; v.JSS = 1960; v.IT = 2; v.KD = 5; v.KSC = 1;
+             v.AP = 2604.0f; v.APB = 91.4f; v.JZS = 1; v.AS = 992.0f; v.ASB = 0.0f; v.CK = 0.0014f; v.CMU = 0.51f;
+             v.EP = 200000.0f; v.PSI = 0.5f; v.RC = 10.0f; v.THE = 1.49f; v.XL = 10.0f; v.XLENG = 10.36f;
+             v.GK = 4.0f; v.QK = 17.7f;
+         }},
+        // (22.0 + 18.0) x 14.7^2/8 = 1080.45, held as 1080.4499, printed 1080.4
+        {"M_k on a half over 14.7 m", [](In& v) {
+             v.IB = 341; v.IH = 649; v.IBB = 716; v.IHFA = 164; v.IBF = 404; v.IHF = 159; v.IAP = 148; v.IAPB = 94;
+             v.IA = 33; v.IAB = 53; v.IDG = 68; v.ICS = 50; v.ISS = 500; v.JSS = 1720; v.IT = 3; v.KD = 4; v.KSC = 1;
+             v.AP = 2202.0f; v.APB = 0.0f; v.JZS = 1; v.AS = 1477.0f; v.ASB = 401.5f; v.CK = 0.0011f; v.CMU = 0.42f;
+             v.EP = 200000.0f; v.PSI = 0.61f; v.RC = 30.0f; v.THE = 0.85f; v.XL = 14.7f; v.XLENG = 14.81f;
+             v.GK = 22.0f; v.QK = 18.0f;
+         }},
+        // q = 36.819 and M = 1840.95, held as 1840.9499: 36.82 gave 1841.0
+        // beside the 1840.9 printed, 36.819 gives 1840.95 to the hundredth
+        {"M on a half over 20 m", [](In& v) {
+             v.IB = 152; v.IH = 1330; v.IBB = 528; v.IHFA = 92; v.IBF = 384; v.IHF = 132; v.IAP = 70; v.IAPB = 185;
+             v.IA = 32; v.IAB = 57; v.IDG = 74; v.ICS = 40; v.ISS = 335; v.JSS = 1570; v.IT = 4; v.KD = 4; v.KSC = 1;
+             v.AP = 2870.84f; v.APB = 127.7f; v.JZS = 1; v.AS = 0.0f; v.ASB = 457.3f; v.CK = 0.0012f; v.CMU = 0.21f;
+             v.EP = 200000.0f; v.PSI = 0.68f; v.RC = 11.0f; v.THE = 1.09f; v.XL = 20.0f; v.XLENG = 20.07f;
+             v.GK = 12.93f; v.QK = 13.34f;
+         }},
+    };
+    const auto rows = rowsNamed(kRedone103, {"y_n", "I_n", "I_0", "e_pn", "sigma_pcI", "M", "M_k", "N_pt, brief"});
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, rows, 8,
+                    RedoReading{.strict = true, .real = true});
+}
 }  // namespace
 }  // namespace woj::test
