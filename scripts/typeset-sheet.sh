@@ -13,14 +13,15 @@
 # A character the fonts lack, and a picture line, circle or oval that
 # LaTeX's picture fonts cannot draw, are left off the page with only a line
 # in the log; a line wider than the text by more than 5 points (wide_pt) runs
-# off the page's edge with only a line in the log too. All are said on
-# stderr, and with --strict (as the tests call it) they make the status 1,
-# the PDF written all the same.
+# off the page's edge with only a line in the log too (the checks are in
+# sheet-checks.sh, which typeset-sheets.sh shares). All are said on
+# stderr, and with --strict they make the status 1, the PDF written all the
+# same. The tests typeset their sheets with typeset-sheets.sh, several to a
+# XeLaTeX run, and with this one a sheet that stops such a run.
 set -euo pipefail
-# How far a line may stand past the text before it is said to run off the
-# page: a point or two is an italic's overhang or a hyphenless word, not a
-# number printed past the edge.
-wide_pt=5
+here=$(dirname "$0")
+# shellcheck source=scripts/sheet-checks.sh
+. "$here/sheet-checks.sh"
 png=0
 strict=0
 args=()
@@ -43,26 +44,15 @@ if [ "$png" = 1 ] && ! command -v pdftoppm >/dev/null 2>&1; then
   echo "typeset-sheet: --png needs pdftoppm, which is not installed (Debian package poppler-utils)" >&2
   exit 77
 fi
-
-cannot() { echo "typeset-sheet: cannot typeset here: $*" >&2; exit 77; }
-command -v xelatex >/dev/null 2>&1 || cannot "XeLaTeX is not installed (see README: texlive-xetex ...)"
-kpsewhich ctex.sty >/dev/null 2>&1 || cannot "ctex is not installed (texlive-lang-chinese)"
-fonts=$(fc-list : family 2>/dev/null || true)
-grep -q "Noto Serif CJK" <<<"$fonts" || cannot "the Noto CJK fonts are not installed (fonts-noto-cjk)"
+sheet_need_xelatex typeset-sheet
 
 mkdir -p "$out"
 base=$(basename "${sheet%.*}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# ctex under XeLaTeX reads UTF-8; "{}" ends a command that a Chinese character
-# follows (XeTeX would read "\indent日期" as one unknown command).
-iconv -f GBK -t UTF-8 "$sheet" | LC_ALL=C sed -E 's/(\\[A-Za-z]+)([\x80-\xff])/\1{}\2/g' > "$work/$base-utf8.tex"
-# fontset=ubuntu: the Noto CJK fonts, which have the circled item numbers;
-# the character class sets those numbers as Chinese characters.
-# shellcheck disable=SC2016
+sheet_to_utf8 "$sheet" "$work/$base-utf8.tex"
 if ! (cd "$work" && xelatex -interaction=nonstopmode -halt-on-error -jobname="$base" \
-      '\PassOptionsToPackage{fontset=ubuntu}{ctex}\AtBeginDocument{\xeCJKsetcharclass{"2460}{"24FF}{1}}\input{'"$base"'-utf8.tex}' \
-      >/dev/null 2>&1 </dev/null); then
+      "$sheet_tex_wrapper"'\input{'"$base"'-utf8.tex}' >/dev/null 2>&1 </dev/null); then
   echo "typeset-sheet: $sheet does not typeset; the first errors:" >&2
   grep -n -A3 '^!' "$work/$base.log" 2>/dev/null | head -n 20 >&2 || true
   exit 1
@@ -71,42 +61,7 @@ cp "$work/$base.pdf" "$out/"
 if [ "$png" = 1 ]; then
   pdftoppm -r 70 -png "$out/$base.pdf" "$out/$base"
 fi
-# A character the fonts lack is dropped from the page without an error: say which.
 lost=0
-miss=$(grep -o 'Missing character: There is no [^ ]* ([^)]*) in font [^!]*' "$work/$base.log" | sort | uniq -c | head -n 10 || true)
-if [ -n "$miss" ]; then
-  printf 'typeset-sheet: characters missing from the page:\n%s\n' "$miss" >&2
-  lost=1
-fi
-# So is a sloped \line shorter than the line font draws, or a \circle or
-# \oval larger than its font has: the sheet's input lines that asked for one.
-size=$(grep -o 'size unavailable on input line [0-9]*' "$work/$base.log" | head -n 10 || true)
-if [ -n "$size" ]; then
-  printf 'typeset-sheet: picture lines, circles or ovals LaTeX cannot draw (\\line, \\circle or \\oval size unavailable):\n%s\n' "$size" >&2
-  lost=1
-fi
-# A line wider than the text is set all the same, past the right margin or
-# off the paper: the sheet's input lines, by how much, and how each begins.
-wide=$(LC_ALL=C awk -v most="$wide_pt" '
-  /^Overfull \\hbox \([0-9.]+pt too wide\)/ {
-    pt = $3; sub(/^\(/, "", pt); sub(/pt$/, "", pt)
-    if (pt + 0 <= most + 0) next
-    at = "?"
-    if (match($0, /lines [0-9]+--/)) at = substr($0, RSTART + 6, RLENGTH - 8)
-    else if (match($0, /line [0-9]+/)) at = substr($0, RSTART + 5, RLENGTH - 5)
-    printf "%s %.1f\n", at, pt
-  }' "$work/$base.log" | head -n 10)
-if [ -n "$wide" ]; then
-  echo "typeset-sheet: lines wider than the text by more than ${wide_pt}pt (overfull \\hbox), run off the page:" >&2
-  while read -r at pt; do
-    text=""
-    # its first 100 bytes, a character cut there dropped
-    if [ "$at" != "?" ]; then
-      text=$(sed -n "${at}{s/\r\$//;p;q}" "$work/$base-utf8.tex" | head -c 100 | iconv -f UTF-8 -t UTF-8 -c || true)
-    fi
-    printf 'input line %s, %spt too wide: %s\n' "$at" "$pt" "$text" >&2
-  done <<<"$wide"
-  lost=1
-fi
+sheet_lost "$work/$base.log" "$work/$base-utf8.tex" >&2 || lost=1
 echo "$out/$base.pdf"
 if [ "$strict" = 1 ] && [ "$lost" = 1 ]; then exit 1; fi

@@ -514,7 +514,7 @@ TEST_F(Zun711, SheetsTypeset) {
         run();
         const LibraryResult r = result();
         EXPECT_EQ(sheetLines(r).back(), "\\end{document}");
-        if (!expectTypesets(r, c.name)) return;
+        expectTypesets(r, c.name);
     }
 }
 

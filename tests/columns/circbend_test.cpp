@@ -542,7 +542,7 @@ TEST_F(CircularColumnTest, LargestSteelRatioBoundsTheDesign) {
         EXPECT_NE(sheet[sheet.size() - 2].find(R"(\%>5\%$,\ 超过规范9.3.1全部纵筋的最大配筋率,\ 截面尺寸偏小，承载力不够 !\\[9pt])"),
                   std::string::npos);
         for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
-        if (c.in.N == 9000.0f) expectTypesets(r, "zun214-largest");
+        if (c.in.N == 9000.0f) expectTypesets(r, "zun214-largest-refused");
     }
 }
 

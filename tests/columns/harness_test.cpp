@@ -1,7 +1,5 @@
 // The library harness itself: what a routine writes comes back whole, and a
 // body-line routine's lines get a sheet that typesets.
-#include <gtest/gtest-spi.h>
-
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -33,14 +31,12 @@ TEST_F(HarnessTest, BodyLinesGetTheFrameAndTheFixedDate) {
 
 // XeLaTeX typesets a sheet all the same when a picture line is too short for
 // LaTeX's line font, or when a character is missing from the fonts: it only
-// leaves it off the page with a line in its log. The harness fails such a
-// sheet, saying which.
-LibraryResult lossySheet;
-std::filesystem::path lossyFolder;
-
+// leaves it off the page with a line in its log. The typesetting tests fail
+// such a sheet, saying which; a sheet that does not typeset at all, among
+// sheets that do, fails by itself with its error. Each is kept here with
+// what its failure must say, and sheets.typeset.* checks that it says so.
 TEST_F(HarnessTest, ASheetThatLosesALineOrACharacterFails) {
-    // Where the sheets cannot be typeset, this is skipped with the reason.
-    if (!expectTypesets(runBody([] { WR(9, R"(\indent 正文\\[9pt])"); }), "harness-clean")) return;
+    expectTypesets(runBody([] { WR(9, R"(\indent 正文\\[9pt])"); }), "harness-clean");
     struct Case {
         const char* name;
         const char* body;
@@ -50,12 +46,11 @@ TEST_F(HarnessTest, ASheetThatLosesALineOrACharacterFails) {
         {"harness-short-line", R"(\begin{picture}(60,60)(0,0)\put(46,49){\line(1,-1){4}}\end{picture})",
          "size unavailable on input line"},
         {"harness-missing-character", "考虑P-δ效应后", "characters missing from the page"},
+        {"harness-undefined-command", R"(\indent\nosuchcommand 正文)", "does not typeset; the first errors"},
     };
     for (const Case& c : cases) {
         reopen();
-        lossySheet = runBody([&] { WR(9, c.body, R"(\\[9pt])"); });
-        lossyFolder = std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / c.name;
-        EXPECT_NONFATAL_FAILURE(typesetSheet(lossySheet, lossyFolder), c.said);
+        expectTypesetFails(runBody([&] { WR(9, c.body, R"(\\[9pt])"); }), c.name, c.said);
     }
 }
 

@@ -2,7 +2,8 @@
 // margin or off the paper, with only an "Overfull \hbox" in XeLaTeX's log:
 // the typesetting check the tests run fails it, naming the sheet's line and
 // by how much. A point or two past the text (an overhang) passes.
-#include <gtest/gtest-spi.h>
+#include <cstdlib>
+#include <string>
 
 #include "tests/support/library.h"
 
@@ -10,9 +11,6 @@ namespace woj::test {
 namespace {
 
 class SheetWidth : public LibraryTest {};
-
-LibraryResult tooWideSheet;
-std::filesystem::path tooWideFolder;
 
 TEST_F(SheetWidth, ALineRunningOffThePageFails) {
     struct Case {
@@ -34,18 +32,15 @@ TEST_F(SheetWidth, ALineRunningOffThePageFails) {
             WR(9, R"(\noindent\hbox to \dimexpr\linewidth+)", c.past, R"(\relax{$=1234.5\times6789.0$\hfil}\\[9pt])");
         });
         if (!c.fails) {
-            // Where the sheets cannot be typeset, this is skipped with the reason.
-            if (!expectTypesets(r, c.name)) return;
+            expectTypesets(r, c.name);
             continue;
         }
-        tooWideSheet = r;
-        tooWideFolder = std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / c.name;
         // the sheet's input line, its number and how it begins, and by how much
         int line = 1;
         for (std::size_t i = 0; i < r.sheet.find(R"(\noindent\hbox)"); ++i) line += r.sheet[i] == '\n';
-        EXPECT_NONFATAL_FAILURE(typesetSheet(tooWideSheet, tooWideFolder),
-                                "input line " + std::to_string(line) + ", " + std::to_string(std::atoi(c.past)) +
-                                    R"(.0pt too wide: \noindent\hbox to)");
+        expectTypesetFails(r, c.name,
+                           "input line " + std::to_string(line) + ", " + std::to_string(std::atoi(c.past)) +
+                               R"(.0pt too wide: \noindent\hbox to)");
     }
 }
 

@@ -18,6 +18,9 @@
 //       woj::test::SweptOutcome run() {...}       // call it
 //   };
 //   TEST_F(ArgumentSweepTest, Rccpj) { sweep<Call>("RCCPJ"); }
+//
+// The worked call's sheet is kept for the tests that typeset the sheets
+// (tests/support/sheets.h), under the routine's and the test's names.
 #pragma once
 #include <cmath>
 #include <cstddef>
@@ -95,6 +98,7 @@ protected:
                 nextCall();
             }
         }
+        keepWorkedSheet(routine, worked);
     }
 
     // A fresh start for the next call: both units open again on empty files,
@@ -108,6 +112,25 @@ protected:
     }
 
 private:
+    // The worked call's sheet, for the tests that typeset the sheets, as
+    // ROUTINE-TEST (a body-line routine's lines in the sheet's frame); a
+    // routine that writes no sheet keeps none.
+    template <class Call>
+    void keepWorkedSheet(const char* routine, const Call& worked) {
+        Call call = worked;
+        call.run();
+        LibraryResult r = result();
+        nextCall();
+        if (r.sheet.empty()) return;
+        if (r.sheet.find(R"(\documentclass)") == std::string::npos) {
+            Call again = worked;
+            r = runBody([&] { again.run(); });
+            nextCall();
+        }
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        expectTypesets(r, std::string(routine) + "-" + (t ? t->name() : "worked"));
+    }
+
     static void expectSwept(const LibraryResult& r, const std::string& routine, const SweptOutcome& out,
                             bool ownWords) {
         expectNoNonNumbers(r);

@@ -18,14 +18,10 @@
 //   }
 //
 // result() closes both units (a complete calculation has closed them already)
-// and returns everything; expectTypesets() typesets the sheet with
-// scripts/typeset-sheet.sh.
+// and returns everything; expectTypesets() keeps the sheet for the tests
+// that typeset the sheets (tests/support/sheets.h).
 #pragma once
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -39,6 +35,7 @@
 #include "runtime/units.h"
 #include "tests/support/fields.h"
 #include "tests/support/reports.h"
+#include "tests/support/sheets.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
@@ -120,36 +117,17 @@ protected:
         return out;
     }
 
-    // Keeps the sheet as <build>/sheets/<name>/<name>.tex and typesets it
-    // there with scripts/typeset-sheet.sh --strict (<name>.pdf beside it). A
+    // Keeps the sheet as <build>/sheets/<name>/<name>.tex for the tests
+    // sheets.typeset.*, which typeset it with scripts/typeset-sheets.sh: a
     // sheet that does not typeset, that loses a character the fonts lack or
     // a picture line LaTeX cannot draw, or that sets a line more than 5 pt
-    // wider than the text, fails the test with what the script said; on a
-    // machine without XeLaTeX (or its Chinese fonts) the test is skipped with
-    // the reason, after every check before this one has run. True when the
-    // sheet typeset.
-    static bool expectTypesets(const LibraryResult& r, const std::string& name) {
-        return typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / name);
-    }
-    // The same into `outDir`, the sheet kept there under the folder's name.
-    static bool typesetSheet(const LibraryResult& r, const std::filesystem::path& outDir) {
-        namespace fs = std::filesystem;
-        fs::create_directories(outDir);
-        const fs::path tex = outDir / (outDir.filename().string() + ".tex");
-        fs::copy_file(r.sheetPath, tex, fs::copy_options::overwrite_existing);
-        const fs::path said = outDir / "typeset.log";
-        const std::string cmd = "bash '" WOJ_SOURCE_DIR "/scripts/typeset-sheet.sh' '" + tex.string() + "' '" +
-                                outDir.string() + "' --strict >'" + said.string() + "' 2>&1";
-        const int status = std::system(cmd.c_str());
-        std::ifstream in(said);
-        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-        if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 77) {
-            [&] { GTEST_SKIP() << "the sheet " << tex.string() << " was not typeset: " << log; }();
-            return false;
-        }
-        ADD_FAILURE() << "the sheet " << tex.string() << " does not typeset:\n" << log;
-        return false;
+    // wider than the text, fails there, named with what the script said (see
+    // tests/support/sheets.h).
+    static void expectTypesets(const LibraryResult& r, const std::string& name) { keepSheet(r.sheetPath, name); }
+    // The same for a sheet that must fail those checks, saying `said`: a
+    // test of the checks themselves.
+    static void expectTypesetFails(const LibraryResult& r, const std::string& name, const std::string& said) {
+        keepSheet(r.sheetPath, name, said);
     }
 };
 
