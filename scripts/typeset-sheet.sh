@@ -50,7 +50,10 @@ mkdir -p "$out"
 base=$(basename "${sheet%.*}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-sheet_to_utf8 "$sheet" "$work/$base-utf8.tex"
+if ! said=$(sheet_to_utf8 "$sheet" "$work/$base-utf8.tex" 2>&1); then
+  echo "typeset-sheet: $sheet does not typeset: it is not GBK text ($said)" >&2
+  exit 1
+fi
 if ! (cd "$work" && xelatex -interaction=nonstopmode -halt-on-error -jobname="$base" \
       "$sheet_tex_wrapper"'\input{'"$base"'-utf8.tex}' >/dev/null 2>&1 </dev/null); then
   echo "typeset-sheet: $sheet does not typeset; the first errors:" >&2

@@ -117,16 +117,24 @@ split_awk='
   END { finish() }'
 declare -A group=()
 alone=()
-if LC_ALL=C awk -F '\t' '{ print "%WOJ-SHEET-FILE " $1; while ((getline l < $2) > 0) print l; close($2) }' "$work/files" |
-     iconv -f GBK -t UTF-8 2>/dev/null | LC_ALL=C sed -E "$sheet_sed" |
-     LC_ALL=C awk -v w="$work" "$split_awk" > "$work/groups"; then
-  while read -r i g; do
-    if [ "$g" = 0 ]; then alone+=("$i"); else group[$g]+="$i "; fi
-  done < "$work/groups"
-else
-  # a sheet that is not GBK stops iconv: each sheet alone, which says which
-  alone=("${!names[@]}")
+if ! LC_ALL=C awk -F '\t' '{ print "%WOJ-SHEET-FILE " $1; while ((getline l < $2) > 0) print l; close($2) }' \
+       "$work/files" | iconv -f GBK -t UTF-8 > "$work/all-utf8.tex" 2>/dev/null; then
+  # A sheet that is not GBK stops iconv: each sheet through it by itself,
+  # and one it stops typeset alone, which says so.
+  : > "$work/all-utf8.tex"
+  for i in "${!names[@]}"; do
+    n=${names[$i]}
+    if iconv -f GBK -t UTF-8 "$dir/$n/$n.tex" > "$work/one.tex" 2>/dev/null; then
+      { echo "%WOJ-SHEET-FILE $i"; cat "$work/one.tex"; echo; } >> "$work/all-utf8.tex"
+    else
+      alone+=("$i")
+    fi
+  done
 fi
+LC_ALL=C sed -E "$sheet_sed" "$work/all-utf8.tex" | LC_ALL=C awk -v w="$work" "$split_awk" > "$work/groups"
+while read -r i g; do
+  if [ "$g" = 0 ]; then alone+=("$i"); else group[$g]+="$i "; fi
+done < "$work/groups"
 
 # What each sheet came to: what it lost (or where it was set), and whether
 # it failed.

@@ -33,7 +33,8 @@ TEST_F(HarnessTest, BodyLinesGetTheFrameAndTheFixedDate) {
 // LaTeX's line font, or when a character is missing from the fonts: it only
 // leaves it off the page with a line in its log. The typesetting tests fail
 // such a sheet, saying which; a sheet that does not typeset at all, among
-// sheets that do, fails by itself with its error. Each is kept here with
+// sheets that do, fails by itself with its error, and so does one that is
+// not GBK text. Each is kept here with
 // what its failure must say, and sheets.typeset.* checks that it says so.
 TEST_F(HarnessTest, ASheetThatLosesALineOrACharacterFails) {
     expectTypesets(runBody([] { WR(9, R"(\indent 正文\\[9pt])"); }), "harness-clean");
@@ -47,6 +48,8 @@ TEST_F(HarnessTest, ASheetThatLosesALineOrACharacterFails) {
          "size unavailable on input line"},
         {"harness-missing-character", "考虑P-δ效应后", "characters missing from the page"},
         {"harness-undefined-command", R"(\indent\nosuchcommand 正文)", "does not typeset; the first errors"},
+        // a byte no GBK character begins with
+        {"harness-not-gbk", "\xff", "it is not GBK text"},
     };
     for (const Case& c : cases) {
         reopen();
