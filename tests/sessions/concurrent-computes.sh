@@ -24,9 +24,13 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 # A 计算 of WOJ-203, its hand-checked case (tests/sessions/pc203_handchecked)
 # with A_s 650 or 700.
+# The "-many" scripts compute the same 15 times, so that two sessions started
+# together overlap.
 for k in a:650 b:700; do
-  printf 'menu 40117\nreal 1007 300\nreal 1015 200\nreal 1017 500\nreal 1019 %s\nbutton 6\nprint 1025\nprint 1028\n' \
-    "${k#*:}" > "$work/${k%%:*}.script"
+  printf 'menu 40117\nreal 1007 300\nreal 1015 200\nreal 1017 500\nreal 1019 %s\n' "${k#*:}" > "$work/${k%%:*}.script"
+  cp "$work/${k%%:*}.script" "$work/${k%%:*}-many.script"
+  printf 'button 6\nprint 1025\nprint 1028\n' >> "$work/${k%%:*}.script"
+  for i in $(seq 1 15); do printf 'button 6\nprint 1025\nprint 1028\n'; done >> "$work/${k%%:*}-many.script"
 done
 session() { # ROOT NAME OUT: the session NAME in the drive root ROOT
   (cd "$work/cwd" && WOJ_DRIVES="$1" timeout 120 "$bin" "$work/$2.script") > "$3"
@@ -100,24 +104,21 @@ holds b || fail "after a killed 计算: $(ls -A "$dir")"
 [ -f "$dir/.notes.doc.Ab12Cd" ] || fail "a file not the program's was removed"
 rm "$dir/.notes.doc.Ab12Cd"
 
-# 4. Started together: each dialog shows its own 计算 (or, had one held the
-#    folder for the whole wait, says so), and the folder holds one 计算's
-#    files whole, the last one's.
-for round in $(seq 1 8); do
-  session "$root" a "$work/ra.out" &
+# 4. Started together, each computing 15 times: every press shows its own
+#    计算 (had the other held the folder for the whole wait, it would say
+#    so: none of its lines is another's), and the folder holds one 计算's
+#    files whole. Without the lock the first round shows the other's brief
+#    report in the dialog, or mixes the files.
+for round in $(seq 1 3); do
+  session "$root" a-many "$work/ra.out" &
   pa=$!
-  session "$root" b "$work/rb.out" &
+  session "$root" b-many "$work/rb.out" &
   pb=$!
   wait "$pa" "$pb" || fail "round $round: a session failed"
-  computed=
   for n in a b; do
-    if cmp -s "$work/r$n.out" "$work/ref-$n.out"; then computed="$computed$n"
-    elif [ "$(cat "$work/r$n.out")" != "$busy" ]; then fail "round $round, $n: $(cat "$work/r$n.out")"; fi
+    [ -z "$(sort -u "$work/r$n.out" | grep -vxF -f <(cat "$work/ref-$n.out"; printf '%s\n' "$busy"))" ] ||
+      fail "round $round, $n: $(sort -u "$work/r$n.out")"
   done
-  case $computed in
-    ab) holds a || holds b || fail "round $round: the folder mixes the two 计算" ;;
-    a|b) holds "$computed" || fail "round $round: the folder is not the one 计算's" ;;
-    *) fail "round $round: neither computed" ;;
-  esac
+  holds a || holds b || fail "round $round: the folder mixes the two 计算"
 done
 echo "concurrent computes: all held"
