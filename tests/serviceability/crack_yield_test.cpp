@@ -18,6 +18,7 @@
 #include "serviceability/zundefle.h"
 #include "serviceability/zunecp.h"
 #include "tests/serviceability/crack_fixture.h"
+#include "tests/support/library.h"
 
 namespace woj::test {
 namespace {
@@ -243,6 +244,59 @@ TEST_F(CrackYield, PassesAt450HoldForHrb500Only) {
     ZUNDEFLE(250, 500, 40, 25, 2000.0f, none, none, none, none, none, Es, 2400, 360.2f);
     EXPECT_EQ(status(), "简支梁跨中挠度Fmax=10.70mm≤l0/200=12.00mm,满足(仅HRB500);HRB335、HRB400、RRB400已屈服");
     EXPECT_EQ(lines(8).back(), " 注意:以上验算仅对HRB500钢筋满足要求,HRB335、HRB400、RRB400钢筋已屈服,不满足要求！");
+}
+
+// More load on each calculation, from a low stress to past 650 N/mm2 under
+// both moduli of ordinary bars: a grade once named as yielded stays so, the
+// run is refused from the highest grade's f_yk on, a pass after a grade has
+// yielded holds for the others only, and no pass follows a failure.
+TEST_F(CrackYield, MoreLoadNeverYieldsFewerGrades) {
+    struct Sweep {
+        int32_t keyid;
+        float step;   // load step, 30 steps
+    };
+    const Sweep sweeps[] = {{801, 20.0f}, {802, 30.0f}, {803, 6.0f}, {804, 9.0f}, {805, 15.0f}, {807, 12.0f}};
+    for (const Sweep& w : sweeps)
+        for (const REAL Es : {200000.0f, 210000.0f}) {
+            std::string yieldedBefore;
+            bool refused = false, failed = false, named = false;
+            for (int k = 1; k <= 30; ++k) {
+                const REAL load = w.step * k;
+                SCOPED_TRACE(testing::Message() << w.keyid << " under " << load << ", Es " << Es);
+                run(w.keyid, load, Es);
+                const std::string result = status();
+                const bool past = result.rfind("σsq=", 0) == 0;
+                EXPECT_FALSE(refused && !past) << result;
+                refused = refused || past;
+                if (past) continue;
+                const std::size_t semi = result.rfind(';'), at = result.rfind("已屈服");
+                const std::string yielded =
+                    semi != std::string::npos && at != std::string::npos ? result.substr(semi + 1, at - semi - 1) : "";
+                EXPECT_EQ(yielded.rfind(yieldedBefore, 0), 0u) << result;
+                EXPECT_TRUE(Es == 200000.0f || yielded.empty()) << result;
+                const bool met = result.find("不满足") == std::string::npos && result.find("满足") != std::string::npos;
+                if (met && !yielded.empty()) {
+                    EXPECT_NE(result.find("(仅"), std::string::npos) << result;
+                }
+                EXPECT_FALSE(failed && met) << result;
+                failed = failed || result.find("不满足") != std::string::npos;
+                named = named || !yielded.empty();
+                yieldedBefore = yielded;
+            }
+            EXPECT_TRUE(refused) << w.keyid;
+            EXPECT_EQ(named, Es == 200000.0f) << w.keyid;
+        }
+}
+
+// The sheet that names the yielded grades, beside the stress and after the
+// pass, typesets strictly: every character set, no line past the text.
+class CrackYieldSheet : public LibraryTest {};
+TEST_F(CrackYieldSheet, YieldedGradesTypeset) {
+    ZUNCRAN(200, 400, 40, 25, 20, 0, 4000.0f, 6.0f, 200000.0f, 1800.0f);
+    const LibraryResult r = result();
+    ASSERT_NE(r.sheet.find("钢筋在荷载准永久组合下已屈服"), std::string::npos);
+    ASSERT_NE(r.sheet.find("注意：以上验算仅对HRB500钢筋满足要求"), std::string::npos);
+    expectTypesets(r, "crack801_yielded_grades");
 }
 
 // Every stress under every modulus: the grades named yielded are those whose
