@@ -99,7 +99,7 @@ constexpr GradesOfModulus kModuli[] = {{210000.0f, kPlain}, {200000.0f, kRibbed}
 GradesOfModulus gradesWithModulus(REAL Es) {
     for (const GradesOfModulus& m : kModuli)
         if (std::fabs(Es - m.Es) < 1.0) return m;
-    return {Es, {}};
+    return {0.0f, {}};
 }
 
 std::string joined(std::span<const BarGrade> grades) {
@@ -127,6 +127,9 @@ YieldedBars yieldedBars(REAL sigma, REAL Es) {
         const bool past = sigma > g.fyk;
         std::string& list = past ? y.yielded : y.holding;
         list += (list.empty() ? "" : "、") + std::string(g.name);
+        std::string& byStrength = past ? y.yieldedGrades : y.holdingGrades;
+        const std::string strength = std::to_string(int(g.fyk));
+        if (!byStrength.ends_with(strength)) byStrength += (byStrength.empty() ? "" : "/") + strength;
         if (past) y.fyk = g.fyk;
         else if (y.nextFyk == 0.0f) y.nextFyk = g.fyk;
     }
@@ -160,9 +163,12 @@ void yieldedBarsVerdict(const YieldedBars& bars, bool passed) {
     WR(9, "注意：以上验算仅对", bars.holding, "钢筋满足要求，", bars.yielded, R"(钢筋已屈服，不满足要求！\\[5pt])");
 }
 
-std::string yieldedBarsResult(const YieldedBars& bars, bool passed) {
+std::string yieldedBarsResult(const YieldedBars& bars, RunVerdict verdict) {
     if (!bars.any()) return {};
-    return (passed ? "(仅" + bars.holding + ")" : std::string()) + ";" + bars.yielded + "已屈服";
+    const std::string said = verdict == RunVerdict::Passed   ? ",仅" + bars.holdingGrades + "级满足"
+                             : verdict == RunVerdict::Failed ? std::string(",不满足要求")
+                                                             : std::string();
+    return said + "," + bars.yieldedGrades + "级屈服";
 }
 
 bool barsPastYield(REAL sigma, REAL Es, const PastYieldEnd& end) {

@@ -70,6 +70,9 @@ struct YieldedBars {
     REAL fyk = 0.0f;       // the highest f_yk sigma_sq passes, N/mm2
     REAL nextFyk = 0.0f;   // the least f_yk it leaves
     std::string yielded, holding;
+    // The same by their f_yk alone, as the result line names them: "335/400"
+    // and "500" (RRB400 is of the 400 grade).
+    std::string yieldedGrades, holdingGrades;
     bool any() const { return !yielded.empty(); }
 };
 YieldedBars yieldedBars(REAL sigma, REAL Es);
@@ -80,9 +83,13 @@ YieldedBars lowerGradesYielded(REAL sigma, REAL Es);
 // After the run's verdict: a pass holds for the grades left only, and both
 // reports say so. Nothing where no grade yielded or the verdict failed.
 void yieldedBarsVerdict(const YieldedBars& bars, bool passed);
-// The tail of the result line (field 1025): "(仅HRB500)" after a pass, then
-// ";HRB335、HRB400、RRB400已屈服"; empty where no grade yielded.
-std::string yieldedBarsResult(const YieldedBars& bars, bool passed);
+// The result line (field 1025) where grades yielded: after its value, in
+// place of its verdict, ",仅500级满足,335/400级屈服" after a pass,
+// ",不满足要求,335/400级屈服" after a failure, ",335/400级屈服" where the run
+// states no verdict. The result fields of 801 to 804 hold little more than
+// their line without the grades: the limit and its note stay on both reports.
+enum class RunVerdict { Passed, Failed, None };
+std::string yieldedBarsResult(const YieldedBars& bars, RunVerdict verdict);
 
 // GB50010-2010 7.1.2-2 substituted, psi = 1.1 - 0.65 f_tk / (rho_te
 // sigma_sq), f_tk to 0.01: rho_te and sigma_sq with the places at which the

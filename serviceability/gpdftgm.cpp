@@ -20,7 +20,6 @@ constexpr const char* kFormat = "(11(I5,','),F7.0,',',I6,',',F7.0,6(',',F8.1))";
 // large values as asterisks, which read back as no number at all.
 constexpr const char* kRealFormat = "(F8.1)";
 
-
 // A beam that passes every check of the dialog as it opens: C30, HRB400
 // bars, HRB335 stirrups, no flanges, 4 bars of 22 mm below and 2 of 16 above.
 void fillDefaults() {
@@ -72,7 +71,8 @@ void fatigueSectionPreview(int32_t IB, int32_t IH, int32_t BF, REAL HF, int32_t 
     IGrSelect(3, 1003);
     // A flange given by one of its sizes is computed as none: drawn so.
     const Flange top = takenFlange({double(BFA), HFA}), bottom = takenFlange({double(BF), HF});
-    FIGIO(13, 0, IB, IH, REAL(bottom.width), REAL(bottom.thickness), REAL(top.width), REAL(top.thickness), REAL(0.0f));
+    FIGIO(13, 0, IB, IH, REAL(bottom.width), REAL(bottom.thickness), REAL(top.width), REAL(top.thickness),
+          REAL(0.0f));
 }
 
 void GTCOMBJ(const int32_t& IFIELD, const ListTexts&, int32_t& KSTEEL) {

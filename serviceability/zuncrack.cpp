@@ -83,7 +83,9 @@ BracketedWidth bracketedWidthOperands(REAL psi, REAL sigma, int32_t c, REAL deq,
 void finish(REAL w, const Field& width, int32_t KZY, const YieldedBars& yielded) {
     const bool passed = reinforcedCrackVerdict(w, width, KZY > 0);
     yieldedBarsVerdict(yielded, passed);
-    showResult(rec("输出Wmax=", width, "mm", reinforcedCrackResult(w, KZY > 0), yieldedBarsResult(yielded, passed)));
+    showResult(rec("输出Wmax=", width, "mm",
+                   yielded.any() ? yieldedBarsResult(yielded, passed ? RunVerdict::Passed : RunVerdict::Failed)
+                                 : reinforcedCrackResult(w, KZY > 0)));
     closeReports();
 }
 

@@ -90,8 +90,9 @@ void ZUNCRKVT(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const RE
        Fw(7, 0, ES), "=", Fw(9, 4, w), "mm");
     const bool passed = reinforcedCrackVerdict(w, Fw(9, 4, w), KZY > 0);
     yieldedBarsVerdict(yielded, passed);
-    showResult(rec("输出Wmax=", Fw(9, 4, w), " mm", reinforcedCrackResult(w, KZY > 0),
-                   yieldedBarsResult(yielded, passed)));
+    showResult(rec("输出Wmax=", Fw(9, 4, w), " mm",
+                   yielded.any() ? yieldedBarsResult(yielded, passed ? RunVerdict::Passed : RunVerdict::Failed)
+                                 : reinforcedCrackResult(w, KZY > 0)));
     closeReports();
 }
 

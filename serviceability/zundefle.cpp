@@ -264,8 +264,11 @@ void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " Fmax=", f, met ? "mm≤l0/" : "mm>l0/", n, "=", lim, met ? "mm,满足变形要求" : "mm,不满足变形要求！");
     yieldedBarsVerdict(yielded, met);
 
-    showResult(rec("简支梁跨中挠度Fmax=", f, met ? "mm≤l0/" : "mm>l0/", n, "=", lim, met ? "mm,满足" : "mm,不满足！",
-                   yieldedBarsResult(yielded, met)));
+    if (yielded.any())
+        showResult(rec("简支梁跨中挠度Fmax=", f, "mm",
+                       yieldedBarsResult(yielded, met ? RunVerdict::Passed : RunVerdict::Failed)));
+    else
+        showResult(rec("简支梁跨中挠度Fmax=", f, met ? "mm≤l0/" : "mm>l0/", n, "=", lim, met ? "mm,满足" : "mm,不满足！"));
     closeReports();
 }
 

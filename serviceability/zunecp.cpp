@@ -339,12 +339,13 @@ void widthLines(const Ecp& r, const REAL& rhote, const REAL& sigma, const REAL& 
     // e0/h0 <= 0.55 needs no check (7.1.2): no verdict on the width there.
     if (exempt) {
         showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm(e0/h0≤0.55,可不验算,仅供参考)",
-                       yieldedBarsResult(yielded, false)));
+                       yieldedBarsResult(yielded, RunVerdict::None)));
     } else {
         const bool passed = reinforcedCrackVerdict(wmax, Fw(9, 4, wmax), KZY != 0);
         yieldedBarsVerdict(yielded, passed);
-        showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm", reinforcedCrackResult(wmax, KZY != 0),
-                       yieldedBarsResult(yielded, passed)));
+        showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm",
+                       yielded.any() ? yieldedBarsResult(yielded, passed ? RunVerdict::Passed : RunVerdict::Failed)
+                                     : reinforcedCrackResult(wmax, KZY != 0)));
     }
 }
 

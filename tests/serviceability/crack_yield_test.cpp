@@ -165,13 +165,15 @@ TEST_F(CrackYield, EachGradeOnBothSidesOfItsYield) {
         }
         const std::string yielded = c.yielded;
         const std::string holding = yielded == k335 ? "HRB400、RRB400、HRB500" : "HRB500";
-        // the result line: the grades yielded last, a pass for the others only
-        const std::string tail = ";" + yielded + "已屈服";
+        // the result line: its value, a pass for the others only, the grades
+        // yielded last, by their f_yk
+        const std::string tail = yielded == k335 ? ",335级屈服" : ",335/400级屈服";
         ASSERT_GE(result.size(), tail.size());
         EXPECT_EQ(result.substr(result.size() - tail.size()), tail) << result;
         const bool failed = result.find("不满足") != std::string::npos;
-        EXPECT_EQ(result.find("(仅" + holding + ")") != std::string::npos, !failed) << result;
-        EXPECT_LE(result.size(), 95u);
+        EXPECT_EQ(result.find(yielded == k335 ? ",仅400/500级满足," : ",仅500级满足,") != std::string::npos, !failed)
+            << result;
+        EXPECT_EQ(result.find(",不满足要求,") != std::string::npos, failed) << result;
         // both reports: the stress past the grades' f_yk, once, right after
         // the stress line, with how the grades were taken from E_s
         const std::string fyk = yielded == k335 ? "335" : "400";
@@ -207,7 +209,7 @@ TEST_F(CrackYield, PassesAt450HoldForHrb500Only) {
     const REAL Es = 200000.0f, none = 0.0f;
     reopen();
     ZUNCRAN(200, 400, 40, 25, 20, 0, 4000.0f, 6.0f, Es, 1800.0f);
-    EXPECT_EQ(status(), "输出Wmax=0.2892mm≤0.30mm,一般构件满足要求(仅HRB500);HRB335、HRB400、RRB400已屈服");
+    EXPECT_EQ(status(), "输出Wmax=0.2892mm,仅500级满足,335/400级屈服");
     const std::vector<std::string> brief = lines(8);
     ASSERT_GE(brief.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(brief.begin() + 2, brief.begin() + 5),
@@ -233,16 +235,16 @@ TEST_F(CrackYield, PassesAt450HoldForHrb500Only) {
 
     reopen();
     ZUNCRACK(200, 400, 35, 25, 20, 0, 2000.0f, 10.0f, Es, 285.8f, none);
-    EXPECT_EQ(status(), "输出Wmax=0.2309mm≤0.30mm,一般构件满足要求(仅HRB500);HRB335、HRB400、RRB400已屈服");
+    EXPECT_EQ(status(), "输出Wmax=0.2309mm,仅500级满足,335/400级屈服");
 
     reopen();
     ZUNECP(250, 500, 40, 30, 25, 5000.0f, none, none, none, none, none, 20.0f, Es, 4000, 0, 1376.2f, 3440.4f);
     EXPECT_EQ(status(),
-              "偏压裂缝宽度Wmax=0.2886mm≤0.30mm,一般构件满足要求(仅HRB500);HRB335、HRB400、RRB400已屈服");
+              "偏压裂缝宽度Wmax=0.2886mm,仅500级满足,335/400级屈服");
 
     reopen();
     ZUNDEFLE(250, 500, 40, 25, 2000.0f, none, none, none, none, none, Es, 2400, 360.2f);
-    EXPECT_EQ(status(), "简支梁跨中挠度Fmax=10.70mm≤l0/200=12.00mm,满足(仅HRB500);HRB335、HRB400、RRB400已屈服");
+    EXPECT_EQ(status(), "简支梁跨中挠度Fmax=10.70mm,仅500级满足,335/400级屈服");
     EXPECT_EQ(lines(8).back(), " 注意:以上验算仅对HRB500钢筋满足要求,HRB335、HRB400、RRB400钢筋已屈服,不满足要求！");
 }
 
@@ -269,14 +271,14 @@ TEST_F(CrackYield, MoreLoadNeverYieldsFewerGrades) {
                 EXPECT_FALSE(refused && !past) << result;
                 refused = refused || past;
                 if (past) continue;
-                const std::size_t semi = result.rfind(';'), at = result.rfind("已屈服");
+                const std::size_t at = result.rfind("级屈服"), comma = result.rfind(',', at);
                 const std::string yielded =
-                    semi != std::string::npos && at != std::string::npos ? result.substr(semi + 1, at - semi - 1) : "";
+                    at != std::string::npos && comma != std::string::npos ? result.substr(comma + 1, at - comma - 1) : "";
                 EXPECT_EQ(yielded.rfind(yieldedBefore, 0), 0u) << result;
                 EXPECT_TRUE(Es == 200000.0f || yielded.empty()) << result;
                 const bool met = result.find("不满足") == std::string::npos && result.find("满足") != std::string::npos;
                 if (met && !yielded.empty()) {
-                    EXPECT_NE(result.find("(仅"), std::string::npos) << result;
+                    EXPECT_NE(result.find(",仅"), std::string::npos) << result;
                 }
                 EXPECT_FALSE(failed && met) << result;
                 failed = failed || result.find("不满足") != std::string::npos;

@@ -78,7 +78,7 @@ TEST_F(ZunCrack, HandCheckedBriefReports) {
           " Es= 200000.MPa; Ftk= 1.78MPa; Mq=   150.00kN·m", " Wmax=1.9ψ×σsq(1.9Cs+0.08d_eq/ρte)/Es",
           " =1.9× 1.000×478.9×(1.9×30+0.08×20.00/0.02500)/  200000.=      0.5505mm",
           " Wmax=      0.5505mm>Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度不满足要求！"},
-         "输出Wmax=0.5505mm>0.30mm,不满足要求！;HRB335、HRB400、RRB400已屈服"},
+         "输出Wmax=0.5505mm,不满足要求,335/400级屈服"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyid);

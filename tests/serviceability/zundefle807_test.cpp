@@ -253,7 +253,7 @@ TEST_F(ZundefleYield, NoStiffnessPastTheYieldOfTheBars) {
     };
     const Case cases[] = {
         // below HRB500's limit, past HRB400's: worked, for HRB500 only
-        {251.3f, 200000.0f, nullptr, "HRB335、HRB400、RRB400"},
+        {251.3f, 200000.0f, nullptr, "335/400"},
         {251.4f, 200000.0f, "σsq=500.1>fyk=500MPa,钢筋已屈服,不满足要求！"},
         // no ordinary bar has 1.95e5: nothing below 500
         {251.3f, 195000.0f, nullptr},
@@ -277,8 +277,7 @@ TEST_F(ZundefleYield, NoStiffnessPastTheYieldOfTheBars) {
             EXPECT_EQ(status().rfind("简支梁跨中挠度Fmax=", 0), 0u) << status();
             EXPECT_EQ(status().find("不满足"), std::string::npos) << status();
             if (c.yielded) {
-                EXPECT_EQ(status().substr(status().find("mm,满足")),
-                          std::string("mm,满足(仅HRB500);") + c.yielded + "已屈服");
+                EXPECT_EQ(status().substr(status().find("mm,")), std::string("mm,仅500级满足,") + c.yielded + "级屈服");
                 EXPECT_EQ(linesWith(8, "fyk").size(), 2u);
                 EXPECT_EQ(linesWith(9, "f_{yk}").size(), 2u);
             } else {
