@@ -317,19 +317,26 @@ TEST_F(CrackYield, GradesYieldedOverEveryStress) {
         for (int k = 0; k <= 2400; ++k) {
             const REAL sigma = 0.25 * k;
             SCOPED_TRACE(testing::Message() << "Es " << Es << ", sigma " << sigma);
-            std::string yielded, holding;
+            std::string yielded, holding, yieldedFyk, holdingFyk;
             double highest = 0.0;
             for (const Grade& g : grades) {
                 if (g.Es != Es) continue;
                 highest = std::max(highest, g.fyk);
                 std::string& list = sigma > g.fyk ? yielded : holding;
                 list += (list.empty() ? "" : "、") + std::string(g.name);
+                // the result line's: each f_yk once
+                std::string& byFyk = sigma > g.fyk ? yieldedFyk : holdingFyk;
+                const std::string fyk = std::to_string(int(g.fyk));
+                if (byFyk.find(fyk) == std::string::npos) byFyk += (byFyk.empty() ? "" : "/") + fyk;
             }
-            if (sigma > highest || holding.empty()) yielded.clear(), holding.clear();
-            if (yielded.empty()) holding.clear();
+            if (sigma > highest || holding.empty() || yielded.empty()) {
+                yielded.clear(), holding.clear(), yieldedFyk.clear(), holdingFyk.clear();
+            }
             const YieldedBars y = yieldedBars(sigma, Es);
             EXPECT_EQ(y.yielded, yielded);
             EXPECT_EQ(y.holding, holding);
+            EXPECT_EQ(y.yieldedGrades, yieldedFyk);
+            EXPECT_EQ(y.holdingGrades, holdingFyk);
             EXPECT_EQ(y.any(), !yielded.empty());
             // the refusal stands exactly past the highest grade, 500 where no
             // grade has the modulus
