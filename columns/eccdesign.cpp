@@ -33,11 +33,6 @@ void endDesignWithoutForce() {
     closeReports();
 }
 
-void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1) {
-    alpha1 = stressBlockAlpha1(fcu);
-    beta1 = stressBlockBeta1(fcu);
-}
-
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -582,7 +577,8 @@ void endRun(const std::string& words) {
 void materials(Design& d, int32_t ICS, int32_t ISS) {
     const REAL fcu = static_cast<double>(ICS);
     d.fcu = fcu;
-    stressBlockFactors(fcu, d.alpha1, d.beta1);
+    d.alpha1 = stressBlockAlpha1(fcu);
+    d.beta1 = stressBlockBeta1(fcu);
     GETFT(fcu);   // its record on unit 8 names a grade outside C15..C80
     d.fc = GETFC(fcu);
     // A code between two grades stands for the lower grade. The bars work at
