@@ -18,7 +18,6 @@
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 
