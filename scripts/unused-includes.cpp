@@ -409,6 +409,7 @@ std::vector<Include> includesOf(const std::string& text) {
 struct Command {
     std::string directory;
     std::vector<std::string> args;   // the compiler and its flags, without -c, -o and the file
+    std::string output;              // the object file, which names the target's folder
 };
 
 // The JSON string at I (past its opening quote), unescaped.
@@ -499,9 +500,10 @@ std::map<std::string, Command> compileDatabase(const fs::path& file) {
         i = end + 1;
         if (source.empty()) continue;
         std::vector<std::string> words = arguments.empty() ? shellWords(command) : arguments;
-        Command c{directory, {}};
+        Command c{directory, {}, ""};
         for (std::size_t w = 0; w < words.size(); ++w) {
             const std::string& x = words[w];
+            if (x == "-o" && w + 1 < words.size()) c.output = words[w + 1];
             if (x == "-o" || x == "-MF" || x == "-MT" || x == "-MQ") { ++w; continue; }
             if (x == "-c" || x == "-MD" || x == "-MMD" || x == source) continue;
             if (c.args.empty() && fs::path(x).filename() == "ccache") continue;
@@ -548,25 +550,29 @@ struct Checker {
     fs::path scratch;
     std::atomic<int> counter{0};
 
-    // The command a file compiles with: its own, or a neighbour's (a header
-    // takes a source's of its folder; a test compiled in a batch that of its
-    // folder's test program), or any of the program's.
+    // The command a file compiles with: its own; for a test's file (a
+    // source compiled in a batch, a header) its folder's test program's, or
+    // any test program's (the shared support is theirs); for another header
+    // a source's of its folder; else any of the program's.
     const Command* commandFor(const std::string& rel) const {
-        const std::string abs = fs::weakly_canonical(root / rel).string();
-        if (auto it = db.find(abs); it != db.end()) return &it->second;
-        const std::string dir = fs::weakly_canonical(root / rel).parent_path().string() + "/";
-        const Command* any = nullptr;
-        for (const auto& [file, c] : db) {
-            if (file.rfind(dir, 0) == 0 && file.find('/', dir.size()) == std::string::npos) return &c;
-            if (!any && file.find("/columns/") != std::string::npos) any = &c;
-        }
+        const fs::path abs = fs::weakly_canonical(root / rel);
+        if (auto it = db.find(abs.string()); it != db.end()) return &it->second;
         const fs::path rp(rel);
         if (rp.begin() != rp.end() && *rp.begin() == "tests") {
-            const std::string target = "/test_" + rp.parent_path().filename().string() + ".dir/";
-            for (const auto& [file, c] : db)
-                if (file.find(target) != std::string::npos) return &c;
+            const std::string own = "/test_" + rp.parent_path().filename().string() + ".dir/";
+            const Command* anyTest = nullptr;
+            for (const auto& [file, c] : db) {
+                if (c.output.find(own) != std::string::npos) return &c;
+                if (!anyTest && c.output.find("/test_") != std::string::npos) anyTest = &c;
+            }
+            if (anyTest) return anyTest;
         }
-        return any ? any : (db.empty() ? nullptr : &db.begin()->second);
+        const std::string dir = abs.parent_path().string() + "/";
+        for (const auto& [file, c] : db)
+            if (file.rfind(dir, 0) == 0 && file.find('/', dir.size()) == std::string::npos) return &c;
+        for (const auto& [file, c] : db)
+            if (file.find("/columns/") != std::string::npos) return &c;
+        return db.empty() ? nullptr : &db.begin()->second;
     }
 
     // Whether REL compiles with the lines LEAVE blanked.
