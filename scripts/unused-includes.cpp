@@ -575,7 +575,7 @@ struct Checker {
         return db.empty() ? nullptr : &db.begin()->second;
     }
 
-    // Whether REL compiles with the lines LEAVE blanked.
+    // Whether the file compiles with the lines LEAVE blanked.
     bool compiles(const Source& s, const std::set<int>& leave) {
         const Command* c = commandFor(s.path);
         if (!c) return false;
@@ -670,7 +670,8 @@ int main(int argc, char** argv) {
         for (Include& inc : s.includes) {
             const std::string fromRoot = fs::path(inc.name).lexically_normal().generic_string();
             const std::string fromHere = (fs::path(path).parent_path() / inc.name).lexically_normal().generic_string();
-            if (files.count(fromHere) && fromHere != fromRoot && !files.count(fromRoot)) inc.header = fromHere;
+            // As the compiler looks: beside the file first, then from the root.
+            if (files.count(fromHere)) inc.header = fromHere;
             else if (files.count(fromRoot)) inc.header = fromRoot;
         }
     }
