@@ -228,7 +228,6 @@ SecondOrderEffect secondOrderEffect(const int32_t& IA, const REAL& A, const int3
     // falls to nil (e0 and zeta_c had printed as "Infinity").
     s.noForce = N == 0.0f && !s.em.bothZero;
     if (s.noForce) return s;
-    s.amplified = true;
     s.counts = true;
     // GB50010-2010 6.2.4: the eccentricity's size enters eta_ns; the sign of
     // M2 only says which face is in tension (a negative M2 gave eta_ns < 1).

@@ -100,7 +100,6 @@ struct SecondOrderEffect {
     REAL NN, n;                 // N in N; N/(f_c A)
     SecondOrderTest test;
     bool noForce = false;       // the test counts it, but there is no N (M2 given)
-    bool amplified = false;     // Cm and eta_ns worked (the test counts, N given)
     REAL m2Size, e0, ea;        // |M2| (kN.m), e_0 = |M2|/N and e_a (mm)
     REAL cmFormula, zcFormula;  // Cm and zeta_c before their bounds
     REAL zc;                    // zeta_c as taken, at most 1.0
