@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "basis/eccentricdesign.h"
+#include "basis/materials.h"
 #include "columns/eccdesign.h"
 #include "columns/refusal.h"
 #include "report/arguments.h"
@@ -20,8 +21,9 @@ ArgumentCheck smallArguments(int32_t IA, int32_t IB, int32_t IH, const REAL& ALP
                              const REAL& E0, const REAL& EA, const REAL& EI, const REAL& ASMIN, const REAL& ZL) {
     ArgumentCheck c("SMALLP");
     columnSectionSizes(c, IA, IB, IH);
-    c.within({"系数α1", R"(系数$\alpha_1$)"}, ALPHA1, 0.94f, 1.0f);
-    c.within({"系数β1", R"(系数$\beta_1$)"}, BETA1, 0.74f, 0.8f);
+    // alpha_1 and beta_1 within what 6.2.6 gives them from C80 to C15.
+    c.within({"系数α1", R"(系数$\alpha_1$)"}, ALPHA1, stressBlockAlpha1(80.0f), stressBlockAlpha1(15.0f));
+    c.within({"系数β1", R"(系数$\beta_1$)"}, BETA1, stressBlockBeta1(80.0f), stressBlockBeta1(15.0f));
     const bool beta = std::isfinite(static_cast<float>(BETA1));
     if (!std::isfinite(static_cast<float>(XIB))) c.finite({"界限相对受压区高度ξb", R"(界限相对受压区高度$\xi_b$)"}, XIB);
     else c.require(XIB > 0.0f && (!beta || XIB < BETA1), {"界限相对受压区高度ξb", R"(界限相对受压区高度$\xi_b$)"}, XIB,

@@ -5,7 +5,6 @@
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
-#include "basis/texthelp.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/lookups.h"
