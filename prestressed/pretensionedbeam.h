@@ -29,14 +29,21 @@ struct Beam {
     // 18725038080 beside terms that give 18725037417).
     REAL hb, Ac, A0, aps, h0, y0, y0p, W0;
     double I0, I0Shown;
+    // The centroid as worked, before it is held as the REAL y0: the arms of
+    // the tendons and bars about it (yp, ypp, ys, ysp) are worked from it in
+    // double, so that a line printing an arm to the places N_p0 e_p0 needs
+    // shows its digits, not a REAL's (143.5410156 beside y_p = 143.5).
+    double y0Worked;
     // chapters 2 and 3
-    REAL sigcon, sl1, sl3, sl4, slI, Np0I, yp, ypp, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
+    REAL sigcon, sl1, sl3, sl4, slI, Np0I, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
+    double yp, ypp;
     double NeI, NeIShown;   // N.mm
     // the sums sigma_lI, sigma_l and sigma'_l as printed: every later line
     // substitutes each with the places its own line gave it
     PrintedSum slISum, slSum, slpSum;
     // chapters 4 and 5
-    REAL sck, Np0II, ys, ysp, spcII;
+    REAL sck, Np0II, spcII;
+    double ys, ysp;
     double NeII, NeIIShown;   // N.mm
     bool cracked;
     // the places the crack width's line of a and h0 prints h0 with, which

@@ -2,12 +2,14 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
 #include "basis/texthelp.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
@@ -35,8 +37,10 @@ const Group kTop = {
 
 // Distance of the resultant of one group (prestressing steel Ap at ap,
 // ordinary bars As at as) from its own face, with its lines in both reports.
-REAL resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, int32_t as) {
-    const REAL a = tensionResultantDepth(fpy, Ap, REAL(float(ap)), fy, As, REAL(float(as)));
+// The distance as worked, in double: the lines print it as a REAL holds it.
+double resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, int32_t as) {
+    const double worked = tensionResultantDepth(fpy, Ap, REAL(float(ap)), fy, As, REAL(float(as)));
+    const REAL a = worked;
     WR(9, g.sheetLabel, Fw(5, 0, fpy), R"(\times)", Fw(7, 1, Ap), R"(\times)", Iw(7, ap), "+",
        Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), R"(\times)", Iw(3, as), "}{", Fw(5, 0, fpy), R"(\times)",
        Fw(7, 1, Ap), "+", Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), "}=", Fw(5, 1, a), R"(mm$\\[9pt])");
@@ -44,7 +48,7 @@ REAL resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, 
     WR(8, " =(", Fw(5, 0, fpy), "×", Fw(7, 1, Ap), "×", Iw(3, ap), "+", Fw(4, 0, fy), "×", Fw(7, 1, As),
        "×", Iw(3, as), ")/(", Fw(5, 0, fpy), "×", Fw(7, 1, Ap), "+", Fw(4, 0, fy), "×", Fw(7, 1, As),
        ")=", Fw(5, 1, a), "mm");
-    return a;
+    return worked;
 }
 
 // One-line verdict: compacted there and back, shown in the status line.
@@ -63,26 +67,37 @@ REAL farSideCapacity(REAL fy, REAL As, int32_t as, REAL fpy, REAL Ap, int32_t ap
 
 namespace {
 
-// h0 and h'0 where the capacities substitute them: to the hundredth, since
-// h0 - a'_s takes the tenth's rounding to 2e-4 of N_u1.
+// h'0 where N_u2 substitutes it: to the hundredth, since h0 - a'_s took the
+// tenth's rounding to 2e-4 of N_u1.
 Field lever(REAL v) { return Fw(7, 2, v); }
 
 // GB50010-2010 6.2.23-1, moments about the resultant of A_s and A_p, in
 // both reports; infinite where N acts on that resultant (e = 0): that
-// equation then sets no limit.
-REAL nearSideCapacity(REAL fy, REAL ASBAR, int32_t IAB, REAL fpy, REAL APB, int32_t IAPB, int32_t IE, REAL h0) {
+// equation then sets no limit. Worked in double from h_0 as worked (H0): a
+// small e prints h_0 past the digits a REAL holds.
+REAL nearSideCapacity(REAL fy, REAL ASBAR, int32_t IAB, REAL fpy, REAL APB, int32_t IAPB, int32_t IE, double H0) {
     REAL Nu1 = std::numeric_limits<float>::infinity();
     if (IE > 0) {
         // Moments about the resultant of As and Ap.
-        Nu1 = (fy * ASBAR * (h0 - IAB) + fpy * APB * (h0 - IAPB)) / IE;
+        const double fyShown = printedAt(fy, 0), fpyShown = printedAt(fpy, 0);
+        const auto capacity = [&](double as, double h0, double ap) {
+            return (fyShown * as * (h0 - IAB) + fpyShown * ap * (h0 - IAPB)) / IE;
+        };
+        const double worked = capacity(ASBAR, H0, APB);
+        Nu1 = worked;
+        // A'_s and A'_p as given, h_0 with the places N_u1 is redone from
+        // (h_0 to the hundredth put it 137 N out where e is small)
+        const Field as = withPlaces(7, 1, givenPlaces(ASBAR, 1), ASBAR), ap = withPlaces(7, 1, givenPlaces(APB, 1), APB);
+        const Field h0 = substitutedFor(Fw(7, 2, H0), worked, 0, [&](double shown) {
+            return capacity(printedValue(as), shown, printedValue(ap));
+        });
         WR(9, R"x($N_{u1}=\frac{F_yA"_s(h_0-a"_s)+F_{py}A"_p(h_0-a"_p)}{e}$\\[9pt])x");
-        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", lever(h0), "-",
-           Iw(3, IAB), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, APB), R"(\times()", lever(h0), "-",
-           Iw(4, IAPB), ")}{", Iw(5, IE), "}=", Fw(9, 0, Nu1), R"(N$\\[9pt])");
+        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", as, R"(\times()", h0, "-", Iw(3, IAB), ")+", Fw(5, 0, fpy),
+           R"(\times)", ap, R"(\times()", h0, "-", Iw(4, IAPB), ")}{", Iw(5, IE), "}=", Fw(9, 0, worked),
+           R"(N$\\[9pt])");
         WR(8, R"x( Nu1=[Fy×A"s×(h0-a"s)+Fpy×A"p×(h0-a"p)]/e)x");
-        WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, ASBAR), "×(", lever(h0), "-", Iw(4, IAB), ")+",
-           Fw(5, 0, fpy), "×", Fw(7, 1, APB), "×(", lever(h0), "-", Iw(4, IAPB), ")]/", Iw(5, IE), "=",
-           Fw(9, 0, Nu1), "N");
+        WR(8, " =[", Fw(4, 0, fy), "×", as, "×(", h0, "-", Iw(4, IAB), ")+", Fw(5, 0, fpy), "×", ap, "×(", h0, "-",
+           Iw(4, IAPB), ")]/", Iw(5, IE), "=", Fw(9, 0, worked), "N");
     } else {
         WR(9, R"($e=0$，$N$作用于$A_s$与$A_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])");
         WR(8, " e=0，N作用于As与Ap的合力点上，对该点的力矩平衡式不控制");
@@ -184,7 +199,8 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
     WR(9, R"(①确定$A_s$与$A_p$的合力点距底边距离\\[9pt])");
     WR(8, " ①确定As与Ap的合力点距底边距离");
-    const REAL a = resultant(kBottom, fpy, fy, AP, IAP, AS, IA);
+    const double aWorked = resultant(kBottom, fpy, fy, AP, IAP, AS, IA);
+    const REAL a = aWorked;
 
     // Each difference's terms with the places that give its result as
     // printed (376.5 - 62.8 = 313.8 did not add).
@@ -217,7 +233,7 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
         // N (a zero lever arm), so that equation sets no limit and the other
         // one governs (GB50010-2010 6.2.23).
         const REAL inf = std::numeric_limits<float>::infinity();
-        const REAL Nu1 = nearSideCapacity(fy, ASBAR, IAB, fpy, APB, IAPB, IE, h0);
+        const REAL Nu1 = nearSideCapacity(fy, ASBAR, IAB, fpy, APB, IAPB, IE, IH - aWorked);
         const REAL Nu2 = farSideCapacityLines(fy, AS, IA, fpy, AP, IAP, far);
         if (Nu1 == inf && Nu2 == inf) {
             bothReports("两合力点重合，不能计算！");

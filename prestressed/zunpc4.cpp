@@ -144,8 +144,9 @@ void sectionProperties(Beam& s) {
     s.aps = (s.as * s.AS + s.AD * s.ARP) / (s.AS + s.ARP);
     s.h0 = s.h - s.aps;
     const double steel = s.ARP * s.AD + s.APB * (s.h - s.app) + s.AS * s.as + s.ASB * (s.h - s.asp);
-    s.y0 = (s.bfp * s.HFA * (s.h - s.HFA / 2.0f) + s.b * s.hb * (s.HF + s.hb / 2.0f) + s.bf * s.HF * s.HF / 2.0f +
-            (s.aEp - 1.0f) * steel) / s.A0;
+    s.y0Worked = (s.bfp * s.HFA * (s.h - s.HFA / 2.0f) + s.b * s.hb * (s.HF + s.hb / 2.0f) +
+                  s.bf * s.HF * s.HF / 2.0f + (s.aEp - 1.0f) * steel) / s.A0;
+    s.y0 = s.y0Worked;
     WR(9, R"(\begin{small})");
     WR(9, R"($y_0=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+b_fh_f^2/2+(\alpha_{Ep}-1)[A_pa_p+A^’_p(h-a^’_p)+A_sa_s+A^’_s(h-a^’_s)]}{A_0}$\\[9pt])");
     WR(9, R"(\end{small})");
@@ -220,7 +221,7 @@ void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* te
 // Stress Np/A0 +- Np e y / I0 with its sheet line.
 // y with the places the stress is redone from (357.5 for 357.47 gave 17.97
 // where the line printed 17.98).
-REAL fibreStress(const Beam& s, const char* symbol, bool plus, const char* yName, REAL y, int yWidth, int yDec) {
+REAL fibreStress(const Beam& s, const char* symbol, bool plus, const char* yName, double y, int yWidth, int yDec) {
     const REAL st = plus ? s.Np0I / s.A0 + s.NeI * y / s.I0 : s.Np0I / s.A0 - s.NeI * y / s.I0;
     const double axial = printedAt(s.Np0I, 0) / printedAt(s.A0, 0),
                  bending = printedAt(s.NeIShown, 0) / printedAt(s.I0Shown, 0);
@@ -361,8 +362,8 @@ void prestressAfterFirstLosses(Beam& s) {
     WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", netFields(nP), R"()\times()", Fw(7, 2, s.ARP), "+",
        Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N$", kEnd9);
     WR(9, R"(预应力钢筋$A_p$、$A"_p$到换算截面形心的距离为：\\[5pt])");
-    s.yp = s.y0 - s.AD;
-    s.ypp = s.h - s.y0 - s.app;
+    s.yp = s.y0Worked - s.AD;
+    s.ypp = s.h - s.y0Worked - s.app;
     WR(9, R"($y_p=y_0-a_p=)", Fw(6, 1, s.y0), "-", Fw(5, 1, s.AD), "=", Fw(7, 1, s.yp), "mm$", kEnd9);
     WR(9, R"($y^’_p=h-y_0-a^’_p=)", Iw(4, s.IH), "-", Fw(5, 1, s.y0), "-", Iw(3, s.IAPB), "=", Fw(7, 1, s.ypp),
        "mm$", kEnd9);
@@ -456,10 +457,10 @@ bool lossesAndRelease(Beam& s) {
 
 // Np0II and its moment about the centroid, after all losses.
 void prestressAfterLosses(Beam& s) {
-    s.yp = s.y0 - s.AD;
-    s.ypp = s.h - s.y0 - s.app;
-    s.ys = s.y0 - s.as;
-    s.ysp = s.h - s.y0 - s.asp;
+    s.yp = s.y0Worked - s.AD;
+    s.ypp = s.h - s.y0Worked - s.app;
+    s.ys = s.y0Worked - s.as;
+    s.ysp = s.h - s.y0Worked - s.asp;
     s.Np0II = (s.sigcon - s.sl) * s.ARP + (s.sigcon - s.slp) * s.APB - s.sl5 * s.AS - s.sl5p * s.ASB;
     s.NeII = (s.sigcon - s.sl) * s.ARP * s.yp - (s.sigcon - s.slp) * s.APB * s.ypp - s.sl5 * s.AS * s.ys +
              s.sl5p * s.ASB * s.ysp;
@@ -734,11 +735,13 @@ int placesOfHeightTaken(const Beam& s, const PrestressedSteelStress& st, REAL gf
 // resultant's line printed it with.
 void steelStressLines(const Beam& s, const PrestressedSteelStress& st, REAL ep, const PrintedSum& epSum, REAL gfp) {
     // e_p with the places e is redone from (145.94 gave 805.335 for 805.33),
-    // at the least those its own line printed it with
+    // at the least those its own line printed it with, and there as it
+    // printed it (a worked e_p a hair below the 0.00 printed read -0.00)
+    const auto epAt = [&](int q) { return q == epSum.totalPlaces ? epSum.shown : printedAt(ep, q); };
     const std::vector<int> eP = placesWithTheForce({epSum.totalPlaces}, st.e, 2, [&](const std::vector<int>& q, int force) {
-        return printedAt(ep, q[0]) + printedAt(s.XMK, 2) * 1.0e6 / printedAt(s.Np0II, force);
+        return epAt(q[0]) + printedAt(s.XMK, 2) * 1.0e6 / printedAt(s.Np0II, force);
     });
-    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", withPlaces(7, 2, eP[0], ep), R"(+\frac{)", Fw(7, 2, s.XMK),
+    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", withPlaces(7, 2, eP[0], epAt(eP[0])), R"(+\frac{)", Fw(7, 2, s.XMK),
        R"(\times10^6}{)", withPlaces(12, 0, eP[1], s.Np0II), "}=", Fw(7, 2, st.e), "mm$", kEnd9);
     if (s.bfp > s.b) {
         const REAL hfUsed = flangeDepthTaken(s);

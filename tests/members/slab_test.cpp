@@ -236,7 +236,8 @@ TEST_F(SlabStrip, NoBarsNeeded) {
 // 0.0699, xi = 1 - sqrt(1 - 0.1399) = 0.0726, As = 0.0726 x 14.3 x 1000 x
 // 100 / 360 = 288.2. C60 (alpha_1 = 0.98, fc = 27.5), h0 = 120, M = -40 as
 // +40: alpha_s = 40e6 / (0.98 x 27.5 x 1000 x 120^2) = 0.1031, xi = 0.1090,
-// As = 0.1090 x 0.98 x 27.5 x 1000 x 120 / 360 = 979.3. The panel's case
+// As = 0.1090 x 0.98 x 27.5 x 1000 x 120 / 360 = 979.3, each A_s line with
+// xi to the places it is redone from (0.073 gave 290.0). The panel's case
 // line and both strips make one sheet. Both meet GB50010-2010 8.5.1 on
 // h = h_0 + 20 (no thickness given): 45 x 1.43 / 360 % x 1000 x 120 = 214.5
 // and 45 x 2.04 / 360 % x 1000 x 140 = 357.0 mm2/m.
@@ -257,11 +258,11 @@ TEST_F(SlabStrip, StripReinforcement) {
     const std::vector<std::string> body = {
         R"( 7.\ 上下边简支,左,右边固支\\[9pt])",
         R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{      10.00\times10^6}{1.00\times14.3\times1000\times100.^2}=0.070,\ \xi=0.073$\\[9pt])",
-        R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0\times14.3\times0.073\times1000\times100./360.=  288.2mm^2$\\[9pt])",
+        R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0\times14.3\times0.07256\times1000\times100./360.=  288.2mm^2$\\[9pt])",
         R"(板厚$h$未给出,\ 取$h=h_0+20=120.mm$\\[9pt])",
         R"($A_{s,min}=\max(0.15\%,\ 45f_t/f_y\%)bh=45\times1.43/360.\%\times1000\times120.=  214.5mm^2$(第8.5.1条),\ $A_s\geq A_{s,min}$\\[9pt])",
         R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{      40.00\times10^6}{0.98\times27.5\times1000\times120.^2}=0.103,\ \xi=0.109$\\[9pt])",
-        R"($A_s=\alpha_1f_c\xi bh_0/f_y=0.98\times27.5\times0.109\times1000\times120./360.=  979.3mm^2$\\[9pt])",
+        R"($A_s=\alpha_1f_c\xi bh_0/f_y=0.98\times27.5\times0.10901\times1000\times120./360.=  979.3mm^2$\\[9pt])",
         R"(板厚$h$未给出,\ 取$h=h_0+20=140.mm$\\[9pt])",
         R"($A_{s,min}=\max(0.15\%,\ 45f_t/f_y\%)bh=45\times2.04/360.\%\times1000\times140.=  357.0mm^2$(第8.5.1条),\ $A_s\geq A_{s,min}$\\[9pt])",
         R"(\end{document})",

@@ -62,8 +62,9 @@ TEST_F(Zun203, HandChecked) {
         // the test of small eccentricity with its numbers
         " e=10mm≤h0-a\"= 328.4-  70.0= 258.4mm,属于小偏心受拉",
         " Nu1=[Fy×A\"s×(h0-a\"s)+Fpy×A\"p×(h0-a\"p)]/e",
-        // h0, h'0 and e' to the hundredth where the capacities substitute them
-        " =[270.×  300.0×( 328.39-  40)+1220.×  200.0×( 328.39-  80)]/   10= 8396798.N",
+        // h0 with the places N_u1 is redone from (328.39 gave 8396675), h'0
+        // and e' to the hundredth where N_u2 substitutes them
+        " =[270.×  300.0×( 328.39378-  40)+1220.×  200.0×( 328.39378-  80)]/   10= 8396798.N",
         " Nu2=[Fy×As×(h\"0-as)+Fpy×Ap×(h\"0-ap)]/e\"",
         " =[270.×  600.0×( 329.97-  40)+1220.×  500.0×( 329.97-80.0)]/   248.36=  803084.N",
         " 小偏心受拉，取二者较小值，Nu=   803.08kN",
@@ -85,7 +86,7 @@ TEST_F(Zun203, HandChecked) {
              "$e\"=h-a-e-a\"= 400-  71.6-  10-  70.0=  248.4mm,\\ h\"_0=h-a\"= 400-  70.0= 330.0mm$\\\\[9pt]",
              "$e=10mm\\leq h_0-a\"= 328.4-  70.0= 258.4mm$,\\ $N$作用于$A_s$与$A_p$合力点和$A\"_s$与$A\"_p$"
              "合力点之间，属于小偏心受拉\\\\[9pt]",
-             "$=\\frac{270.\\times  300.0\\times( 328.39- 40)+1220.\\times  200.0\\times( 328.39-  80)}{   10}= "
+             "$=\\frac{270.\\times  300.0\\times( 328.39378- 40)+1220.\\times  200.0\\times( 328.39378-  80)}{   10}= "
              "8396798.N$\\\\[9pt]",
              "$=\\frac{270.\\times  600.0\\times( 329.97- 40)+1220.\\times  500.0\\times( 329.97-   80.0)}{   248.36}=  "
              "803084.N$\\\\[9pt]",

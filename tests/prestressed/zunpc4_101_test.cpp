@@ -175,13 +175,15 @@ TEST_F(Zun101, HandChecked) {
              "\\indent\\heiti【输入信息】\\songti\\\\[9pt]",
              "消除应力钢丝、钢绞线采用：低松驰\\\\[9pt]",
              // I_0, N_p0I e_p0I and N_p0II e_p0II in double, each printed as
-             // its line's printed terms give it (a REAL printed 18725038080,
-             // 519909568 and 374800544: its digits past the seventh)
+             // its line's printed terms give it (a REAL printed 18725038080
+             // and 519909568: its digits past the seventh), the arms from
+             // the centroid as worked, 417.185836 (from the REAL 417.1858215
+             // they printed its digits)
              "$+ 5.00\\times  452.0\\times(  417.2- 40)^2+   5.00\\times  226.0\\times( 382.8- 35)^2=18725037417.mm^4$\\\\[9pt]",
              "$W_0=I_0/y_0=18725037417./417.186=4.4884\\times10^{7}mm^3$\\\\[9pt]",
-             "$=(1395.00-108.325)\\times(1400.00\\times  357.1858- 280.00\\times 342.8142)=  519909526.N\\bullet mm$\\\\[9pt]",
-             "$=    1477153.5\\times357.1858-     343964.4\\times342.8142-     104667.6\\times377.1858+      13160.1"
-             "\\times347.8142=374800511.N\\bullet mm$\\\\[9pt]",
+             "$=(1395.00-108.325)\\times(1400.00\\times  357.18584- 280.00\\times 342.81416)=  519909612.N\\bullet mm$\\\\[9pt]",
+             "$=    1477153.4\\times357.18584-     343964.4\\times342.81416-     104667.6\\times377.18584+      13160.1"
+             "\\times347.81416=374800544.N\\bullet mm$\\\\[9pt]",
              // 108.33 + 231.57 = 339.90 where sigma_l is 339.890: the terms
              // take a place more, 108.325 + 231.565 = 339.890 giving 339.89
              "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.325+231.565=339.89N/mm^2$\\\\[9pt]",
