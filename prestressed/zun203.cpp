@@ -54,22 +54,21 @@ double resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As
 // One-line verdict: compacted there and back, shown in the status line.
 }  // namespace
 
-FarSide farSide(int32_t h, REAL a, int32_t e, REAL aTop) {
+FarSide farSide(int32_t h, double a, int32_t e, double aTop) {
     FarSide f;
     f.ep = h - a - e - aTop;
     f.h0p = h - aTop;
     return f;
 }
 
-REAL farSideCapacity(REAL fy, REAL As, int32_t as, REAL fpy, REAL Ap, int32_t ap, const FarSide& f) {
+double farSideCapacity(double fy, double As, int32_t as, double fpy, double Ap, int32_t ap, const FarSide& f) {
     return (fy * As * (f.h0p - as) + fpy * Ap * (f.h0p - ap)) / f.ep;
 }
 
 namespace {
 
-// h'0 where N_u2 substitutes it: to the hundredth, since h0 - a'_s took the
-// tenth's rounding to 2e-4 of N_u1.
-Field lever(REAL v) { return Fw(7, 2, v); }
+// An area a capacity's line substitutes, as it was given.
+Field givenArea(REAL v) { return withPlaces(7, 1, givenPlaces(v, 1), v); }
 
 // GB50010-2010 6.2.23-1, moments about the resultant of A_s and A_p, in
 // both reports; infinite where N acts on that resultant (e = 0): that
@@ -79,18 +78,15 @@ REAL nearSideCapacity(REAL fy, REAL ASBAR, int32_t IAB, REAL fpy, REAL APB, int3
     REAL Nu1 = std::numeric_limits<float>::infinity();
     if (IE > 0) {
         // Moments about the resultant of As and Ap.
-        const double fyShown = printedAt(fy, 0), fpyShown = printedAt(fpy, 0);
-        const auto capacity = [&](double as, double h0, double ap) {
-            return (fyShown * as * (h0 - IAB) + fpyShown * ap * (h0 - IAPB)) / IE;
-        };
-        const double worked = capacity(ASBAR, H0, APB);
-        Nu1 = worked;
         // A'_s and A'_p as given, h_0 with the places N_u1 is redone from
         // (h_0 to the hundredth put it 137 N out where e is small)
-        const Field as = withPlaces(7, 1, givenPlaces(ASBAR, 1), ASBAR), ap = withPlaces(7, 1, givenPlaces(APB, 1), APB);
-        const Field h0 = substitutedFor(Fw(7, 2, H0), worked, 0, [&](double shown) {
-            return capacity(printedValue(as), shown, printedValue(ap));
-        });
+        const Field as = givenArea(ASBAR), ap = givenArea(APB);
+        const auto capacity = [&](double h0) {
+            return (double(fy) * printedValue(as) * (h0 - IAB) + double(fpy) * printedValue(ap) * (h0 - IAPB)) / IE;
+        };
+        const double worked = capacity(H0);
+        Nu1 = worked;
+        const Field h0 = substitutedFor(Fw(7, 2, H0), worked, 0, capacity);
         WR(9, R"x($N_{u1}=\frac{F_yA"_s(h_0-a"_s)+F_{py}A"_p(h_0-a"_p)}{e}$\\[9pt])x");
         WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", as, R"(\times()", h0, "-", Iw(3, IAB), ")+", Fw(5, 0, fpy),
            R"(\times)", ap, R"(\times()", h0, "-", Iw(4, IAPB), ")}{", Iw(5, IE), "}=", Fw(9, 0, worked),
@@ -107,20 +103,30 @@ REAL nearSideCapacity(REAL fy, REAL ASBAR, int32_t IAB, REAL fpy, REAL APB, int3
 }
 
 // GB50010-2010 6.2.23-2, moments about the resultant of A'_s and A'_p, in
-// both reports; infinite where N acts on that resultant (e' = 0).
+// both reports; infinite where N acts on that resultant (e' = 0). Worked in
+// double from e' and h'_0 as worked (FAR), A_s and A_p as given.
 REAL farSideCapacityLines(REAL fy, REAL AS, int32_t IA, REAL fpy, REAL AP, int32_t IAP, const FarSide& far) {
     REAL Nu2 = std::numeric_limits<float>::infinity();
-    if (far.ep > 0.0f) {
-        // Moments about the resultant of A's and A'p.
-        Nu2 = farSideCapacity(fy, AS, IA, fpy, AP, IAP, far);
+    if (far.ep > 0.0) {
+        // Moments about the resultant of A's and A'p; h'_0 and e' with the
+        // places N_u2 is redone from (to the hundredth they put it 18 N out)
+        const Field as = givenArea(AS), ap = givenArea(AP);
+        const auto capacity = [&](const FarSide& f) {
+            return farSideCapacity(fy, printedValue(as), IA, fpy, printedValue(ap), IAP, f);
+        };
+        const double worked = capacity(far);
+        Nu2 = worked;
+        const std::vector<Field> f = substitutedOperands({{7, 2, far.h0p}, {9, 2, far.ep}}, worked, 0,
+                                                         [&](const std::vector<double>& n) {
+                                                             return capacity(FarSide{n[1], n[0]});
+                                                         });
+        const Field &h0p = f[0], &ep = f[1];
         WR(9, R"x($N_{u2}=\frac{F_yA_s(h"_0-a_s)+F_{py}A_p(h"_0-a_p)}{e"}$\\[9pt])x");
-        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times()", lever(far.h0p), "-",
-           Iw(3, IA), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, AP), R"(\times()", lever(far.h0p), "-",
-           Fw(7, 1, IAP), ")}{", Fw(9, 2, far.ep), "}=", Fw(9, 0, Nu2), R"(N$\\[9pt])");
+        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", as, R"(\times()", h0p, "-", Iw(3, IA), ")+", Fw(5, 0, fpy),
+           R"(\times)", ap, R"(\times()", h0p, "-", Fw(7, 1, IAP), ")}{", ep, "}=", Fw(9, 0, worked), R"(N$\\[9pt])");
         WR(8, R"x( Nu2=[Fy×As×(h"0-as)+Fpy×Ap×(h"0-ap)]/e")x");
-        WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, AS), "×(", lever(far.h0p), "-", Iw(4, IA), ")+",
-           Fw(5, 0, fpy), "×", Fw(7, 1, AP), "×(", lever(far.h0p), "-", Fw(4, 1, IAP), ")]/",
-           Fw(9, 2, far.ep), "=", Fw(9, 0, Nu2), "N");
+        WR(8, " =[", Fw(4, 0, fy), "×", as, "×(", h0p, "-", Iw(4, IA), ")+", Fw(5, 0, fpy), "×", ap, "×(", h0p, "-",
+           Fw(4, 1, IAP), ")]/", ep, "=", Fw(9, 0, worked), "N");
     } else {
         WR(9, R"x($e"=0$，$N$作用于$A"_s$与$A"_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])x");
         WR(8, R"x( e"=0，N作用于A"s与A"p的合力点上，对该点的力矩平衡式不控制)x");
@@ -130,8 +136,7 @@ REAL farSideCapacityLines(REAL fy, REAL AS, int32_t IA, REAL fpy, REAL AP, int32
 
 // e' and h'0 of 6.2.23-2 with their lines in both reports, each
 // difference's terms with the places that give its result as printed.
-FarSide farSideGeometry(int32_t IH, REAL a, int32_t IE, REAL ab) {
-    const FarSide far = farSide(IH, a, IE, ab);
+void farSideGeometry(int32_t IH, REAL a, int32_t IE, REAL ab) {
     const PrintedSum epSum = printedSum({IH, -a, -IE, -ab}, 1, 1, 9);
     const PrintedSum h0pSum = printedSum({IH, -ab}, 1, 1, 9);
     WR(9, R"x($e"=h-a-e-a"=)x", Iw(4, IH), "-", epSum.term(6, a), "-", Iw(4, IE), "-", epSum.term(6, ab), "=",
@@ -140,7 +145,6 @@ FarSide farSideGeometry(int32_t IH, REAL a, int32_t IE, REAL ab) {
     WR(8, R"x( e"=h-a-e-a"=)x", Iw(4, IH), "-", epSum.term(6, a), "-", Iw(4, IE), "-", epSum.term(6, ab), "=",
        epSum.printedTotal(7), R"x(mm; h"0=h-a"=)x", Iw(4, IH), "-", h0pSum.term(6, ab), "=", h0pSum.printedTotal(6),
        "mm");
-    return far;
 }
 
 // The smaller of the two capacities, with the force the member takes at
@@ -209,11 +213,13 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     WR(9, "$h_0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", h0Sum.printedTotal(6), R"(mm$\\[9pt])");
     WR(8, " h0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", h0Sum.printedTotal(6), "mm");
 
-    const REAL ab = resultant(kTop, fpy, fy, APB, IAPB, ASBAR, IAB);
+    const double abWorked = resultant(kTop, fpy, fy, APB, IAPB, ASBAR, IAB);
+    const REAL ab = abWorked;
 
     // Distance of N from the resultant of A's and A'p, and the depth of As
     // and Ap from the top below it (GB50010-2010 6.2.23: e', h'0 = h - a').
-    const FarSide far = farSideGeometry(IH, a, IE, ab);
+    farSideGeometry(IH, a, IE, ab);
+    const FarSide far = farSide(IH, aWorked, IE, abWorked);
     WR(8, " IH/2-A=", Fw(7, 1, IH / 2 - a), ";IH/2-IAB=", Fw(7, 1, IH * 0.5 - IAB), "mm");
 
     std::string verdict;

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "basis/materials.h"
 #include "members/slab.h"
 #include "report/arguments.h"
+#include "report/lookups.h"
+#include "report/places.h"
 #include "tests/members/wallsupport.h"
 #include "tests/support/refusals.h"
 
@@ -402,6 +405,45 @@ TEST_F(SlabStrip, LeastBarsOfTheSlab) {
         EXPECT_GE(double(as), last - 1e-3);
         last = as;
     }
+}
+
+// Over every grade from C15 to C80 (alpha_1 below 1 past C50, f_c between
+// the table's grades), three bar grades, depths as typed and moments up to
+// past xi_b: the A_s line redoes from the alpha_1, f_c, xi, h_0 and f_y it
+// prints to its last place (xi 0.073 gave 290.0 beside 288.2, and 6784 of
+// 6877 strips missed so), and prints 6.2.10's area of the strip as worked
+// from the inputs.
+TEST_F(SlabStrip, StripAreaRedoesFromWhatItPrintsOverEveryGrade) {
+    int designed = 0, cases = 0;
+    for (int32_t grade = 15; grade <= 80; ++grade)
+        for (const int32_t steel : {300, 400, 500})
+            for (const float depth : {60.0f, 100.5f, 135.7f})
+                for (const float moment : {2.0f, 15.5f, 40.0f, 60.0f}) {
+                    SCOPED_TRACE(testing::Message() << "C" << grade << ", " << steel << ", h0 " << depth << ", M "
+                                                    << moment);
+                    reopen();
+                    REAL as = 0.0f;
+                    int32_t kerr = 9;
+                    const REAL h0 = depth, m = moment, h = 0.0f;
+                    PLAS(grade, steel, h0, m, as, kerr, h);
+                    ++cases;
+                    const std::string line = lineStarting(lines(9), R"($A_s=\alpha_1f_c\xi bh_0/f_y=)");
+                    if (kerr != 0) {
+                        EXPECT_EQ(line, "");   // too thin, or past xi_b: no area
+                        continue;
+                    }
+                    ++designed;
+                    // alpha_1 (1.0 up to C50), f_c, xi, 1000, h_0, f_y, A_s
+                    const std::vector<double> n = numbersAfter(line.substr(0, line.find("mm^2")), "f_y=");
+                    ASSERT_EQ(n.size(), 7u) << line;
+                    EXPECT_TRUE(redoesTo(n[0] * n[1] * n[2] * n[3] * n[4] / n[5], n[6], 1)) << line;
+                    const double alpha1 = stressBlockAlpha1(REAL(float(grade))), fc = GETFC(REAL(float(grade)));
+                    const double alphas = moment * 1.0e6 / (alpha1 * fc * 1000.0 * depth * depth);
+                    const double need = (1.0 - std::sqrt(1.0 - 2.0 * alphas)) * alpha1 * fc * 1000.0 * depth / GETFY(steel);
+                    EXPECT_NEAR(n[6], need, 0.05 + 1.0e-5 * need) << line;
+                }
+    EXPECT_EQ(cases, 2376);
+    EXPECT_GT(designed, 1800);
 }
 
 }  // namespace

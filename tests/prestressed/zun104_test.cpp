@@ -1115,6 +1115,8 @@ const std::vector<RedoneLine> kRedone104 = {
      [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2]; }},
     {"y_p", 9, "$y_p=y_d-a_p=", "", false, "a_p=", 3, -1, true,
      [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"N_pI,n", 9, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=()", "", false, "A_p=(", 4, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2]; }},
     {"rho", 9, R"($\rho=\frac{A_p+A_s}{A_0}=)", "", false, R"({A_0}=)", 4, -1, false,
      [](const std::vector<double>& n) { return (n[0] + n[1]) / n[2]; }},
     {"sigma_pcI", 9, R"($\sigma_{pcI}=\frac{N_{pI}}{A_c})", "", false, R"(y_p=)", 7, -1, false,
@@ -1186,6 +1188,61 @@ TEST_F(Zun104, EveryLineRedoesFromWhatItPrints) {
     ASSERT_EQ(whole.size(), 1u);
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, whole, 1,
                     RedoReading{.strict = true});
+}
+
+// y_d above the bottom face worked in double from the inputs (alpha_Ep,
+// alpha_Es and A_0 as the sheet holds them, REALs): what W_0 divides by.
+double centroidWorked(const Zun104::In& v) {
+    const REAL Ec = GETEC(REAL(float(v.ICS))), aEp = v.EP / Ec, aEs = GETES(v.ISS) / Ec;
+    const REAL Ac = double(v.IB) * v.IH - v.ARP - v.AS;
+    const REAL A0 = Ac + aEp * v.ARP + aEs * v.AS;
+    return (double(v.IB) * v.IH * v.IH / 2.0 + (aEp - 1.0) * v.ARP * v.AD + (aEs - 1.0) * v.AS * v.IA) / A0;
+}
+
+// Over depths, widths, tendons at two depths, areas with the places typed,
+// grades and control stresses: N_pI,n redoes from the sigma_l1 it prints
+// (105.98 gave 617691.2 for 617692 in 13 of 14 beams), and W_0 to the unit
+// from I_0 and y_d, y_d to its printed places the centroid as worked (a
+// REAL printed it 340.520874, its own digits).
+TEST_F(Zun104, NetForceAndModulusLinesRedoOverAGrid) {
+    const auto rows = rowsNamed(kRedone104, {"N_pI,n", "W_0"});
+    int cases = 0;
+    for (const int32_t h : {400, 700, 1200})
+        for (const int32_t b : {200, 300})
+            for (const float ap : {55.5f, 80.0f})
+                for (const float Ap : {560.0f, 1247.49f, 2039.68f})
+                    for (const float As : {0.0f, 1309.4f})
+                        for (const int32_t grade : {35, 60})
+                            for (const float psi : {0.6f, 0.72f}) {
+                                in = In{};
+                                in.IH = h;
+                                in.IB = b;
+                                in.AD = ap;
+                                in.ARP = Ap;
+                                in.AS = As;
+                                in.ICS = grade;
+                                in.JSS = grade == 60 ? 1080 : 1860;
+                                in.KSC = grade == 60 ? 0 : 1;
+                                in.PSI = psi;
+                                in.NA = psi < 0.7f ? 1 : 5;
+                                in.XLENG = psi < 0.7f ? 6.95f : 9.2f;
+                                in.XMQ = std::round(400.0f * h * h / 4900.0f) / 100.0f;
+                                SCOPED_TRACE(testing::Message() << "h " << h << ", b " << b << ", a_p " << ap << ", A_p "
+                                                                << Ap << ", A_s " << As << ", C" << grade << ", psi "
+                                                                << psi);
+                                reopen();
+                                run();
+                                ++cases;
+                                const auto u9 = lines(9);
+                                EXPECT_EQ(expectLinesRedo(lines(8), u9, rows, RedoReading{.strict = true}), 2);
+                                const std::string w = lineWith(u9, R"($W_0=\frac{I_0}{y_d}=)");
+                                const auto n = printedNumbers(w, R"({y_d}=)");   // I_0, y_d, W_0
+                                ASSERT_EQ(n.size(), 3u) << w;
+                                const double yd = centroidWorked(in);
+                                EXPECT_LE(std::fabs(n[1].value - yd), 0.5 * std::pow(10.0, -n[1].places) * (1.0 + 1.0e-9))
+                                    << yd << " printed as " << n[1].value << ": " << w;
+                            }
+    EXPECT_EQ(cases, 288);
 }
 
 // Beams whose area and stress lines once printed an operand short of the
