@@ -75,6 +75,10 @@ inline double shownLoss(REAL loss, const PrintedSum& sum) { return sum.shown < 1
 // 32.911 moved M_u by 0.02 kN.m, h0 38.1 for 38.08 sigma_p by 2 N/mm2).
 inline Field close(int w, int d, double v) { return substitutedValue(w, d, v, 1.0e-5); }
 
+// Chapter 6: the short-term and long-term stiffness, the deflection under
+// M_k less the camber, against Table 3.4.3's limit (GB50010-2010 7.2.3,
+// 7.2.5, 7.2.6).
+void deflection(Beam& s);
 // Chapter 7: flexural capacity of the normal section (GB50010-2010 6.2.10,
 // 6.2.11).
 void flexuralCapacity(Beam& s);
