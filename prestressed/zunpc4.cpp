@@ -544,9 +544,13 @@ void crackResistance(Beam& s) {
        withPlaces(5, 1, yP, s.ys), "+", withPlaces(12, 0, fP, t4), R"(\times)", withPlaces(5, 1, yP, s.ysp), "=",
        Fw(10, 0, s.NeIIShown), R"(N\bullet mm$\\[9pt])");
     s.spcII = s.Np0II / s.A0 + s.NeII / s.W0;
-    WR(9, R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+\frac{N_{p0II}e_{p0II}}{W_0}=\frac{)", Fw(12, 0, s.Np0II), "}{",
-       Fw(12, 0, s.A0), R"(}+\frac{)", Fw(10, 0, s.NeIIShown), "}{", Fw(12, 0, s.W0), "}=", Fw(7, 2, s.spcII), "MPa$",
-       kEnd9);
+    // N_p0II, A_0 and W_0 with the places sigma_pcII is redone from (to the
+    // unit they gave 32.8449 beside the 32.85 worked)
+    const std::vector<Field> pc = substitutedOperands(
+        {{12, 0, s.Np0II}, {12, 0, s.A0}, {12, 0, s.W0}}, s.spcII, 2,
+        [&](const std::vector<double>& n) { return n[0] / n[1] + printedAt(s.NeIIShown, 0) / n[2]; });
+    WR(9, R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+\frac{N_{p0II}e_{p0II}}{W_0}=\frac{)", pc[0], "}{", pc[1],
+       R"(}+\frac{)", Fw(10, 0, s.NeIIShown), "}{", pc[2], "}=", Fw(7, 2, s.spcII), "MPa$", kEnd9);
     // a negative sigma_pcII (the prestress puts the edge in tension) is
     // bracketed: "2.73--1.15" read as a typing slip; the difference with
     // the places its printed terms give it

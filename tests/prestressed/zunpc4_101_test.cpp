@@ -2440,12 +2440,17 @@ void expectArmAsWorked(const PrintedNumber& printed, double worked, const std::s
 
 // Over sections with and without either flange, tendons and bars in either
 // layer, two grades and steels: the lines of N_p0 e_p0 and e_p0 after both
-// batches of losses, and e_p and e after them, redo from the numbers they
-// print to their last place, and every arm they print is the arm about the
-// centroid as worked, to its printed places.
+// batches of losses, those that substitute the moments (the stresses at the
+// tendons and at the edges at release, sigma_pcII, the camber), and e_p and
+// e, redo from the numbers they print to their last place, and every arm
+// the moments' lines print is the arm about the centroid as worked, to its
+// printed places.
 TEST_F(Zun101, PrestressMomentLinesRedoOverAGridWithTheArmsAsWorked) {
-    const auto rows = rowsNamed(kRedone101, {"y_p", "y'_p", "e_p0I", "N_p0I e_p0I", "y_s", "y'_s", "N_p0II e_p0II",
-                                             "e_p0II", "e_p", "e"});
+    // the moments and arms, and every line that substitutes a moment
+    const auto rows = rowsNamed(kRedone101, {"y_p", "y'_p", "e_p0I", "N_p0I e_p0I", "sigma_pc", "sigma'_pc",
+                                             "end, bottom edge", "end, top edge", "mid-span, bottom edge",
+                                             "mid-span, top edge", "y_s", "y'_s", "N_p0II e_p0II", "sigma_pcII",
+                                             "e_p0II", "e_p", "e", "f_pl"});
     int cases = 0, moments = 0;
     for (const int32_t h : {300, 800})
         for (const int32_t topFlange : {0, 600})
