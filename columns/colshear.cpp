@@ -255,9 +255,9 @@ void stirrupShareLine(const Shear& v, const REAL& S, const REAL& Vs) {
 REAL heldSeismicCapacity(const Shear& v, const SeismicConcreteShear& cs, const REAL& S, const REAL& Vs) {
     seismicConcreteShearLine("", cs);
     stirrupShareLine(v, S, Vs);
-    const double c = cs.vc / 1000.0f, n = cs.n * 0.2f / 1000.0f;
-    const PrintedSum raw = printedSum({SumTerm(c), SumTerm(-n)}, cs.raw / 1000.0f, 2, 2, 8);
-    WR(8, " VcN=Vc-0.2N=", raw.term(9, c), "-", raw.term(9, n), "=", raw.printedTotal(9), "kN<0, 取VcN=0");
+    const double c = cs.vc / 1000.0f, pull = -cs.vn / 1000.0f;   // Vc and 0.2N, kN
+    const PrintedSum raw = printedSum({SumTerm(c), SumTerm(-pull)}, cs.raw / 1000.0f, 2, 2, 8);
+    WR(8, " VcN=Vc-0.2N=", raw.term(9, c), "-", raw.term(9, pull), "=", raw.printedTotal(9), "kN<0, 取VcN=0");
     const REAL Vcal = (cs.vcn + Vs) / kGammaREShear;
     const std::string gamma = gammaREText(kGammaREShear);
     WR(9, R"($V_{cal}=\frac{1}{\gamma_{RE}}(V_{cN}+f_{yv}\frac{A_{sv}}{s}h_0)=\frac{1}{)", gamma, R"(}(0+)",
@@ -350,7 +350,8 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
     // GB50010-2010 6.3.12, 6.3.14: lambda within 1..3, a compression counted
     // at most 0.3 fc A, a tension taking 0.2 N off.
     const bool tension = N < 0.0f;
-    const ConcreteShear cs = staticConcreteShear(lam, ftbh0, tension, tension ? REAL(std::fabs(static_cast<double>(Nn))) : Nn, FC, A);
+    const REAL force = tension ? REAL(std::fabs(static_cast<double>(Nn))) : Nn;
+    const ConcreteShear cs = staticConcreteShear(lam, ftbh0, tension, force, FC, A);
     lambdaLine(HNMM, H0, lam, false);
     lambdaTail(cs.lambdaSide);
 

@@ -97,14 +97,6 @@ void leastTensionChordBars(REAL& As3, REAL& As4, REAL ft, REAL fy, int32_t IB, R
     raiseToLeast(As4, least, "A_{s4}", "As4");
 }
 
-// A chord is held at both ends in the solid beam and bends in double
-// curvature, its span ratio taken from half its length (lambda_c = 0.5
-// l_h/h_c0) like a frame column's H_n/(2 h_0): GB50010-2010 6.3.12 item 1
-// takes that form within 1 and 3 (clauseShearSpan; 6.3.14 for the tension
-// chord takes lambda by 6.3.12). The 1.5 floor of item 2 and 6.3.4 belongs
-// to a concentrated load at a/h_0 from a support, which a chord does not
-// carry.
-
 // The end of a shear-span line: the limit that takes over and the value
 // then used, or only the closing of the formula.
 std::string spanClampNote(REAL lambda, std::string_view symbol) {
@@ -350,12 +342,14 @@ void compressionChordStirrupLines(Beam& m, REAL lc) {
        Fw(10, 0, cs.n03), R"(N$\\[9pt])");
     if (cs.nHeld) WR(9, R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)", Fw(10, 0, cs.n03), R"(N$\\[9pt])");
     WR(9, R"($A^c_{sv}=(V_c-\frac{1.75}{\lambda_c+1}f_tbh_{c0}-0.07N_c)\frac{s_c}{f_{yv}h_{c0}}$\\[9pt])");
-    // In compression the concrete's share is never below nil.
+    // In compression the concrete's share is never below nil; worked in
+    // double from its parts as taken, as the line below redoes it.
     const double vcn = concreteShearTerm(kStaticAxialShear, cs.lambda, cs.ftbh0, false, cs.n);
     m.Acsv = chordStirrupArea(m.VcAbs, vcn, m.IST, m.fyv, m.hc0);
     const double ft = printedAt(m.ft, 2), fyv = printedAt(m.fyv, 0);
     const std::vector<Field> f = substitutedOperands(
-        {{9, 0, m.VcAbs}, {5, 2, cs.lambda}, {5, 0, m.hc0}, {9, 0, cs.n}}, m.Acsv, 1, [&](const std::vector<double>& v) {
+        {{9, 0, m.VcAbs}, {5, 2, cs.lambda}, {5, 0, m.hc0}, {9, 0, cs.n}}, m.Acsv, 1,
+        [&](const std::vector<double>& v) {
             const double shown = concreteShearTerm(kStaticAxialShear, v[1], ft * m.IB * v[2], false, v[3]);
             return chordStirrupArea(v[0], shown, m.IST, fyv, v[2]);
         });
@@ -383,7 +377,8 @@ void tensionChordStirrupLines(Beam& m, REAL lt) {
     WR(8, " AsvC=", Fw(7, 1, m.Acsv), "; AsvT=", Fw(7, 1, none ? REAL(0.0f) : m.Atsv), " mm^2");
     const double ft = printedAt(m.ft, 2), fyv = printedAt(m.fyv, 0);
     const std::vector<Field> f = substitutedOperands(
-        {{9, 0, m.VtAbs}, {5, 2, cs.lambda}, {5, 0, m.ht0}, {9, 0, cs.n}}, m.Atsv, 1, [&](const std::vector<double>& v) {
+        {{9, 0, m.VtAbs}, {5, 2, cs.lambda}, {5, 0, m.ht0}, {9, 0, cs.n}}, m.Atsv, 1,
+        [&](const std::vector<double>& v) {
             const double shown = concreteShearTerm(kStaticAxialShear, v[1], ft * m.IB * v[2], true, v[3]);
             return chordStirrupArea(v[0], shown, m.IST, fyv, v[2]);
         });
@@ -423,7 +418,13 @@ void tensionChordStirrupLines(Beam& m, REAL lt) {
 }
 
 // Step ③'s stirrups: the chords' shear spans, each shown as worked out and,
-// where a limit takes over, with the value the stirrups then use.
+// where a limit takes over, with the value the stirrups then use. A chord
+// is held at both ends in the solid beam and bends in double curvature, its
+// span ratio taken from half its length (lambda_c = 0.5 l_h/h_c0) like a
+// frame column's H_n/(2 h_0): GB50010-2010 6.3.12 item 1 takes that form
+// within 1 and 3 (clauseShearSpan; 6.3.14 for the tension chord takes lambda
+// by 6.3.12). The 1.5 floor of item 2 and 6.3.4 belongs to a concentrated
+// load at a/h_0 from a support, which a chord does not carry.
 void chordStirrups(Beam& m) {
     const REAL lc = 0.5 * m.lh / m.hc0, lt = 0.75 * m.lh / m.ht0;
     WR(9, R"(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times)", Iw(4, m.ILH), "/", Fw(5, 1, m.hc0), "=",

@@ -48,6 +48,7 @@ void expectReal(double got, double want, const char* what, double scale = 0.0) {
 // C30 (f_c 14.3, f_t 1.43), 400 x 600, h0 560: f_t b h0 = 320320 N,
 // 0.3 f_c A = 1029600 N.
 constexpr double kShearFc = 14.3, kShearA = 240000.0, kShearFtbh0 = 320320.0;
+const REAL kFcHeld = static_cast<float>(kShearFc), kAHeld = static_cast<float>(kShearA);
 
 TEST(ConcreteShear, AgreesWithTheClausesOverAGrid) {
     const double n03 = 0.3 * kShearFc * kShearA;
@@ -67,10 +68,10 @@ TEST(ConcreteShear, AgreesWithTheClausesOverAGrid) {
                 {true, nil - 2.5},    {true, nil + 2.5},  {true, 3.0 * nil},
             };
             for (const Force& f : forces) {
-                SCOPED_TRACE(testing::Message() << c.name << " lambda " << lambda << (f.tension ? " tension " : " compression ")
-                                                << f.n);
-                const ConcreteShear s = c.shear(static_cast<float>(lambda), kShearFtbh0, f.tension, static_cast<float>(f.n),
-                                                static_cast<float>(kShearFc), static_cast<float>(kShearA));
+                SCOPED_TRACE(testing::Message() << c.name << " lambda " << lambda
+                                                << (f.tension ? " tension " : " compression ") << f.n);
+                const ConcreteShear s =
+                    c.shear(static_cast<float>(lambda), kShearFtbh0, f.tension, static_cast<float>(f.n), kFcHeld, kAHeld);
                 const Worked w = worked(c, lambda, kShearFtbh0, f.tension, f.n, kShearFc, kShearA);
                 expectReal(s.lambda, w.lambda, "lambda");
                 EXPECT_EQ(s.lambdaSide, lambda < 1.0 ? -1 : lambda > 3.0 ? 1 : 0);
@@ -101,22 +102,21 @@ TEST(ConcreteShear, KeepsItsSense) {
         double last = -1.0;
         for (int k = 0; k <= 60; ++k) {
             const float n = 50000.0f * static_cast<float>(k);
-            const ConcreteShear s = c.shear(2.0f, kShearFtbh0, false, n, static_cast<float>(kShearFc), static_cast<float>(kShearA));
+            const ConcreteShear s = c.shear(2.0f, kShearFtbh0, false, n, kFcHeld, kAHeld);
             EXPECT_GE(s.vcn, last) << n;
             last = s.vcn;
         }
         last = 1.0e30;
         for (int k = 0; k <= 60; ++k) {
             const float n = 50000.0f * static_cast<float>(k);
-            const ConcreteShear s = c.shear(2.0f, kShearFtbh0, true, n, static_cast<float>(kShearFc), static_cast<float>(kShearA));
+            const ConcreteShear s = c.shear(2.0f, kShearFtbh0, true, n, kFcHeld, kAHeld);
             EXPECT_LE(s.vcn, last) << n;
             last = s.vcn;
         }
         last = 1.0e30;
         for (int k = 0; k <= 50; ++k) {
             const float lambda = 0.1f * static_cast<float>(k);
-            const ConcreteShear s =
-                c.shear(lambda, kShearFtbh0, false, 500000.0f, static_cast<float>(kShearFc), static_cast<float>(kShearA));
+            const ConcreteShear s = c.shear(lambda, kShearFtbh0, false, 500000.0f, kFcHeld, kAHeld);
             EXPECT_LE(s.vcn, last) << lambda;
             last = s.vcn;
         }
