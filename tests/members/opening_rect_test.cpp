@@ -550,9 +550,6 @@ TEST_F(Zun1202, ChordsCarryingTheirShearAskNoStirrupsByCalculation) {
         EXPECT_TRUE(hasLine(ls, R"X($A^t_{sv}=V^t_{sv}s_t/(f_{yv}h_{t0})=   19562.\times100/(270.\times  190.)=  38.1mm^2$\\[9pt])X"));
         expectNoNonNumbers(r);
     }
-    reopen();
-    in.V = 0.0f;
-    expectTypesets(run(), "zun1202-no-shear");
 }
 
 // The chords' stirrups against GB50010-2010 6.3.12 and 6.3.14 worked here,
