@@ -1050,7 +1050,7 @@ TEST_F(ColShearTest, TensionTakingTheConcreteTermToNilEachSide) {
     }
 }
 
-// The tension of the column (grade 2, 400 x 400, 2 legs of 6 mm
+// A column of grade 2 in a large tension (400 x 400, 2 legs of 6 mm
 // HPB300 at 200, H_n 3 m, N -1000 kN): V_cN = 54054 - 200000 < 0 is held
 // at nil and the capacity is the stirrups' 27507.6 / 0.85 = 32361.9 N; no
 // capacity below nil stands on either report (-139.34 kN had).
