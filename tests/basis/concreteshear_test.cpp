@@ -99,21 +99,16 @@ TEST(ConcreteShear, AgreesWithTheClausesOverAGrid) {
 TEST(ConcreteShear, KeepsItsSense) {
     for (const Clause& c : kClauses) {
         SCOPED_TRACE(c.name);
-        double last = -1.0;
-        for (int k = 0; k <= 60; ++k) {
-            const float n = 50000.0f * static_cast<float>(k);
-            const ConcreteShear s = c.shear(2.0f, kShearFtbh0, false, n, kFcHeld, kAHeld);
-            EXPECT_GE(s.vcn, last) << n;
-            last = s.vcn;
+        for (const bool tension : {false, true}) {
+            double last = tension ? 1.0e30 : -1.0;
+            for (int k = 0; k <= 60; ++k) {
+                const float n = 50000.0f * static_cast<float>(k);
+                const double v = c.shear(2.0f, kShearFtbh0, tension, n, kFcHeld, kAHeld).vcn;
+                EXPECT_TRUE(tension ? v <= last : v >= last) << (tension ? "tension " : "compression ") << n;
+                last = v;
+            }
         }
-        last = 1.0e30;
-        for (int k = 0; k <= 60; ++k) {
-            const float n = 50000.0f * static_cast<float>(k);
-            const ConcreteShear s = c.shear(2.0f, kShearFtbh0, true, n, kFcHeld, kAHeld);
-            EXPECT_LE(s.vcn, last) << n;
-            last = s.vcn;
-        }
-        last = 1.0e30;
+        double last = 1.0e30;
         for (int k = 0; k <= 50; ++k) {
             const float lambda = 0.1f * static_cast<float>(k);
             const ConcreteShear s = c.shear(lambda, kShearFtbh0, false, 500000.0f, kFcHeld, kAHeld);
