@@ -91,32 +91,40 @@ struct WebBarForces {
 WebBarForces webBarForces(double xi, double beta1, double omega, double fyw, double asw, double hsw);
 
 // WALLCM's small eccentricity, GB50010-2010 6.2.19 with sigma_s of 6.2.8-3
-// (-f_y <= sigma_s <= f_y), N_sw and M_sw by webBarForces, and the
-// compression zone at most the section's depth: the
-// depth is searched until the force and the moment balance hold together,
-// at most kWallMaxPasses halvings, until A_s is settled within
-// kWallAreaTolerance mm2. Pure; forces in N, lengths in mm.
+// (-f_y <= sigma_s <= f_y), N_sw and M_sw by webBarForces, the compression
+// zone at most the section's depth and the compressed end b'_f wide over
+// h'_f (6.2.18: the overhang (b'_f - b) beside the web to the zone's depth,
+// or to h'_f past it; h'_f 0 none): the depth is searched until the force
+// and the moment balance hold together, at most kWallMaxPasses halvings,
+// until A_s is settled within kWallAreaTolerance mm2. Pure; forces in N,
+// lengths in mm. e1 is e' = e_i - h/2 + a' (6.2.14).
 constexpr int32_t kWallMaxPasses = 100;
 constexpr double kWallAreaTolerance = 0.05;
 struct WallSmallInput {
-    double gn, e, alpha1, fc, b, h, h0, aps, fy, fyw, asw, hsw, omega, beta1, xib, nf, mf;
+    double gn, e, alpha1, fc, b, h, h0, aps, fy, fyw, asw, hsw, omega, beta1, xib, bfa, hfa, e1;
 };
 struct WallSmallState {
     double xi, x;              // xi on h0; x the compression zone used, at most h
     double sigma, nsw, msw, mc;
+    double nf, mf;             // the overhang's force and its moment about the far bars
     double as;                 // from the moment balance
     double force;              // alpha1 fc b x + fy As - sigma As + N_sw + N_f
 };
 WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi);
-// GB50010-2010 6.2.19-2's A_s = A'_s at the state's M_c and M_sw.
+// GB50010-2010 6.2.19-2's A_s = A'_s at the state's M_c, M_f and M_sw.
 double wallMomentBars(const WallSmallInput& in, const WallSmallState& s);
-// HeldAtXib: at xi_b the section already carries more than gamma N with the
-// bars of the moment balance, so the zone is held there (no depth past xi_b
-// balances the force, and none below it is a small eccentricity).
+// Large: at xi_b the section already carries more than gamma N with both
+// bars at yield, so it is no small eccentricity: xi from the force balance
+// below xi_b (6.2.17-1, the bars cancelling), A_s from the moment balance at
+// it, or, where the zone falls short of 2a' (belowTwoA), by the moments about
+// the compression bars (6.2.14) with the web bars at x = 2a' (N_sw, M_sw at
+// xi = 2a'/h0 in `near`, M'_sw = M_sw - N_sw (h0 - a')).
 struct WallSmallDesign {
-    enum Kind { Balanced, HeldAtXib, NoSteel, AxialGoverns, NotFound } kind;
+    enum Kind { Balanced, Large, NoSteel, AxialGoverns, NotFound } kind;
     WallSmallState at;
     int32_t passes;
+    bool belowTwoA;
+    WallSmallState near;
 };
 WallSmallDesign wallSmallDesign(const WallSmallInput& in);
 

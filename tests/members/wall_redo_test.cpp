@@ -231,6 +231,8 @@ const std::vector<WallLine> kWallLines = {
     {"A_s, large, none needed", 9, R"(\indent$=\frac{)", {R"(\leq0$)"}, "", R"(\indent$=)", 1, 1.0},
     {"A_s about the compression bars", 9, R"(A_s=A^,_s=\frac{\gamma)", {R"(Ne^,-M^,_{sw}})"}, "", R"(a^,_s)}=)", 1, 1.0},
     {"A_s about the compression bars", 9, R"($A_s=\frac{\gamma)", {R"(Ne^,-M^,_{sw}})"}, "", R"(a^,_s)}=)", 2, 1.0},
+    {"A_s about the compression bars, no web bars", 9, R"(A_s=A^,_s=\frac{\gamma)", {R"(Ne^,}{f_y)"}, "",
+     R"(a^,_s)}=)", 1, 1.0},
     // WALLHM: a small eccentricity by 6.2.17-8.
     {"xi, plain", 9, R"($=\frac{)", {R"(-0.43\times)"}, "", "$=", 2, 1.0},
     {"A_s, plain", 9, R"($=\frac{)", {R"((1-0.5\times)", R"(^2\times)"}, "", "$=", 2, 1.0},
@@ -246,6 +248,8 @@ const std::vector<WallLine> kWallLines = {
     // WALLCM: xi held, the web bars' forces, M_c.
     {"xi, web bars all in tension", 9, R"(N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cbh_0}=)", {}, "",
      R"({\alpha_1f_cbh_0}=)", 1, 1.0},
+    {"xi within the flange, web bars all in tension", 9, R"(N+f_{yw}A_{sw}}{\alpha_1f_cb^,_fh_0}=)", {}, "",
+     R"({\alpha_1f_cb^,_fh_0}=)", 1, 1.0},
     {"N_sw", 9, R"($N_{sw}=)", {R"(f_{yw}A_{sw}=)"}, "", R"(f_{yw}A_{sw}=)", 1, 1.0},
     {"M_sw", 9, R"($M_{sw}=)", {R"(h_{sw}=)"}, "", R"(h_{sw}=)", 1, 1.0e-6},
     {"M_sw, large", 9, R"(\indent$=[0.5-(\frac{)", {}, "", R"(\indent$=)", 1, 1.0e-6},
@@ -593,8 +597,8 @@ const std::vector<WallCase<WebBarIn>> kWebBarCases = {
      "分布筋全部受拉屈服"},
     {"M'_sw from N_sw and M_sw on a half",
      [](WebBarIn& v) {
-         v = {1.05f, 300, 1200, 650.5f, 187.5f, 1000.0f, 300.0f, 450.0f, 50, 300, 335, 200, 100, 4, 0.2f,
-              11058.3076171875f, 7230.0f};
+         v = {1.05f, 300, 1200, 650.5f, 187.5f, 0.0f, 0.0f, 450.0f, 50, 300, 335, 200, 100, 4, 0.2f,
+              11058.3076171875f, 1000.0f};
      },
      R"($M^,_{sw}=M_{sw}-N_{sw}(h_0-a^,_s)$)"},
     {"0.9 phi (f_c A + f'_y A'_s) on a half",

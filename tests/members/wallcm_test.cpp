@@ -241,18 +241,26 @@ TEST_F(Wallcm, AxialForceGovernsTheWholeSectionInCompression) {
 }
 
 // A compression flange 600 x h'f at the compressed end, seismic (gamma_RE
-// 0.85), e = 1000 + 66.7 + 900. Nf = 14.3 x 400 x h'f enters xi.
-// h'f = 200, N = 2500: Nf = 1144000, xi = (2125000 + 297000 - 1144000) /
-// 6075250 = 0.2104, x = 399.7 > h'f: the flange adds 14.3 x 400 x 200 x
-// (1900 - 100) = 2059.2 kN.m to the web's 1943.46: Mc = 4002.66;
-// Msw = -91.95; As = (2125000 x 1966.7 - 4002.66e6 + 91.95e6)/648000 = 414.4.
-// h'f = 350, N = 3000, M = 2500: Nf = 2002000, xi = 845000 / 6075250 =
-// 0.1391, x = 264.3 <= h'f: Mc is the web's alone, 1336.17; Msw = -159.82;
-// As = (2550000 x 1800 - 1336.17e6 + 159.82e6) / 648000 = 5268.0.
+// 0.85), e = 1000 + 66.7 + 900. GB50010-2010 6.2.18: the zone is first a
+// rectangle b'f wide, xi = (gamma N + 1.375 x 270 x 800) / (14.3 x 600 x
+// 1900 + 216000 / (0.4 x 0.8421)) = (gamma N + 297000) / 16943250.
+// h'f = 200, N = 2500: xi = 2422000 / 16943250 = 0.1429, x = 271.6 > h'f:
+// the web takes the rest beside Nf = 14.3 x 400 x 200 = 1144000, xi =
+// (2125000 + 297000 - 1144000) / 6075250 = 0.2104, x = 399.7; the flange
+// adds 14.3 x 400 x 200 x (1900 - 100) = 2059.2 kN.m to the web's 1943.46:
+// Mc = 4002.66; Msw = -91.95; As = (2125000 x 1966.7 - 4002.66e6 +
+// 91.95e6)/648000 = 414.4, below the least bars of grade 4 (452.4).
+// h'f = 350, N = 3000, M = 2500: xi = 2847000 / 16943250 = 0.1680, x =
+// 319.3 <= h'f: a rectangle 600 wide, Mc = 14.3 x 600 x 1900^2 x 0.1680 x
+// (1 - 0.0840) = 4767.31, Msw = [0.5 - (0.6320 / 0.6737)^2] x 345.6e6 =
+// -131.32; 2550000 x 1800 - 4767.31e6 + 131.32e6 < 0: no bars by
+// calculation. The flange's force without its moment, xi = 845000 / 6075250
+// = 0.1391, had given 5268.0, more than ten times the need.
 TEST_F(Wallcm, FlangeInAndOutOfTheCompressionZone) {
     struct Case {
         float hfa, xn;
         std::vector<std::string> brief;
+        std::vector<std::string> sheet;   // from the first xi line on
     };
     const Case cases[] = {
         {200.0f, 2500.0f, {
@@ -260,17 +268,36 @@ TEST_F(Wallcm, FlangeInAndOutOfTheCompressionZone) {
             " Ac=    480000.mm^2; 截面等效Be=   173.mm",
             " 偏心距e=    1966.7mm; e0,ea=    1000.0      66.7 mm",
             " α1×Fc(Bf-B)Hf=  1144000.",
+            " x=  271.6mm>h\"f= 200.0,受压区进入腹板",
             " x= 399.7 mm; ξ=0.210≤ξb,是大偏心受压",
             " Msw=   -91.95; Mc=  4002.66 kN-m",
-            " A\"s=       414.4 mm^2"}},
+            " A\"s=       414.4 mm^2"}, {
+            R"($\xi=\frac{\gamma_{RE}N-(1-\frac{2}{\omega})f_{yw}A_{sw}}{\alpha_1f_cb^,_fh_0+\frac{2f_{yw}A_{sw}}{\beta_1 \omega}}$\\[9pt])",
+            R"(\indent$=\frac{0.85\times    2500000.-(1-\frac{2}{0.842})\times270.\times  800.0}{1.00\times14.3\times 600.\times  1900.+\frac{2\times270.\times  800.0}{0.8\times0.842}}=0.143$\\[9pt])",
+            R"($x=  271.6mm>h^,_f= 200.0mm$,\ 受压区进入腹板,\ 重新计算$\xi$\\[9pt])",
+            kXiFormulaRE,
+            R"(\indent$=\frac{0.85\times    2500000.-(1-\frac{2}{0.842})\times270.\times  800.0-1144000.0}{1.00\times14.3\times  200\times  1900.+\frac{2\times270.\times  800.0}{0.8\times0.842}}=0.210$\\[9pt])",
+            R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])",
+            R"(\indent$=[0.5-(\frac{0.21036-0.80}{ 0.8\times0.8421})^2]\times270.\times  800.0\times  1600.=   -91.95kN\bullet m$\\[9pt])",
+            R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])",
+            R"(\indent$=1.00\times14.3\times0.210362\times(1-0.5\times0.210362)\times  200\times1900.^2+1.00\times14.3\times( 600.- 200)\times 200.0\times(1900.-0.5\times 200.0)=  4002.66kN\bullet m$\\[9pt])",
+            R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])"}},
         {350.0f, 3000.0f, {
             " 高规7.2.15-16阴影面积AZD=   80000. mm^2",
             " Ac=    540000.mm^2; 截面等效Be=   156.mm",
             " 偏心距e=    1800.0mm; e0,ea=     833.3      66.7 mm",
             " α1×Fc(Bf-B)Hf=  2002000.",
-            " x= 264.3 mm; ξ=0.139≤ξb,是大偏心受压",
-            " Msw=  -159.82; Mc=  1336.17 kN-m",
-            " A\"s=      5268.0 mm^2"}},
+            " x=  319.3mm≤h\"f= 350.0,受压区在翼缘内",
+            " x= 319.3 mm; ξ=0.168≤ξb,是大偏心受压",
+            " Msw=  -131.32; Mc=  4767.31 kN-m"}, {
+            R"($\xi=\frac{\gamma_{RE}N-(1-\frac{2}{\omega})f_{yw}A_{sw}}{\alpha_1f_cb^,_fh_0+\frac{2f_{yw}A_{sw}}{\beta_1 \omega}}$\\[9pt])",
+            R"(\indent$=\frac{0.85\times    3000000.-(1-\frac{2}{0.842})\times270.\times  800.0}{1.00\times14.3\times 600.\times  1900.+\frac{2\times270.\times  800.0}{0.8\times0.842}}=0.168$\\[9pt])",
+            R"($x=  319.3mm\leq h^,_f= 350.0mm$,\ 受压区在翼缘内,\ 按宽度$b^,_f$的矩形截面计算\\[9pt])",
+            R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])",
+            R"(\indent$=[0.5-(\frac{0.168032-0.80}{ 0.8\times0.84211})^2]\times270.\times  800.0\times  1600.=  -131.32kN\bullet m$\\[9pt])",
+            R"($M_c=\alpha_1f_c\xi(1-0.5\xi)b^,_fh^2_0$\\[9pt])",
+            R"(\indent$=1.00\times14.3\times0.1680315\times(1-0.5\times0.1680315)\times 600.\times1900.^2=  4767.31kN\bullet m$\\[9pt])",
+            R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hfa);
@@ -283,10 +310,12 @@ TEST_F(Wallcm, FlangeInAndOutOfTheCompressionZone) {
         auto r = run();
         EXPECT_EQ(design(r), c.brief);
         const auto b = body(r);
-        // Seismic: no Mc lines, and the As formula without its numbers.
-        ASSERT_EQ(b.size(), 8u);
-        EXPECT_EQ(b[3], kXiFormulaRE);
-        EXPECT_EQ(b.back(), R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])");
+        // Seismic: the As formula without its numbers.
+        ASSERT_EQ(b.size(), 3 + c.sheet.size());
+        EXPECT_EQ(std::vector<std::string>(b.begin() + 3, b.end()), c.sheet);
+        EXPECT_NEAR(AS, 452.4, 0.05);
+        EXPECT_EQ(KERR, kWallLeastGoverns);
+        if (c.hfa > 300.0f) expectTypesets(r, "wallcm-within-flange");
     }
 }
 
