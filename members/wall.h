@@ -44,7 +44,9 @@ constexpr int32_t kWallAxialGoverns = 3;
 // Web bars of ratio RHOSW (%) over the height HSW from the tension bars
 // (GB50010-2010 6.2.19 takes h_sw as h0 - a': over the web between the end
 // bars), N_sw and M_sw held to what they can carry (webBarForces); ASW
-// receives their area.
+// receives their area. The compression zone by GB50010-2010 6.2.18: a
+// rectangle b'f wide where it stays within a compressed end that differs
+// from the web, the web beside the overhang's force and moment past h'f.
 void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
             const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& HSW, const int32_t& ICS,
             const int32_t& ISS, const int32_t& ISW, const int32_t& IA, const int32_t& IAB,
@@ -58,11 +60,13 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
 // Web bars of area ASW; the two arguments after it are not read. A large
 // eccentricity whose zone falls short of 2a' takes the bars by the moments
 // about the compression bars (GB50010-2010 6.2.14). A small
-// eccentricity leaves the web bars out and takes xi by GB50010-2010
-// 6.2.17-8 where that approximation holds (a positive denominator and
-// xi_b < xi <= h/h_w0); elsewhere it solves the force and moment balances
-// together as WALLCM does (wallSmallDesign without web bars), refusing
-// (KERR) where no depth balances them.
+// eccentricity leaves the web bars out: where the section without them
+// already carries gamma N at xi_b it is no small eccentricity, and is
+// designed at the depth of the force balance (wallSmallDesign's Large);
+// else it takes xi by GB50010-2010 6.2.17-8 where that approximation holds
+// (a positive denominator and xi_b < xi <= h/h_w0), and elsewhere solves the
+// force and moment balances together as WALLCM does (wallSmallDesign without
+// web bars), refusing (KERR) where no depth balances them.
 void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
             const REAL& HF, const REAL& BFA, const REAL& HFA, const int32_t& ICS, const int32_t& ISS,
             const int32_t& ISW, const int32_t& IA, const int32_t& IAB, const int32_t& KGRADE,

@@ -24,8 +24,6 @@ struct WebBarWall {
 // "+" when the term itself is negative.
 const char* minusOf(double v) { return v < 0.0 ? "+" : "-"; }
 
-// The sheet's sum piece: "+" and the value, or "-" and its magnitude.
-std::string signed_(double v, int w, int d) { return rec(v < 0.0 ? "-" : "+", Fw(w, d, std::fabs(v))); }
 
 // N_sw and M_sw at the xi they were taken at (webBarForces), on the sheet:
 // by 6.2.19-3 and -4, or all the web bars yielding in tension; xi, omega and
@@ -142,13 +140,15 @@ double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, con
            R"(+M_{sw}+f^,_yA^,_s(h_0-a^,_s)=)", Fw(12, 0, resist), R"(N\bullet mm$\\[9pt])");
     }
     if (d.kind != WallSmallDesign::NoSteel) {
-        const double concrete = in.alpha1 * in.fc * in.b * s.x;
-        const double carried =
-            printedSum({concrete, in.fy * s.as, -s.sigma * s.as, s.nsw, l.flange ? s.nf : 0.0}, 0, 0, 0).shown;
-        WR(9, R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw})", l.flange ? "+N_f" : "", "=", Fw(10, 0, concrete),
-           signed_(in.fy * s.as, 10, 0), signed_(-s.sigma * s.as, 10, 0), signed_(s.nsw, 10, 0),
-           l.flange ? signed_(s.nf, 10, 0) : "", "=",
-           Fw(11, 0, carried), wall::forceRelation(carried, in.gn), l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
+        // Bars that none are needed of stand out of it.
+        const bool bars = d.kind != WallSmallDesign::Large || wall::needsBars(s.as);
+        const double concrete = in.alpha1 * in.fc * in.b * s.x, barForce = bars ? in.fy * s.as : 0.0,
+                     stressed = bars ? -s.sigma * s.as : 0.0;
+        const double carried = printedSum({concrete, barForce, stressed, s.nsw, l.flange ? s.nf : 0.0}, 0, 0, 0).shown;
+        WR(9, R"($\alpha_1f_cbx)", bars ? R"(+f^,_yA^,_s-\sigma_sA_s)" : "", "+N_{sw}", l.flange ? "+N_f" : "", "=",
+           Fw(10, 0, concrete), bars ? wall::plusTerm(barForce, 10, 0) + wall::plusTerm(stressed, 10, 0) : "",
+           wall::plusTerm(s.nsw, 10, 0), l.flange ? wall::plusTerm(s.nf, 10, 0) : "", "=", Fw(11, 0, carried),
+           wall::forceRelation(carried, in.gn), l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
     wall::briefAreaLine(s.as);
     return s.as;
@@ -229,11 +229,27 @@ WallSmallDesign wallSmallDesign(const WallSmallInput& in) {
         return 0.5 * (lo + hi);
     };
     if (!(in.xib < end) || std::isnan(residual(in.xib)) || std::isnan(bare(end))) return d;
+    if (residual(in.xib) >= 0.0) {
+        // No small eccentricity: at xi_b, where both bars at yield cancel,
+        // the section already carries N, so the zone that balances it is
+        // shallower (held at xi_b, its concrete's moment had stood for more
+        // than the section has).
+        d.kind = WallSmallDesign::Large;
+        d.at = wallSmallStateAt(in, halve(residual, 0.0, in.xib));
+        if (d.at.x < 2.0 * in.aps) {
+            // GB50010-2010 6.2.14 about the compression bars, the web bars
+            // at x = 2a'
+            d.belowTwoA = true;
+            d.near = wallSmallStateAt(in, 2.0 * in.aps / in.h0);
+            d.at.as = (in.gn * in.e1 - (d.near.msw - d.near.nsw * (in.h0 - in.aps))) / (in.fy * (in.h0 - in.aps));
+        }
+        return d;
+    }
     double hi = end;
     if (bare(end) >= 0.0) {
         // The depth at which concrete and web bars alone carry N: where the
         // moment balance there asks for no bars, none are needed.
-        const double x0 = bare(in.xib) >= 0.0 ? in.xib : halve(bare, in.xib, end);
+        const double x0 = halve(bare, in.xib, end);
         const WallSmallState s0 = wallSmallStateAt(in, x0);
         if (!(s0.as > 0.0)) {
             d.kind = WallSmallDesign::NoSteel;
@@ -250,20 +266,6 @@ WallSmallDesign wallSmallDesign(const WallSmallInput& in) {
         s.force = rest + (in.fy - s.sigma) * s.as;
         d.kind = WallSmallDesign::AxialGoverns;
         d.at = s;
-        return d;
-    }
-    if (residual(in.xib) >= 0.0) {
-        // No small eccentricity: the zone that balances the force with both
-        // bars at yield (where they cancel) lies above xi_b.
-        d.kind = WallSmallDesign::Large;
-        d.at = wallSmallStateAt(in, halve(residual, 0.0, in.xib));
-        if (d.at.x < 2.0 * in.aps) {
-            // GB50010-2010 6.2.14 about the compression bars, the web bars
-            // at x = 2a'
-            d.belowTwoA = true;
-            d.near = wallSmallStateAt(in, 2.0 * in.aps / in.h0);
-            d.at.as = (in.gn * in.e1 - (d.near.msw - d.near.nsw * (in.h0 - in.aps))) / (in.fy * (in.h0 - in.aps));
-        }
         return d;
     }
     // The first change of sign from xi_b up (the largest A_s where there

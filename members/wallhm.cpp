@@ -85,12 +85,14 @@ double balancesSolved(const Flanged& w, const WallSmallInput& in, int32_t& KERR)
            "}{", fy, "+", Fw(4, 0, -s.sigma), "}", wall::sheetAreaEnd(s.as, 8));
     }
     if (d.kind != WallSmallDesign::NoSteel) {
-        const double carried =
-            printedSum({concrete, in.fy * s.as, -s.sigma * s.as, l.flange ? s.nf : 0.0}, 0, 0, 0).shown;
-        WR(9, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s)", l.flange ? "+N_f" : "", "=", Fw(10, 0, concrete), "+",
-           Fw(10, 0, in.fy * s.as), (s.sigma > 0.0 ? "-" : "+"), Fw(10, 0, std::fabs(s.sigma * s.as)),
-           l.flange ? rec(s.nf < 0.0 ? "-" : "+", Fw(10, 0, std::fabs(s.nf))) : "", "=",
-           Fw(11, 0, carried), wall::forceRelation(carried, in.gn), l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
+        // Bars that none are needed of stand out of it.
+        const bool bars = d.kind != WallSmallDesign::Large || wall::needsBars(s.as);
+        const double barForce = bars ? in.fy * s.as : 0.0, stressed = bars ? -s.sigma * s.as : 0.0;
+        const double carried = printedSum({concrete, barForce, stressed, l.flange ? s.nf : 0.0}, 0, 0, 0).shown;
+        WR(9, R"($\alpha_1f_cb_wx)", bars ? R"(+f^,_yA^,_s-\sigma_sA_s)" : "", l.flange ? "+N_f" : "", "=",
+           Fw(10, 0, concrete), bars ? wall::plusTerm(barForce, 10, 0) + wall::plusTerm(stressed, 10, 0) : "",
+           l.flange ? wall::plusTerm(s.nf, 10, 0) : "", "=", Fw(11, 0, carried), wall::forceRelation(carried, in.gn),
+           l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
     wall::briefAreaLine(s.as);
     return s.as;

@@ -96,6 +96,14 @@ void checkArguments(ArgumentCheck& c, const Arguments& a) {
         c.require(a.hf + a.hfa < a.ih, {"两端翼缘厚hf+h'f", R"(两端翼缘厚$h_f+h^,_f$)"}, givenValue(REAL(a.hf + a.hfa)),
                   {"应小于h=" + h, "应小于$h=" + h + "$"});
     }
+    // The section's area a number a REAL holds (flanges of 3.4e38 mm had
+    // made it infinite).
+    if (std::isfinite(a.bf.f() + a.hf.f() + a.bfa.f() + a.hfa.f()) && a.ib > 0 && a.ih > 0) {
+        const double area = static_cast<double>(a.ib) * a.ih + (a.bf - static_cast<double>(a.ib)) * a.hf +
+                            (a.bfa - static_cast<double>(a.ib)) * a.hfa;
+        c.require(std::isfinite(REAL(area).f()), {"截面面积Ac", "截面面积$A_c$"}, std::string(area > 0.0 ? "无穷大" : "负无穷大"),
+                  {"应为有限的数", "应为有限的数"});
+    }
     // The strengths' table ends at C80: a grade past it had been designed
     // with C80's values.
     const Argument grade{"混凝土强度等级C", "混凝土强度等级C"};
@@ -103,13 +111,27 @@ void checkArguments(ArgumentCheck& c, const Arguments& a) {
     c.wholeAtMost(grade, a.ics, 80);
     c.steelGrade({"端部纵筋强度等级", "端部纵筋强度等级"}, a.iss);
     c.steelGrade({"分布筋强度等级", "分布筋强度等级"}, a.isw);
-    c.finite({"弯矩M", "弯矩$M$"}, a.xm);
-    c.finite({"轴力N", "轴力$N$"}, a.xn);
+    // M in N.mm and N in newtons as REALs, and e_0 = M / N, within what a
+    // number holds (M of 3.4e38 kN.m, or N of 1.4e-45 kN beside it, had made
+    // e_0 infinite)
+    const Argument moment{"弯矩M", "弯矩$M$"}, force{"轴力N", "轴力$N$"};
+    c.finite(moment, a.xm);
+    if (std::isfinite(a.xm.f()))
+        c.require(std::isfinite(REAL(1.0e6f * a.xm).f()), moment, a.xm,
+                  {"化为N·mm后应为有限的数", R"(化为$N\cdot mm$后应为有限的数)"});
+    c.finite(force, a.xn);
+    if (std::isfinite(a.xn.f()))
+        c.require(std::isfinite(REAL(1000.0f * a.xn).f()), force, a.xn, {"化为N后应为有限的数", "化为$N$后应为有限的数"});
+    if (std::isfinite(a.xm.f()) && std::isfinite(REAL(1000.0f * a.xn).f()) && a.xn > 0.0f)
+        c.require(std::isfinite(REAL(std::fabs(a.xm * 1000.0f / a.xn)).f()), force, a.xn,
+                  {"应使偏心距e0=M/N为有限的数", R"(应使偏心距$e_0=M/N$为有限的数)"});
     // Both in double: h - a - a' had overflowed at a of -2^31.
     const double room = static_cast<double>(a.ih) - a.ia - a.iab;
     if (a.web == Arguments::Ratio) {
         const Argument zone{"分布筋区段高hsw", R"(分布筋区段高$h_{sw}$)"};
         c.above(zone, a.hsw, 0.0f);
+        // omega = h_sw / h0 a number above nothing (1.4e-45 had left none)
+        if (a.hsw > 0.0f) c.require(!(a.hsw < 1.0f), zone, a.hsw, {"不应小于1", "不应小于$1$"});
         if (room > 0.0 && a.hsw > 0.0f && std::isfinite(static_cast<float>(a.hsw))) {
             const std::string r = std::to_string(static_cast<int64_t>(room));
             c.require(!(a.hsw > room), zone, a.hsw, {"不应大于h0-a'=" + r, R"(不应大于$h_0-a^,_s=)" + r + "$"});
@@ -278,7 +300,8 @@ double nearBarsLines(const Setup& s, const WallSmallDesign& d, const WallSmallIn
         {{4, 0, in.fy}, {9, 0, l.n1000}}, {}, d.at.as, 1, [&](const std::vector<double>& v) {
             return (l.factor * v[1] * printedValue(e1) - (web ? msw1 : 0.0)) / (v[0] * (in.h0 - in.aps));
         });
-    WR(9, R"($A_s=A^,_s=\frac{)", l.gName, "Ne^,", web ? R"(-M^,_{sw})" : "", R"(}{f_y(h_0-a^,_s)}=\frac{)", l.g, f[1],
+    WR(9, R"($A_s=A^,_s=\frac{)", l.gName, "Ne^,", web ? R"(-M^,_{sw})" : "",
+       flangedWall ? R"(}{f_y(h_{w0}-a^,_s)}=\frac{)" : R"(}{f_y(h_0-a^,_s)}=\frac{)", l.g, f[1],
        R"(\times)", in.e1 < 0.0 ? rec("(", e1, ")") : rec(e1),
        web ? rec(msw1 < 0.0 ? "+" : "-", Fw(12, 0, std::fabs(msw1))) : std::string(), "}{", f[0], R"(\times()",
        Fw(6, 0, in.h0), "-", Iw(4, iab), ")}", sheetAreaEnd(f.result, 8));
@@ -420,6 +443,8 @@ std::string minusTerm(Field f) {
     f.r = std::fabs(f.r);
     return rec(negative ? "+" : "-", f);
 }
+
+std::string plusTerm(double v, int w, int d) { return rec(v < 0.0 ? "-" : "+", Fw(w, d, std::fabs(v))); }
 
 double awayOnHalf(double v, int places) {
     if (!std::isfinite(v)) return v;

@@ -125,6 +125,8 @@ SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initiali
 // A term a line subtracts: "-" and F, or, where F holds a negative value,
 // "+" and its magnitude at the same places (not "--143000.0").
 std::string minusTerm(Field f);
+// A term a sum adds, Fw(w, d) of V: "+" and V, or "-" and its magnitude.
+std::string plusTerm(double v, int w, int d);
 
 // V moved away from zero by half the room redoesTo leaves for a double's
 // own rounding: printed with PLACES, a value on a half (59.535, held as

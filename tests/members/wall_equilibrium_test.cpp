@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -116,8 +117,16 @@ protected:
     std::map<std::string, int> roads, zones;
 };
 
+// No depth below nothing is taken: "x= -43.4mm<2a^," and "ξ=-.022≤ξb" had
+// been printed where the flange's whole force was taken for a zone within
+// it. (6.2.17-8's xi out of its range is printed as such and not taken.)
+void expectNoNegativeDepth(const std::vector<std::string>& brief) {
+    const std::regex negative(R"(x=\s*-|ξ=\s*-[0-9.]*(≤|<))");
+    for (const std::string& l : brief) EXPECT_FALSE(std::regex_search(l, negative)) << l;
+}
+
 TEST_F(WallEquilibrium, WebBarWallCarriesItsLoadWithItsBars) {
-    runBody([&] {
+    const LibraryResult r = runBody([&] {
         overGrid([&](const GridCase& c) {
             const float hsw = static_cast<float>(c.w.h - 2 * c.w.a), rho = 0.25f;
             REAL alpha1 = 0.0f, asw = 0.0f, as = 0.0f;
@@ -130,6 +139,7 @@ TEST_F(WallEquilibrium, WebBarWallCarriesItsLoadWithItsBars) {
     });
     for (const char* z : {"below 2a'", "large", "small", "within the flange", "past the flange"})
         EXPECT_GT(zones[z], 100) << z;
+    expectNoNegativeDepth(r.brief);
 }
 
 // WALLHM with web bars of 0.4 % of b h_w0: JGJ 3-2010 7.2.8's in large
@@ -176,6 +186,7 @@ TEST_F(WallEquilibrium, FlangedWallCarriesItsLoadWithItsBars) {
     }
     for (const char* road : {"large", "below 2a'", "6.2.17-8", "both balances", "large without the web bars"})
         EXPECT_GT(roads[road], 10) << road;
+    expectNoNegativeDepth(r.brief);
 }
 
 }  // namespace

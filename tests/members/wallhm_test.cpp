@@ -698,5 +698,26 @@ TEST_F(Wallhm, SmallEccentricityLargeWithoutTheWebBars) {
     expectTypesets(r, "wallhm-large-without-web-bars");
 }
 
+// The same where the depth without the web bars falls short of 2a' (web
+// bars of 60000 mm2 on a 200 x 3000 wall, a = a' = 200, C30, HRB400, M 3000,
+// N 1000): x = 1e6 / (14.3 x 200) = 349.7 < 400, so A_s by the moments
+// about the compression bars (GB50010-2010 6.2.14), e' = 3100.0 - 1500 +
+// 200 = 1800.0, A_s = 1e6 x 1800.0 / (360 x 2600) = 1923.1. Held at xi_b
+// the concrete's moment, 8606.57 kN.m, had needed none.
+TEST_F(Wallhm, LargeWithoutTheWebBarsBelowTwoA) {
+    in.ASW = 60000.0f;
+    in.XM = 3000.0f;
+    in.XN = 1000.0f;
+    auto r = run();
+    const auto ls = sheetBody(r);
+    EXPECT_EQ(lineStarting(r.brief, " 不计分布筋"), " 不计分布筋,ξ=ξb时轴力已平衡有余,为大偏心受压,迭代 18次: x=  349.7mm; ξ= 0.125");
+    EXPECT_TRUE(hasLine(ls, R"(不计分布筋,\ $\xi=\xi_b$时轴力已平衡有余,\ 为大偏心受压:\ 由轴力平衡(两侧钢筋均屈服)迭代 18次,\ $x=  349.7mm,\ \xi= 0.125$,\ $x<2a^,_s$,\ 对受压钢筋合力点取矩(第6.2.14条)\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"($e^,=e_i-h_w/2+a^,_s= 3100.0-   3000/2+ 200= 1800.0mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"($A_s=A^,_s=\frac{\gamma_0Ne^,}{f_y(h_{w0}-a^,_s)}=\frac{1.0\times 1000000.\times 1800.0}{360.\times( 2800.- 200)}=  1923.1mm^2$\\[9pt])"));
+    EXPECT_NEAR(AS, 1923.1, 0.05);
+    EXPECT_EQ(KERR, kWallDesigned);
+    expectTypesets(r, "wallhm-large-without-web-bars-short");
+}
+
 }  // namespace
 }  // namespace woj::test
