@@ -174,7 +174,9 @@ double concreteMoment(const Flanged& w, const REAL& x, const REAL& xi) {
         return arm(operands(w.IB, mc / 1.0e6, 2, 1.0e6), Iw(5, w.IB));
     }
     if (x <= w.HFA) {
-        const double mc = alpha1 * fc * w.BFA * hw0 * hw0 * xi * (1.0f - 0.5f * xi);
+        // from x, as its line: xi held as a REAL had printed 484531456. for
+        // 484531468.5
+        const double mc = alpha1 * fc * w.BFA * x * (hw0 - 0.5 * x);
         WR(9, R"($M_c=\alpha_1f_cb^,_fx(h_{w0}-0.5x)$\\[9pt])");
         const wall::SubstitutedLine f = operands(w.BFA, mc / 1.0e6, 2, 1.0e6);
         return arm(f, f[2]);

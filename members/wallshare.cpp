@@ -531,6 +531,21 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
     const char* gName = l.seismic ? "γRE" : "γ0";
     WR(8, " 小偏心受压,按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取φ=1.0,按l0/b的φ由调用者验算");
     WR(9, R"(小偏心受压构件按轴心受压验算垂直于弯矩作用平面的承载力(第6.2.17、6.2.15条):\ 本计算无构件高度,\ 取$\varphi=1.0$,\ 按$l_0/b$的$\varphi$由调用者验算\\[9pt])");
+    // Bars as much as the section or more leave it no concrete: a state that
+    // cannot be, with no verdict (f_c (A - A'_s) had been printed below nil
+    // and the section said to carry N).
+    REAL none = 0.0f;
+    auto tooMany = [&](double a) {
+        const double bars = 2.0 * a + asw;
+        if (!(bars >= ac)) return false;
+        const Field shown = Fw(9, 1, printedSum({{2.0, a}, asw}, 1, 1, 1).shown), area = Fw(9, 0, ac);
+        refuse(rec(" A's=2As+Asw=", shown, "mm^2≥A=", area, "mm^2,钢筋不能多于截面,截面太小,请增大后再算,未求出A\"s"),
+               rec(R"($A^,_s=2A_s+A_{sw}=)", shown, R"(mm^2\geq A=)", area,
+                   R"(mm^2$,\ 钢筋不能多于截面,\ 截面太小,\ 请增大后再算,\ 未求出$A^,_s$\\[9pt])"),
+               none, kerr);
+        return true;
+    };
+    if (tooMany(as)) return none;
     // REL the relation found, or, for the bars taken to meet it, none
     // (they give gamma N to the last digits a REAL holds)
     auto lines = [&](double a, const char* rel, bool compared) {
@@ -563,6 +578,7 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
     lines(as, "<", true);
     // The end bars the check needs: with A, then with A less A'_s past 3 %.
     const REAL taken = axialBarsNeeded(nd, m.fc, ac, fyc, 0.0, asw, fywc).area / 2.0;
+    if (tooMany(taken)) return none;
     WR(8, " 垂直于弯矩作用平面受压承载力不足,按此取As=A's=", Fw(9, 1, taken), " mm^2");
     WR(9, R"(垂直于弯矩作用平面受压承载力不足,\ 按$)", l.gName, R"(N\leq0.9\varphi(f_cA+f^,_yA^,_s)$取$A_s=A^,_s=)",
        Fw(9, 1, taken), R"(mm^2$\\[9pt])");

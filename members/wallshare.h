@@ -280,7 +280,9 @@ void overhangWithinLine(const WallSmallInput& in, const WallSmallState& s);
 // and the web) at f'_y of axial compression and A less A'_s past 3 %. The
 // walls have no height here: phi = 1, and both reports say the slender check
 // is the caller's. Returns the end bars each end takes: AS, or what the
-// check needs where AS falls short (KERR kWallAxialGoverns).
+// check needs where AS falls short (KERR kWallAxialGoverns); where the bars
+// would be as much as the section or more, both reports say the section is
+// too small and there is no design (AS 0, KERR kWallRefused).
 REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& ac, const REAL& asw, const Loading& l,
                      const REAL& as, int32_t& kerr);
 

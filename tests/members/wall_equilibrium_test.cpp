@@ -34,12 +34,13 @@ struct GridWall {
 };
 
 // The grid's walls: none, flanges the zone stays within under a moderate
-// load, thin flanges the zone passes, and a compressed end narrower than
+// load, thin flanges the zone passes, one so thick that a small
+// eccentricity's zone stays within it, and a compressed end narrower than
 // the web.
 const GridWall kWalls[] = {
     {200, 2000, 100, 0.0f, 0.0f},     {180, 2000, 50, 1000.0f, 180.0f}, {180, 2000, 50, 600.0f, 200.0f},
     {200, 3000, 200, 1000.0f, 300.0f}, {160, 1200, 100, 500.0f, 120.0f}, {300, 4000, 250, 800.0f, 250.0f},
-    {250, 1500, 150, 0.0f, 0.0f},     {200, 2000, 100, 150.0f, 200.0f},
+    {250, 1500, 150, 0.0f, 0.0f},     {200, 2000, 100, 150.0f, 200.0f}, {200, 2000, 100, 600.0f, 1200.0f},
 };
 const int32_t kGrades[] = {15, 25, 30, 40, 50, 60, 65, 80};
 const int32_t kSteels[] = {300, 335, 400, 500};

@@ -586,6 +586,8 @@ const std::vector<WallCase<WebBarIn>> kWebBarCases = {
      [](WebBarIn& v) { v = {1.0f, 160, 1200, 0.0f, 0.0f, 0.0f, 0.0f, 800.0f, 30, 400, 300, 200, 200, 5, 0.2f, 50.0f, 1500.0f}; },
      R"(不计$A_s$时)"},
     {"small, flange", [](WebBarIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 800.0f; v.XN = 7000.0f; }, "Ne-M_c-M_f"},
+    {"small, the zone within a thick flange",
+     [](WebBarIn& v) { v.BFA = 600.0f; v.HFA = 1200.0f; v.XM = 6543.2f; v.XN = 9123.4f; }, R"(按受压区高度$x$计)"},
     {"small, C65", [](WebBarIn& v) { v.ICS = 65; v.XM = 800.0f; v.XN = 9000.0f; }, R"(0.97\times29.7)"},
     {"tension refused", [](WebBarIn& v) { v.XN = -500.0f; }, "不是偏心受压"},
     // Lines whose operands as printed put the result on a half, which a
