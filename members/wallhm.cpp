@@ -108,7 +108,7 @@ bool endDiffers(const Flanged& w) {
 
 // Large-eccentricity force balance, JGJ 3-2010 7.2.8-1 and -8: the web bars
 // act over h_w0 - 1.5x, their force (h_w0 - 1.5x) fyw Asw / h_w0. Each line
-// gives x from what it prints.
+// gives x from what it prints; the design keeps its own.
 REAL compressionDepth(const Flanged& w) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
@@ -130,13 +130,13 @@ REAL compressionDepth(const Flanged& w) {
         WR(9, "$x=\\frac{", l.gName, "N+f_{yw}A_{sw}", R"(}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
         const wall::SubstitutedLine f = operands(w.IB, 0.0f, x);
         numbers(f, Iw(5, w.IB), R"(+\frac{1.5\times)", R"($mm\\[9pt])");
-        return f.result;
+        return x;
     }
     const REAL x = (l.gn + fyw * w.ASW) / (m.alpha1 * m.fc * w.BFA + r);
     WR(9, "$x=\\frac{", l.gName, "N+f_{yw}A_{sw}", R"(}{\alpha_1f_cb^,_f+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
     const wall::SubstitutedLine f = operands(w.BFA, 0.0f, x);
     numbers(f, f[4], R"(+1.5\times\frac{)", R"($mm\\[9pt])");
-    if (!(f.result > w.HFA)) return f.result;
+    if (!(x > w.HFA)) return x;
     // The neutral axis leaves the flange: the web below it carries the rest.
     WR(9, R"($x>h^,_f$,\ 重新计算$x$\\[9pt])");
     const REAL xw = (l.gn + fyw * w.ASW - l.nf) / (m.alpha1 * m.fc * w.IB + r);
@@ -146,7 +146,7 @@ REAL compressionDepth(const Flanged& w) {
     WR(9, R"(\indent$=\frac{)", l.g, g[5], "+", g[0], R"(\times)", g[1], wall::minusTerm(g[6]), "}{", g[2], R"(\times)", g[3],
        R"(\times)", Iw(5, w.IB), R"(+1.5\times\frac{)", g[0], R"(\times)", g[1], "}{", Fw(7, 0, hw0), "}}=",
        Fw(7, 1, g.result), R"(mm$\\[9pt])");
-    return g.result;
+    return xw;
 }
 
 // The concrete's moment about the far bars, with the compression flange's

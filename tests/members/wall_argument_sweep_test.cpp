@@ -100,17 +100,41 @@ TEST_F(ArgumentSweepTest, WallRoutinesRefuseOrWorkEveryArgument) {
 // The same walls in seismic design (grade 2, gamma_0 not read) and in small
 // eccentricity (M 300, N 6000), where the web bars, the solved balances and
 // the check out of the plane of bending are worked.
+// The walls without their moment, the last argument swept, and with it
+// alone: in small eccentricity a moment of 1e30 kN.m asks for end bars past
+// the section's area, which is no design, refused in the walls' own words
+// ("截面太小").
+template <class Wall>
+struct WithoutMoment : Wall {
+    static std::vector<SweptArgument> arguments() {
+        std::vector<SweptArgument> a = Wall::arguments();
+        a.pop_back();
+        return a;
+    }
+};
+template <class Wall>
+struct MomentAlone : Wall {
+    static std::vector<SweptArgument> arguments() { return withExtremes({{"XM"}}); }
+    void set(int, double v) { this->XM = v; }
+};
+
 TEST_F(ArgumentSweepTest, WallRoutinesInSmallEccentricityRefuseOrWorkEveryArgument) {
-    WebBarWall plain;
+    WithoutMoment<WebBarWall> plain;
     plain.KGRADE = 2;
     plain.XM = 300.0f;
     plain.XN = 6000.0f;
-    sweep<WebBarWall>("WALLCM", plain);
-    FlangedWall flanged;
+    sweep<WithoutMoment<WebBarWall>>("WALLCM", plain);
+    MomentAlone<WebBarWall> plainMoment;
+    static_cast<WebBarWall&>(plainMoment) = plain;
+    sweep<MomentAlone<WebBarWall>>("WALLCM", plainMoment, true);
+    WithoutMoment<FlangedWall> flanged;
     flanged.KGRADE = 2;
     flanged.XM = 300.0f;
     flanged.XN = 6000.0f;
-    sweep<FlangedWall>("WALLHM", flanged);
+    sweep<WithoutMoment<FlangedWall>>("WALLHM", flanged);
+    MomentAlone<FlangedWall> flangedMoment;
+    static_cast<FlangedWall&>(flangedMoment) = flanged;
+    sweep<MomentAlone<FlangedWall>>("WALLHM", flangedMoment, true);
 }
 
 }  // namespace
