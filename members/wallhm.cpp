@@ -323,8 +323,8 @@ wall::SubstitutedLine firstTerm(const Flanged& w, const SymmetricSmall& sm, cons
     const wall::Loading& l = w.s.load;
     const REAL hw0 = w.s.h0;
     const double lever = (m.beta1 - m.xib) * (hw0 - w.IAB);
-    const double terms = std::fabs(l.gn * printedValue(e)) +
-                         std::fabs(m.alpha1 * m.fc * ((w.BFA - w.IB) * hf * hw0 + 0.43 * w.IB * hw0 * hw0));
+    // gamma N e and what the first term takes from it
+    const double ne = l.gn * printedValue(e), terms = std::fabs(ne) + std::fabs(ne - sm.first * lever);
     return wall::lineOperands({{4, 2, m.alpha1}, {4, 1, m.fc}, {5, 0, w.BFA}, {6, 1, hf}, {4, 2, m.beta1},
                                {12, 0, l.n1000}},
                               {{5, 3, m.xib}, {6, 1, 0.5 * hf}}, sm.first, 0,
