@@ -103,7 +103,9 @@ protected:
         if (approximate) {
             const double carried = s.carries(as, gn, e, e1).ratio;
             EXPECT_GE(carried, 0.98) << trace << " AS " << as;
-            if (kerr == kWallDesigned) EXPECT_LE(carried, 1.02) << trace << " AS " << as;
+            if (kerr == kWallDesigned) {
+                EXPECT_LE(carried, 1.02) << trace << " AS " << as;
+            }
             return;
         }
         const WallSectionModel::Carried got = s.carries(as + rounding, gn, e, e1);
