@@ -512,9 +512,7 @@ void smallEccentricLines(const Beam& m, const SymmetricBars& sym, const StressBl
     const double b1 = s.a1Sym.empty() ? 0.8 : printedAt(s.beta1, 2), fy = printedAt(m.fy, 0), a = m.IA;
     const std::vector<Field> x = substitutedOperands(
         {{9, 0, m.Nc}, {6, 1, e}, {5, 0, m.hc0}, {5, 3, m.xib}}, xis, 3, [&](const std::vector<double>& v) {
-            return (v[0] - v[3] * a1fcb * v[2]) /
-                       ((v[0] * v[1] - 0.43 * a1fcb * v[2] * v[2]) / ((b1 - v[3]) * (v[2] - a)) + a1fcb * v[2]) +
-                   v[3];
+            return smallXi(v[0], v[1], 0.0, 0.0, a1fcb, v[2], a, b1, v[3]);
         });
     WR(9, R"($\xi=\frac{N_c-\xi_b)", s.a1Sym, R"(f_cbh_{c0}}{\frac{N_ce-0.43)", s.a1Sym,
        R"(f_cbh^2_{c0}}{(\beta_1-\xi_b)(h_{c0}-a")})", R"(+\alpha_1f_cbh_{c0}}+\xi_b$\\[9pt])");
