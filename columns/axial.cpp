@@ -253,7 +253,7 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     }
     ArgumentCheck args("CENTPJC");
     sectionArguments(args, IH, ICC, ISS);
-    args.wholeAbove({"计算长度l0", "计算长度$l_0$"}, LH0, 0);
+    calculationLengthArgument(args, {"计算长度l0", "计算长度$l_0$"}, LH0);
     barsArgument(args, IB, IH, ZL, false);
     sheetHeading(202, "zun0202.pdf", "受轴压(拉)柱复核");
     if (args.refused()) {
@@ -310,7 +310,7 @@ void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const in
               const REAL& L0, const REAL& AS) {
     ArgumentCheck args("CENTCPJC");
     sectionArguments(args, IH, ICC, ISS);
-    args.above({"计算长度l0", "计算长度$l_0$"}, L0, 0.0f);
+    calculationLengthArgument(args, {"计算长度l0", "计算长度$l_0$"}, L0, LengthUnit::Metre);
     barsArgument(args, IB, IH, AS, true);
     if (args.reportBrief()) {
         IERR = kArgumentRefused;

@@ -120,8 +120,7 @@ void biaxialArguments(ArgumentCheck& c, const int32_t& IA, const REAL& AREA, con
     concreteStrengthArgument(c, FC);
     calculationLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, XLC);
     const Argument force{"轴力N", "轴力$N$"};
-    c.atLeast(force, XN, 0.0f);
-    forceInNewtons(c, force, XN);
+    compressionArgument(c, force, XN, true);
     momentArgument(c, {"端弯矩Mx1", "端弯矩$M_{x1}$"}, XM1);
     momentArgument(c, {"端弯矩Mx2", "端弯矩$M_{x2}$"}, XM2);
     momentArgument(c, {"端弯矩My1", "端弯矩$M_{y1}$"}, YM1);

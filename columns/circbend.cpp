@@ -606,7 +606,7 @@ bool circularDesignRefused(const int32_t& IA, const int32_t& ID, const int32_t& 
                            const int32_t& KZ, const REAL& XLC, const REAL& RHOMIN, const REAL& N, const REAL& ZM1,
                            const REAL& ZM2) {
     ArgumentCheck c("RCCPJ");
-    c.wholeAbove({"柱直径D", "柱直径$D$"}, ID, 0);
+    calculationLengthArgument(c, {"柱直径D", "柱直径$D$"}, ID);
     barCentreArgument(c, kBarCentreAs, IA, ID, "D");
     concreteGradeArgument(c, ICS);
     barGradeArgument(c, ISS);

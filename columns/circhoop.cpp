@@ -73,7 +73,7 @@ void refuseUnofferedHoop(int32_t IDG, int32_t& IDGOUT, REAL& S, int32_t& KERR) {
     IDGOUT = IDG;
     S = std::numeric_limits<float>::quiet_NaN();
     KERR = kArgumentRefused;
-    bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12mm，未能确定箍筋间距"));
+    bothReports("箍筋直径" + wholeGiven(3, IDG) + "mm 不是6、8、10、12mm，未能确定箍筋间距");
 }
 
 // A hoop bar above nil and no thicker than the bar table's 50 mm (a hoop

@@ -136,14 +136,13 @@ namespace {
 // section (each had printed "Infinity" or "NaN").
 void circularCheckArguments(ArgumentCheck& c, const int32_t& IA, const int32_t& ID, const int32_t& ICS,
                             const REAL& FC, const REAL& FY, const REAL& N, const REAL& AS) {
-    c.wholeAbove({"柱直径D", "柱直径$D$"}, ID, 0);
+    calculationLengthArgument(c, {"柱直径D", "柱直径$D$"}, ID);
     barCentreArgument(c, kBarCentreAs, IA, ID, "D");
     concreteGradeArgument(c, ICS);
     concreteStrengthArgument(c, FC);
     barStrengthArgument(c, FY);
     const Argument force{"轴向压力N", "轴向压力$N$"};
-    c.above(force, N, 0.0f);
-    forceInNewtons(c, force, N);
+    compressionArgument(c, force, N, false);
     c.atLeast({"纵筋面积As", "纵筋面积$A_s$"}, AS, 0.0f);
     const REAL area = kPi * static_cast<double>(ID) * static_cast<double>(ID) / 4.0f;
     if (ID > 0 && std::isfinite(AS.f()) && AS > area) {

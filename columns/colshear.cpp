@@ -100,9 +100,9 @@ void staticShearArguments(ArgumentCheck& c, const int32_t& IDG, const int32_t& N
     c.above({"截面宽度b", "截面宽度$b$"}, B, 0.0f);
     c.above({"截面有效高度h0", "截面有效高度$h_0$"}, H0, 0.0f);
     concreteStrengthArgument(c, FC);
-    c.within({"混凝土抗拉强度设计值ft", "混凝土抗拉强度设计值$f_t$"}, FT, concreteFt(15.0f), concreteFt(80.0f));
+    concreteTensileArgument(c, FT, {"混凝土抗拉强度设计值ft", "混凝土抗拉强度设计值$f_t$"});
     c.above({"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, 0.0f);
-    c.above({"柱净高Hn", "柱净高$H_n$"}, HNMM, 0.0f);
+    calculationLengthArgument(c, {"柱净高Hn", "柱净高$H_n$"}, HNMM);
     c.atLeast({"箍筋面积Asv", "箍筋面积$A_{sv}$"}, ASV, 0.0f);
     c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
     forceArgument(c, kAxialForce, N);
@@ -125,9 +125,8 @@ bool argumentsRefused(const int32_t& IB, const int32_t& IH, const int32_t& IA, c
     columnSectionArguments(c, IA, IB, IH, ICS);
     hoopArguments(c, IDG, NLEGS);
     c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, ISS);
-    c.require(KGRADE >= 1, {"抗震等级", "抗震等级"}, KGRADE,
-              {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
-    c.above({"柱净高Hn", "柱净高$H_n$"}, HN, 0.0f);
+    seismicGradeArgument(c, KGRADE);
+    calculationLengthArgument(c, {"柱净高Hn", "柱净高$H_n$"}, HN, LengthUnit::Metre);
     forceArgument(c, kAxialForce, N);
     c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
     if (!c.refused()) return false;

@@ -94,22 +94,21 @@ void GTS5RMXY(const int32_t& KSSCH, const int32_t& KBF, const int32_t& KMUL, con
               const REAL& FCU, const REAL& T, REAL& XM0, REAL& YM9) {
     ArgumentCheck c("GTS5RMXY");
     fitArguments(c, KBF, FCU, T);
+    // A section without fits of its case has no moments.
+    if (KBF == 1)
+        c.inTable({"截面编号KSSCH", "截面编号KSSCH"}, KSSCH, findSection(kCase1, KSSCH) != nullptr,
+                  "第1类拟合截面表(200020,300040)");
+    else if (KBF == 2)
+        c.inTable({"截面编号KSSCH", "截面编号KSSCH"}, KSSCH, findSection(kCase2, KSSCH) != nullptr,
+                  "第2类拟合截面表(300040,1200120)");
     if (refusedInField(c)) {
         XM0 = YM9 = kNaN;   // nothing worked: no moments of the caller's taken for these
         return;
     }
-    // A section without fits has no moments: its line says so, the moments
-    // are no number, and no line prints them (they had printed "NaN").
-    const auto noFit = [&](const std::string& line) {
-        WR(8, line);
-        refusalInField(line.substr(1));
-        XM0 = YM9 = kNaN;
-    };
     REAL r = 0.0f;
     const Grade g = gradeOf(FCU, r);
     if (KBF == 1) {
         const Section1* s = findSection(kCase1, KSSCH);
-        if (!s) return noFit(rec(" 截面 KSSCH=", Iw(10, KSSCH), " QLVD还不能配筋!"));
         const auto fit = [&](const Fit Section1::*f) { return at(s->*f, T); };
         const REAL ax = pick(g, r, fit(&Section1::ax25), fit(&Section1::ax50));
         const REAL bx = pick(g, r, fit(&Section1::bx25), fit(&Section1::bx50));
@@ -122,7 +121,6 @@ void GTS5RMXY(const int32_t& KSSCH, const int32_t& KBF, const int32_t& KMUL, con
         return;
     }
     const Section2* s = findSection(kCase2, KSSCH);
-    if (!s) return noFit(rec(" KSSCH错,在 SUBROUTINE GTS5RMXY, kssch=", Iw(10, KSSCH)));
     const REAL mx2 = at(s->mx2, T), my2 = at(s->my2, T), mx5 = at(s->mx5, T), my5 = at(s->my5, T);
     XM0 = pick(g, r, mx2, mx5);
     YM9 = pick(g, r, my2, my5);

@@ -204,8 +204,7 @@ void secondOrderTerms(ArgumentCheck& c, const REAL& FC, const REAL& LC, const RE
     calculationLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, LC);
     c.above({"回转半径i", "回转半径$i$"}, RI, 0.0f);
     const Argument force{"轴力N", "轴力$N$"};
-    c.atLeast(force, N, 0.0f);
-    forceInNewtons(c, force, N);
+    compressionArgument(c, force, N, true);
     momentArgument(c, {"端弯矩M1", "端弯矩$M_1$"}, M1);
     momentArgument(c, {"端弯矩M2", "端弯矩$M_2$"}, M2);
 }

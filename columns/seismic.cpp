@@ -100,16 +100,11 @@ void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& A
 }
 
 REAL FDALMDR(const int32_t& KGRADE, const REAL& AN) {
-    if (KGRADE < 1 || KGRADE > 4) {
-        const std::string line = rec(" ERROR!!! 抗震等级=", Iw(4, KGRADE), " 不在1~4 in FDALMDR,λv无值");
-        WR(8, line);
-        refusalInField(line.substr(1));
-        return kNaN;
-    }
-    // The table's rows run from n = 0 to its end: past it, or a ratio that
-    // is no number, it gives no λv.
+    // The table has the rows of the seismic grades 1 to 4, each from n = 0
+    // to its end: past it, or a ratio that is no number, it gives no λv.
     ArgumentCheck c("FDALMDR");
-    c.within({"轴压比n", "轴压比$n$"}, AN, 0.0f, lambdaVTableEnd(KGRADE));
+    c.wholeWithin({"抗震等级", "抗震等级"}, KGRADE, 1, 4);
+    if (KGRADE >= 1 && KGRADE <= 4) c.within({"轴压比n", "轴压比$n$"}, AN, 0.0f, lambdaVTableEnd(KGRADE));
     if (refusedInField(c)) return kNaN;
     const float* row = kLambdaV[KGRADE <= 2 ? KGRADE - 1 : 2];
     for (int k = 0; k < 9; ++k)
@@ -505,7 +500,7 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         IDGOUT = IDG;
         S = kNaN;
         KERR = kArgumentRefused;
-        bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12、14、16mm，未能确定箍筋间距"));
+        bothReports("箍筋直径" + wholeGiven(3, IDG) + "mm 不是6、8、10、12、14、16mm，未能确定箍筋间距");
         return;
     }
     // GB50010-2010 Table 11.4.12-2 before the spacing: a 6 or 8 mm hoop the

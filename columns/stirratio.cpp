@@ -12,9 +12,14 @@ namespace woj {
 
 namespace {
 
-// The core of a section kind: B (and H, but for the circle) more than the
-// 60 mm its hoops stand in from the faces.
+// A section kind whose hoops the routine knows (1 a rectangle with its
+// ties, 3 a circle, 15 a rectangle's hoop alone), and its core: B (and H,
+// but for the circle) more than the 60 mm its hoops stand in from the faces.
+// Another kind had been worked as kind 15 after a line that the software
+// cannot, and its ratio handed back.
 void coreArguments(ArgumentCheck& c, const int32_t& KIND, const int32_t& B, const int32_t& H) {
+    c.require(KIND == 1 || KIND == 3 || KIND == 15, {"截面类型KIND", "截面类型KIND"}, KIND,
+              {"应为1(矩形)、3(圆形)或15(矩形仅外箍)", "应为$1$(矩形)、$3$(圆形)或$15$(矩形仅外箍)"});
     const Requirement core{"应大于60, 核心为截面每边减30", R"(应大于$60$,\ 核心为截面每边减$30$)"};
     c.require(B > 60, {KIND == 3 ? "直径B" : "截面宽度B", KIND == 3 ? "直径$B$" : "截面宽度$B$"}, B, core);
     if (KIND != 3) c.require(H > 60, {"截面高度H", "截面高度$H$"}, H, core);
@@ -45,8 +50,6 @@ void RCALCLA0(const int32_t& KIND, const int32_t& /*JS*/, const int32_t& B, cons
         if (B > 600) CL = CL + (2.0f + 2.828f) * bc;
         else if (B > 400) CL = CL + 2.828f * bc;
         else if (B > 200) CL = CL + 2.0f * bc;
-    } else if (KIND != 15) {
-        WR(8, " 软件无法计算此种类型 KIND=", Iw(4, KIND), " 截面的配箍率 !");
     }
 }
 

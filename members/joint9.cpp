@@ -45,7 +45,7 @@ void refusedRun(const std::vector<std::string>& fields, const std::function<void
 }
 
 // What the joint can be worked with: a column of some depth (a rectangle
-// within its 30 mm covers, or a circular column, IB 0 or less), a beam of
+// within its 30 mm covers, or a circular column, IB 0), a beam of
 // some size, a grade of C15 to C80, steel grades and a hoop bar of the
 // tables, a_s and a's not below 0, A_s above 0 and A's not below 0, H_c not
 // below 0, all numbers. Past these come the inputs no design is taken from,
@@ -57,12 +57,12 @@ void refusedRun(const std::vector<std::string>& fields, const std::function<void
 bool refused(int32_t IB, int32_t IH, int32_t Bb, int32_t Hb, int32_t ICS, int32_t JSS, int32_t IDG, int32_t ISS,
              int32_t IA, int32_t IAB, int32_t KBEAM, REAL ETAJ, REAL HC, REAL AS, REAL ASBAR, int32_t& IERR) {
     ArgumentCheck c("ZUNJPJ9");
-    c.require(IB <= 0 || IB > 60, {"柱截面宽度bc", "柱截面宽度$b_c$"}, IB,
+    c.require(IB == 0 || IB > 60, {"柱截面宽度bc", "柱截面宽度$b_c$"}, IB,
               {"应大于60(圆柱填0)", R"(应大于$60$(圆柱填$0$))"});
     c.wholeAbove({"柱截面高度hc", "柱截面高度$h_c$"}, IH, 60);
     c.wholeAbove({"梁宽bb", "梁宽$b_b$"}, Bb, 0);
     c.wholeAbove({"梁高hb", "梁高$h_b$"}, Hb, 0);
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
+    concreteGradeArgument(c, ICS);
     c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, JSS);
     joint::rectangularHoopArgument(c, IDG);
     c.steelGrade({"梁纵筋强度等级", "梁纵筋强度等级"}, ISS);
@@ -108,7 +108,7 @@ void inputLines(int32_t IB, int32_t IH, int32_t Bb, int32_t Hb, int32_t ICS, int
        R"(m$\\[9pt])");
     WR(9, "梁纵筋", Iw(3, ISS), R"x(MPa,\ $A_s=)x", Fw(7, 1, AS), R"x(mm^2,\ A"_s=)x", Fw(7, 1, ASBAR),
        R"(mm^2$\\[9pt])");
-    WR(9, R"(约束影响系数$\eta_j=)", Fw(4, 2, ETAJ), R"($,\ 梁柱偏心距$e=)", Iw(4, IE), R"(mm$,\)");
+    WR(9, R"(约束影响系数$\eta_j=)", Fw(4, 2, ETAJ), R"($,\ 梁柱偏心距$e=)", wholeGiven(4, IE), R"(mm$,\)");
     WR(9, KBEAM > 0 ? R"(节点只一侧有梁\\[9pt])" : R"(节点两侧有梁\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 }
@@ -321,7 +321,7 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     const REAL e0 = std::fabs(static_cast<double>(IE));
     const char* shape = std::fabs(BCOL - HCOL) < 1.0f ? "S" : "R";
     const REAL asv2 = GETAS2G(1, IDG);
-    WR(8, " ηj=", Fw(5, 2, ETAJ), " Bc=", Fw(9, 0, BCOL), "mm; Hc=", Fw(9, 0, HCOL), "mm; e0=", Iw(6, IE), "mm");
+    WR(8, " ηj=", Fw(5, 2, ETAJ), " Bc=", Fw(9, 0, BCOL), "mm; Hc=", Fw(9, 0, HCOL), "mm; e0=", wholeGiven(6, IE), "mm");
     // The section limit and the hoops take V_j by its magnitude   // GB50010-2010 11.6.3, 11.6.4
     const REAL vj = joint::jointShear(VJ);
     REAL etaj = 0.0f;

@@ -214,7 +214,7 @@ void coreArguments(ArgumentCheck& c, int32_t IDG, REAL C, REAL S,
                    std::initializer_list<std::pair<Argument, REAL>> sides) {
     joint::barArgument(c, IDG);
     c.atLeast({"纵筋保护层厚c", "纵筋保护层厚$c$"}, C, 0.0f);
-    const bool cover = std::isfinite(static_cast<float>(C)) && C >= 0.0f;
+    const bool cover = std::isfinite(static_cast<float>(C)) && C >= 0.0f && C <= kLargestArgumentMagnitude;
     const std::string twice = cover ? givenValue(REAL(2.0f * C)) : std::string();
     for (const auto& [a, v] : sides) {
         if (!std::isfinite(static_cast<float>(v))) c.finite(a, v);

@@ -175,7 +175,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     const REAL e0 = std::fabs(static_cast<double>(IE));
     const REAL asv2 = GETAS2G(1, IDG);
     WR(8, " 抗震等级=", Iw(1, KGRADE), "; Bb,Bj,Hj=", Fw(9, 1, Bb), Fw(9, 1, BCOL), Fw(9, 1, HCOL), "mm; ec=",
-       Iw(5, IE), " mm");
+       wholeGiven(5, IE), " mm");
     const REAL vj = joint::jointShear(VJ);
     // The core's least bar, the spacing of the confined column end (the
     // joint's detailing spacing) and the core's minima   // GB50010-2010 11.6.8

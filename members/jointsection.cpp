@@ -139,11 +139,8 @@ void strengthArguments(ArgumentCheck& c, REAL BETAC, REAL FC, REAL FT, REAL FYV)
     // C80's factor as the code's own works it, 1 - 30 x 0.00667 = 0.7999:
     // 0.8 had refused the beta_c that ZUNJPJ9 passes for C80.
     c.within({"混凝土强度影响系数βc", R"(混凝土强度影响系数$\beta_c$)"}, BETAC, concreteBetaC(80.0f), 1.0f);
-    // The table's ends as the lookups hold a grade past C80 (C80 itself,
-    // interpolated, rounds a little below 35.9).
-    const REAL pastC80 = std::nextafter(80.0f, 81.0f);
-    c.within({"混凝土抗压强度fc", "混凝土抗压强度$f_c$"}, FC, concreteFc(15.0f), concreteFc(pastC80));
-    c.within({"混凝土抗拉强度ft", "混凝土抗拉强度$f_t$"}, FT, concreteFt(15.0f), concreteFt(pastC80));
+    concreteStrengthArgument(c, FC, {"混凝土抗压强度fc", "混凝土抗压强度$f_c$"});
+    concreteTensileArgument(c, FT, {"混凝土抗拉强度ft", "混凝土抗拉强度$f_t$"});
     c.within({"箍筋抗拉强度fyv", R"(箍筋抗拉强度$f_{yv}$)"}, FYV, 210.0f, 360.0f);
 }
 

@@ -120,6 +120,7 @@ ArgumentCheck circularOpeningArguments(int32_t IB, int32_t IH, int32_t ICS, int3
     c.wholeAtLeast({"翼缘宽度b'f", R"(翼缘宽度$b"_f$)"}, IBF, 0);
     c.wholeAtLeast({"翼缘厚度h'f", R"(翼缘厚度$h"_f$)"}, LHF, 0);
     c.wholeAbove({"孔洞直径d0", "孔洞直径$d_0$"}, IDH, 0);
+    opening::centreArgument(c, IE, IH);
     const REAL hc = (REAL(IH) - REAL(IDH)) / 2 + REAL(IE);
     if (IA > 0 && IH > 0 && IDH > 0 && hc >= 150.0f) {
         const std::string half = givenValue(REAL(0.5f * hc));
@@ -145,7 +146,7 @@ void inputLines(const Beam& m, const REAL& XLAMB) {
        Iw(3, m.LHF), R"(mm,\ a=)", Iw(3, m.IA), R"(mm,\ d_0=)", Iw(6, m.IDH), R"(mm$\\[9pt])");
     WR(9, "$e_0=", Iw(4, m.IE), R"(mm,\ h_c=(h-d_0)/2+e_0=)", Fw(5, 0, m.hc), R"(mm,\ h_t=)", Fw(5, 0, m.ht),
        R"(mm$,\ 混凝土C)", Iw(2, m.ICS), R"(,\ 纵筋)", Iw(3, m.ISS), R"($MPa$\\[9pt])");
-    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", Iw(3, m.IST), R"($mm,\ 梁剪跨比$\lambda=)",
+    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", wholeGiven(3, m.IST), R"($mm,\ 梁剪跨比$\lambda=)",
        Fw(7, 2, XLAMB), R"($\\[9pt])");
     WR(9, "孔洞中心处剪力$V=", Fw(7, 2, m.V), R"(kN$,\ 孔洞中心处弯矩$M=)", Fw(11, 2, m.XM),
        R"(kN\bullet m$\\[9pt])");

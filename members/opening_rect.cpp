@@ -149,6 +149,7 @@ ArgumentCheck openingArguments(int32_t IB, int32_t IH, int32_t ICS, int32_t ISS,
     c.wholeAbove(cover, IA, 0);
     c.wholeAbove({"孔洞高度hh", "孔洞高度$h_h$"}, IHH, 0);
     c.wholeAbove({"孔洞长度lh", "孔洞长度$l_h$"}, ILH, 0);
+    opening::centreArgument(c, IE, IH);
     const Chords ch = chordHeights(IH, IHH, IE);
     if (IA > 0 && IH > 0 && IHH > 0 && ch.hc >= 150.0f && ch.ht >= 150.0f) {
         const std::string half = givenValue(REAL(0.5f * (ch.hc < ch.ht ? ch.hc : ch.ht)));
@@ -200,7 +201,7 @@ void inputLines(const Beam& m) {
        R"(mm,\ l_h=)", Iw(6, m.ILH), R"(mm,\ e_0=)", Iw(7, m.IE), R"(mm$\\[9pt])");
     WR(9, "$h_c=(h-h_h)/2+e_0=", Fw(5, 0, m.hc), R"(mm,\ h_t=)", Fw(5, 0, m.ht), R"(mm$,\ 混凝土C)", Iw(2, m.ICS),
        R"(,\ 纵筋)", Iw(3, m.ISS), R"($MPa$\\[9pt])");
-    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", Iw(3, m.IST), R"($mm,\ 孔洞边缘处较大的剪力$V_1=)",
+    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", wholeGiven(3, m.IST), R"($mm,\ 孔洞边缘处较大的剪力$V_1=)",
        Fw(7, 2, m.V1), R"(kN$\\[9pt])");
     WR(9, "孔洞中心处剪力$V=", Fw(7, 2, m.V), R"(kN$,\ 孔洞中心处弯矩$M=)", Fw(11, 2, m.XM),
        R"(kN\bullet m$\\[9pt])");

@@ -21,4 +21,9 @@ bool refusedWithHeading(const ArgumentCheck& args, int32_t sheet, std::string_vi
 // codes of its bars and stirrups (the bar-grade table).
 void beamArguments(ArgumentCheck& c, int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t JSS);
 
+// The opening's centre inside the depth IH: |e_0| below h/2 (the chords'
+// own rule, 150 mm each, is the design's). An e_0 of 2^31 - 1 had been
+// drawn and printed before that rule refused it.
+void centreArgument(ArgumentCheck& c, int32_t IE, int32_t IH);
+
 }  // namespace woj::opening

@@ -60,7 +60,7 @@ ArgumentCheck edgeArguments(int32_t K1, int32_t K2, int32_t K3, int32_t K4) {
 // thickness not given).
 ArgumentCheck stripArguments(int32_t ICS, int32_t ISS, const REAL& H0, const REAL& XMS, const REAL& H) {
     ArgumentCheck c("PLAS");
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
+    concreteGradeArgument(c, ICS);
     c.steelGrade({"钢筋强度等级", "钢筋强度等级"}, ISS);
     c.above({"板截面有效高度h0", "板截面有效高度$h_0$"}, H0, 0.0f);
     c.finite({"弯矩M", "弯矩$M$"}, XMS);

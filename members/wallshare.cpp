@@ -71,8 +71,7 @@ void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t iab, bool flan
 
 void checkArguments(ArgumentCheck& c, const Arguments& a) {
     if (!seismic(a.kgrade)) c.atLeast({"重要性系数γ0", R"(重要性系数$\gamma_0$)"}, a.gamma0, 0.9f);
-    c.require(a.kgrade >= 1, {"抗震等级", "抗震等级"}, a.kgrade,
-              {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
+    seismicGradeArgument(c, a.kgrade);
     c.wholeAbove({"墙厚b", "墙厚$b$"}, a.ib, 0);
     c.wholeAbove({"墙长h", "墙长$h$"}, a.ih, 0);
     c.wholeAbove({"受拉筋合力点至截面边缘a", "受拉筋合力点至截面边缘$a_s$"}, a.ia, 0);
@@ -94,9 +93,7 @@ void checkArguments(ArgumentCheck& c, const Arguments& a) {
     }
     // The strengths' table ends at C80: a grade past it had been designed
     // with C80's values.
-    const Argument grade{"混凝土强度等级C", "混凝土强度等级C"};
-    c.wholeAtLeast(grade, a.ics, 15);
-    c.wholeAtMost(grade, a.ics, 80);
+    concreteGradeArgument(c, a.ics);
     c.steelGrade({"端部纵筋强度等级", "端部纵筋强度等级"}, a.iss);
     c.steelGrade({"分布筋强度等级", "分布筋强度等级"}, a.isw);
     c.finite({"弯矩M", "弯矩$M$"}, a.xm);

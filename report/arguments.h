@@ -13,6 +13,7 @@
 // prints a number that is not one (a seismic grade of 0 had printed
 // "λv= NaN", a width of 0 "Inf%"), and tells its caller (KERR, IERR).
 #pragma once
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,23 @@
 #include "runtime/real.h"
 
 namespace woj {
+
+// What a REAL argument may hold besides 0: a magnitude within these, so
+// that its products and quotients with the routine's other values stay
+// within the 3.4e38 a REAL holds (a spacing of 1.4e-45 had given
+// "Asv/s= Inf", a side of 3.4e38 "s= NaN"). Each check of a REAL below
+// holds its value to them.
+inline constexpr float kLeastArgumentMagnitude = 1.0e-30f;
+inline constexpr float kLargestArgumentMagnitude = 1.0e30f;
+
+// Whether a report can print a whole-number argument as a number: not
+// INT32_MIN, the run-time's mark of a real that was no number when made
+// whole, which prints as asterisks. An echo of the inputs leaves out one
+// that it cannot (a refusal's line names it in words).
+inline bool wholeShown(int32_t v) { return v != INT32_MIN; }
+// A whole-number argument as given, right-justified in W columns as Iw
+// prints it, INT32_MIN too: for a line that names a value it refuses.
+std::string wholeGiven(int w, int32_t v);
 
 // KERR of a routine that checks its arguments and has no other outcome to
 // report.
@@ -53,7 +71,8 @@ public:
     void wholeWithin(const Argument& a, int32_t v, int32_t low, int32_t high);
     // A finite REAL, and one above `low`, at least `low` or within
     // low <= v <= high, compared as REALs, as the caller holds them (a value
-    // that is no number fails each, named as such).
+    // that is no number fails each, named as such); each 0 or of a magnitude
+    // within kLeastArgumentMagnitude..kLargestArgumentMagnitude.
     void finite(const Argument& a, REAL v);
     void above(const Argument& a, REAL v, REAL low);
     void atLeast(const Argument& a, REAL v, REAL low);
@@ -71,7 +90,8 @@ public:
     // and is no bar.
     void hoopDiameter(const Argument& a, int32_t code);
     // Any other requirement on an argument, or on a relation among several,
-    // whose value is given as the line prints it ("2000-1800-200=0").
+    // whose value is given as the line prints it ("2000-1800-200=0"); a
+    // REAL that meets it is held to the magnitudes above as well.
     void require(bool ok, const Argument& a, int32_t v, const Requirement& must);
     void require(bool ok, const Argument& a, REAL v, const Requirement& must);
     void require(bool ok, const Argument& a, const std::string& value, const Requirement& must);
@@ -89,10 +109,66 @@ public:
     std::string first() const;
 
 private:
+    // V, which met its rule, held to the magnitudes a REAL argument may have.
+    void magnitude(const Argument& a, REAL v);
     // VALUE a number (set in mathematics on the sheet) or words.
     void refuse(const Argument& a, const std::string& value, bool number, const Requirement& must);
     const char* routine_;
     std::vector<std::string> brief_, sheet_;
 };
+
+// The rules the library routines share for an argument, each once, in
+// columns/ and members/ alike: a routine that takes such an argument refuses
+// it by the rule here, in the same words. Where a routine's sheet names the
+// argument in words of its own, it passes them; the rule's range and its
+// requirement are the same.
+
+// The longest length (mm) a library routine works: 100 m, past any member
+// (the dialogs hold a length, and any whole number, to the same); past it
+// eta_ns of 6.2.4 passes what a REAL holds. A whole-number size or offset is
+// held to it too, so that no sum of two leaves what an INTEGER holds.
+inline constexpr float kLongestCalculationLength = 100000.0f;
+inline constexpr int32_t kLongestWholeLength = 100000;
+// The unit a routine takes its length in.
+enum class LengthUnit { Millimetre, Metre };
+// A calculation length L above nil and not past kLongestCalculationLength,
+// the bound said in L's unit (100000 in mm, 100 in m): a length in metres
+// refused by it is the one its routine's length in mm would be refused for.
+void calculationLengthArgument(ArgumentCheck& c, const Argument& a, const REAL& L,
+                               LengthUnit unit = LengthUnit::Millimetre);
+// The same for a length or size held as a whole number of mm.
+void calculationLengthArgument(ArgumentCheck& c, const Argument& a, int32_t L);
+
+// A moment in kN.m that is a number, and in N.mm too.
+void momentArgument(ArgumentCheck& c, const Argument& a, const REAL& M);
+// An axial force in kN that is a number, and in N too.
+void forceArgument(ArgumentCheck& c, const Argument& a, const REAL& N);
+// A compression in kN, not below nil (ZERO taken) or above it, and in N a
+// number too.
+void compressionArgument(ArgumentCheck& c, const Argument& a, const REAL& N, bool zeroTaken);
+
+// The bars' centre A (a or a_s, mm from the face) inside a section of
+// DEPTH: above nil and below DEPTH/2 (so that h0 > 0 and the two layers do
+// not cross), DEPTHNAME the depth's symbol ("h", "D").
+inline constexpr Argument kBarCentre{"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"};
+inline constexpr Argument kBarCentreAs{"钢筋合力点至截面边缘距离as", "钢筋合力点至截面边缘距离$a_s$"};
+void barCentreArgument(ArgumentCheck& c, const Argument& A, int32_t IA, int32_t DEPTH, const char* DEPTHNAME);
+
+// A concrete grade of Table 4.1.4, C15 to C80.
+inline constexpr Argument kConcreteGrade{"混凝土强度等级C", "混凝土强度等级C"};
+void concreteGradeArgument(ArgumentCheck& c, int32_t ICS, const Argument& a = kConcreteGrade);
+// f_c within Table 4.1.4-1, C15's 7.2 to C80's 35.9, and f_t within Table
+// 4.1.4-2, C15's 0.91 to C80's 2.22: the tables' own ends (concreteFc(80)
+// works to 35.899998, which a refusal would print, and would refuse 35.9).
+inline constexpr Argument kConcreteFc{"混凝土强度设计值fc", "混凝土强度设计值$f_c$"};
+void concreteStrengthArgument(ArgumentCheck& c, const REAL& FC, const Argument& a = kConcreteFc);
+void concreteTensileArgument(ArgumentCheck& c, const REAL& FT, const Argument& a);
+// A bar grade code of 235 to 600 (one between two grades stands for the
+// lower).
+void barGradeArgument(ArgumentCheck& c, int32_t ISS);
+// f_y within the bar table's 210 to 520.
+void barStrengthArgument(ArgumentCheck& c, const REAL& FY);
+// A seismic grade of 11.1.3, 1 to 4, or 5 and above for non-seismic design.
+void seismicGradeArgument(ArgumentCheck& c, int32_t KGRADE);
 
 }  // namespace woj

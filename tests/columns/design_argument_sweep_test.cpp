@@ -185,17 +185,16 @@ protected:
     void sweepBriefOnly(const char* routine) {
         const std::vector<SweptArgument> args = Call::arguments();
         for (std::size_t a = 0; a < args.size(); ++a) {
-            std::vector<double> values = args[a].whole ? sweptWholes() : sweptReals();
-            values.insert(values.end(), args[a].more.begin(), args[a].more.end());
-            for (double v : values) {
-                SCOPED_TRACE(testing::Message() << routine << " with " << args[a].name << " = " << v);
+            for (const SweptValue& sv : sweptValues(args[a])) {
+                SCOPED_TRACE(testing::Message() << routine << " with " << args[a].name << " = " << sv.v);
                 Call call;
-                call.set(static_cast<int>(a), v);
+                call.set(static_cast<int>(a), sv.v);
                 const SweptOutcome out = call.run();
                 const LibraryResult r = result();
                 expectNoNonNumbers(r);
                 EXPECT_TRUE(r.sheet.empty());
                 EXPECT_EQ(out.refused, namesRefusal(r.brief, routine));
+                expectBound(sv.expected, out.refused, namesRefusal(r.brief, routine));
                 nextCall();
             }
         }
