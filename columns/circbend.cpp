@@ -51,7 +51,7 @@ REAL steelForMoment(const REAL& alpha, const REAL& alpha1, const REAL& upsilon, 
 // GB50010-2010 E.0.4-1: the force ratio N/(fc A) the section carries at alpha
 // with the bars E.0.4-2 asks there.
 REAL forceRatio(const REAL& alpha, const REAL& alpha1, const REAL& upsilon, const REAL& ratio, const REAL& k) {
-    return CALZLK(alpha, alpha1, steelForMoment(alpha, alpha1, upsilon, ratio, k));
+    return axialResistance(alpha, alpha1, steelForMoment(alpha, alpha1, upsilon, ratio, k));
 }
 
 // Everything one run works with. The caller's length and moments are copied:
@@ -266,12 +266,12 @@ bool concreteCarries(const Run& run, REAL& alpha0, REAL& have, REAL& need) {
     need = kPi * run.upsilon * run.ratio;
     const REAL zero = 0.0f;
     // The concrete's share rises with alpha to alpha1 at alpha = 1.
-    if (!(CALZLK(1.0f, run.alpha1, zero) >= run.upsilon)) return false;
+    if (!(axialResistance(1.0f, run.alpha1, zero) >= run.upsilon)) return false;
     REAL lo = 0.0f, hi = 1.0f;
     for (int32_t pass = 0; pass < 200; ++pass) {
         const REAL mid = (lo + hi) / 2.0;
         if (mid == lo || mid == hi) break;
-        if (CALZLK(mid, run.alpha1, zero) < run.upsilon) {
+        if (axialResistance(mid, run.alpha1, zero) < run.upsilon) {
             lo = mid;
         } else {
             hi = mid;
@@ -396,7 +396,7 @@ bool steelRatio(Run& run) {
     const REAL at = tensionAngleRatio(alpha);
     const REAL spat = std::sin(static_cast<double>(kPi * at));
     const REAL s = steelForMoment(alpha, run.alpha1, run.upsilon, run.ratio, run.k);
-    const REAL n = CALZLK(alpha, run.alpha1, s);
+    const REAL n = axialResistance(alpha, run.alpha1, s);
     WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(7, 5, spa), R"(,\ \alpha_t=)", Fw(7, 5, at),
        R"(,\ sin\pi\alpha_t=)", Fw(7, 5, spat), R"(,\ 2\pi\alpha=)", Fw(7, 5, p2a), R"(,\ sin2\pi\alpha=)",
        Fw(8, 5, s2pa), R"($\\[9pt])");

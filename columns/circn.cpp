@@ -47,6 +47,16 @@ REAL tensionAngleRatio(const REAL& alpha) { return alpha > 0.625f ? 0.0 : 1.25f 
 // GB50010-2010 E.0.4: N <= α α1 fc A (1 − sin 2πα/(2πα)) + (α − αt) fy As,
 // αt = 1.25 − 2α, and αt = 0 for α > 0.625.
 REAL CALZLK(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS) {
+    ArgumentCheck c("CALZLK");
+    c.require(ALPHA > 0.0f && ALPHA <= 1.0f, {"受压区圆心角与2π之比α", R"(受压区圆心角与$2\pi$之比$\alpha$)"}, ALPHA,
+              {"应大于0且不大于1", "应大于$0$且不大于$1$"});
+    c.atLeast({"α1fcA", R"($\alpha_1f_cA$)"}, A1FCA, 0.0f);
+    c.atLeast({"fyAs", "$f_yA_s$"}, FYAS, 0.0f);
+    if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
+    return axialResistance(ALPHA, A1FCA, FYAS);
+}
+
+REAL axialResistance(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS) {
     if (ALPHA <= 0.625f) return concreteShare(ALPHA) * A1FCA + (3.0f * ALPHA - 1.25f) * FYAS;
     return concreteShare(ALPHA) * A1FCA + ALPHA * FYAS;
 }
@@ -61,7 +71,7 @@ REAL bendingAngleRatio(const REAL& a1fca, const REAL& fyas) {
     for (int32_t pass = 0; pass < kMaxPasses; ++pass) {
         const REAL mid = (lo + hi) / 2.0;
         if (mid == lo || mid == hi) break;
-        if (CALZLK(mid, a1fca, fyas) < 0.0f) {
+        if (axialResistance(mid, a1fca, fyas) < 0.0f) {
             lo = mid;
         } else {
             hi = mid;
@@ -189,7 +199,7 @@ CircularCheck sectionLines(const int32_t& IA, const int32_t& ID, const int32_t& 
 // or the search does not settle.
 bool zoneForForce(const CircularCheck& k, REAL& alpha, REAL& nr) {
     const REAL alphaMid = 0.625f;
-    const REAL n0625 = CALZLK(alphaMid, k.a1fca, k.fyas);
+    const REAL n0625 = axialResistance(alphaMid, k.a1fca, k.fyas);
     WR(8, " 设α2=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=", Fw(9, 2, n0625 / 1000.0f), "kN≥N");
     WR(9, R"(设$\alpha_2=0.625$则$N_k=\alpha\alpha_1f_cA(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_yA_s=)",
        Fw(9, 2, n0625 / 1000.0f), R"(kN\geq N$\\[9pt])");
@@ -198,7 +208,7 @@ bool zoneForForce(const CircularCheck& k, REAL& alpha, REAL& nr) {
         lo = 0.1f, hi = 0.625f, alpha = 0.625f, nr = n0625;
     } else {
         const REAL whole = 1.0f;
-        nr = CALZLK(whole, k.a1fca, k.fyas);
+        nr = axialResistance(whole, k.a1fca, k.fyas);
         if (nr < k.nn) {
             WR(9, R"(抗力$N_R=)", Fw(9, 2, nr / 1000.0f), R"(kN$＜作用力,\ $\alpha=)", Fw(7, 4, whole),
                R"($\\[9pt])");
@@ -207,7 +217,7 @@ bool zoneForForce(const CircularCheck& k, REAL& alpha, REAL& nr) {
             return false;
         }
         lo = 0.625f, hi = 1.0f, alpha = 0.8125f;
-        nr = CALZLK(alpha, k.a1fca, k.fyas);
+        nr = axialResistance(alpha, k.a1fca, k.fyas);
     }
     for (int32_t pass = 0; std::fabs(nr - k.nn) > kTolerance; ++pass) {
         if (pass == kMaxPasses) {
@@ -221,7 +231,7 @@ bool zoneForForce(const CircularCheck& k, REAL& alpha, REAL& nr) {
         if (k.nn - nr > kTolerance) lo = alpha;
         if (nr - k.nn > kTolerance) hi = alpha;
         alpha = (lo + hi) / 2.0f;
-        nr = CALZLK(alpha, k.a1fca, k.fyas);
+        nr = axialResistance(alpha, k.a1fca, k.fyas);
     }
     WR(8, " 迭代至抗力与作用力相差不到20N, α=", Fw(7, 4, alpha));
     WR(9, R"(抗力与作用力相差不到$20N,\ \alpha=)", Fw(7, 4, alpha), R"($\\[9pt])");

@@ -248,6 +248,19 @@ void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, con
 // required inside it.
 void SMAXSPR(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& FAC, REAL& S, const REAL& RREQ,
              REAL& R) {
+    // A hoop of the table, a section, a factor and a required ratio of no
+    // less than nil, a spacing above it (a hoop code of 0 or a spacing of 0
+    // had handed back a ratio that is no number, with no word).
+    ArgumentCheck c("SMAXSPR");
+    c.hoopDiameter({"箍筋直径", "箍筋直径"}, IDG);
+    sideArguments(c, B, H);
+    c.atLeast({"系数FAC", "系数FAC"}, FAC, 0.0f);
+    c.above({"箍筋间距S", "箍筋间距$S$"}, S, 0.0f);
+    c.atLeast({"所需配箍率RREQ", "所需配箍率RREQ"}, RREQ, 0.0f);
+    if (refusedInField(c)) {
+        R = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     const REAL A1 = FASGJ(IDG);
     const REAL F = RJFZSOFGZ(B, H);
     const REAL s0 = S;

@@ -19,8 +19,8 @@ struct WebBarWall {
     REAL GAMMA0 = 1.0f, BF = 0.0f, HF = 0.0f, BFA = 0.0f, HFA = 0.0f, HSW = 1600.0f, RHOSW = 0.25f, XM = 1500.0f,
          XN = 1000.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IB", true},  {"IH", true},         {"ICS", true, {14, 81}}, {"ISS", true, {450, 601}},
-                {"ISW", true, {450, 601}}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
+        return {{"IB", true},  {"IH", true},         {"ICS", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {450}, kSteelTaken, kSteelRefused},
+                {"ISW", true, {450}, kSteelTaken, kSteelRefused}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
                 {"GAMMA0"}, {"BF"}, {"HF"}, {"BFA"}, {"HFA"}, {"HSW"}, {"RHOSW"}, {"XM"}};
     }
     void set(int arg, double v) {
@@ -53,8 +53,8 @@ struct FlangedWall {
     REAL GAMMA0 = 1.0f, BF = 600.0f, HF = 200.0f, BFA = 600.0f, HFA = 200.0f, ASW = 1000.0f, U1 = 0.0f, U2 = 0.0f,
          XM = 1000.0f, XN = 3000.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IB", true},  {"IH", true},         {"ICS", true, {14, 81}}, {"ISS", true, {450, 601}},
-                {"ISW", true, {450, 601}}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
+        return {{"IB", true},  {"IH", true},         {"ICS", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {450}, kSteelTaken, kSteelRefused},
+                {"ISW", true, {450}, kSteelTaken, kSteelRefused}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
                 {"GAMMA0"}, {"BF"}, {"HF"}, {"BFA"}, {"HFA"}, {"ASW"}, {"UNUSED1"}, {"UNUSED2"}, {"XM"}};
     }
     void set(int arg, double v) {
