@@ -201,17 +201,91 @@ void concreteStrengthArgument(ArgumentCheck& c, const REAL& FC, const Argument& 
 
 void concreteTensileArgument(ArgumentCheck& c, const REAL& FT, const Argument& a) { c.within(a, FT, 0.91f, 2.22f); }
 
-void barGradeArgument(ArgumentCheck& c, int32_t ISS) {
-    c.wholeWithin({"钢筋强度等级", "钢筋强度等级"}, ISS, 235, 600);
-}
+void barGradeArgument(ArgumentCheck& c, int32_t ISS, const Argument& a) { c.wholeWithin(a, ISS, 235, 600); }
 
-void barStrengthArgument(ArgumentCheck& c, const REAL& FY) {
-    c.within({"钢筋强度设计值fy", "钢筋强度设计值$f_y$"}, FY, 210.0f, 520.0f);
-}
+void barStrengthArgument(ArgumentCheck& c, const REAL& FY, const Argument& a) { c.within(a, FY, 210.0f, 520.0f); }
 
-void seismicGradeArgument(ArgumentCheck& c, int32_t KGRADE) {
-    c.require(KGRADE >= 1, {"抗震等级", "抗震等级"}, KGRADE,
+void seismicGradeArgument(ArgumentCheck& c, int32_t KGRADE, const Argument& a) {
+    c.require(KGRADE >= 1, a, KGRADE,
               {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
 }
+
+void ArgumentRow::check(ArgumentCheck& c) const {
+    if (wholeRule_) wholeRule_(c, name_, whole_);
+    else realRule_(c, name_, real_);
+}
+
+namespace rule {
+
+WholeRule wholeAbove(int32_t low) {
+    return [low](ArgumentCheck& c, const Argument& a, int32_t v) { c.wholeAbove(a, v, low); };
+}
+WholeRule wholeAtLeast(int32_t low) {
+    return [low](ArgumentCheck& c, const Argument& a, int32_t v) { c.wholeAtLeast(a, v, low); };
+}
+WholeRule wholeWithin(int32_t low, int32_t high) {
+    return [low, high](ArgumentCheck& c, const Argument& a, int32_t v) { c.wholeWithin(a, v, low, high); };
+}
+WholeRule steelGrade() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { c.steelGrade(a, v); };
+}
+WholeRule barDiameter() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { c.barDiameter(a, v); };
+}
+WholeRule hoopDiameter() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { c.hoopDiameter(a, v); };
+}
+WholeRule concreteGrade() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { concreteGradeArgument(c, v, a); };
+}
+WholeRule barGrade() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { barGradeArgument(c, v, a); };
+}
+WholeRule seismicGrade() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { seismicGradeArgument(c, v, a); };
+}
+WholeRule wholeLength() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { calculationLengthArgument(c, a, v); };
+}
+WholeRule barCentre(int32_t depth, const char* depthName) {
+    return [depth, depthName](ArgumentCheck& c, const Argument& a, int32_t v) {
+        barCentreArgument(c, a, v, depth, depthName);
+    };
+}
+RealRule finite() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) { c.finite(a, v); };
+}
+RealRule above(REAL low) {
+    return [low](ArgumentCheck& c, const Argument& a, const REAL& v) { c.above(a, v, low); };
+}
+RealRule atLeast(REAL low) {
+    return [low](ArgumentCheck& c, const Argument& a, const REAL& v) { c.atLeast(a, v, low); };
+}
+RealRule within(REAL low, REAL high) {
+    return [low, high](ArgumentCheck& c, const Argument& a, const REAL& v) { c.within(a, v, low, high); };
+}
+RealRule length(LengthUnit unit) {
+    return [unit](ArgumentCheck& c, const Argument& a, const REAL& v) { calculationLengthArgument(c, a, v, unit); };
+}
+RealRule moment() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) { momentArgument(c, a, v); };
+}
+RealRule force() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) { forceArgument(c, a, v); };
+}
+RealRule compression(bool zeroTaken) {
+    return [zeroTaken](ArgumentCheck& c, const Argument& a, const REAL& v) { compressionArgument(c, a, v, zeroTaken); };
+}
+RealRule concreteFc() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) { concreteStrengthArgument(c, v, a); };
+}
+RealRule concreteFt() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) { concreteTensileArgument(c, v, a); };
+}
+RealRule barStrength() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) { barStrengthArgument(c, v, a); };
+}
+
+}  // namespace rule
 
 }  // namespace woj

@@ -15,6 +15,8 @@
 #pragma once
 #include <climits>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -57,11 +59,46 @@ struct Requirement {
     std::string brief, sheet;
 };
 
+class ArgumentCheck;
+
+// A rule an argument is held to: of a whole number or of a REAL, given the
+// argument's name and value (the factories of namespace `rule` below).
+using WholeRule = std::function<void(ArgumentCheck&, const Argument&, int32_t)>;
+using RealRule = std::function<void(ArgumentCheck&, const Argument&, const REAL&)>;
+
+// One row of a routine's table of its arguments: the argument's name on both
+// reports, its value and its rule. A routine writes its arguments once, as
+// rows, in the order their refusals are to be named:
+//
+//   const ArgumentCheck c("RCVPJC", {
+//       {{"截面宽度b", "截面宽度$b$"}, IB, rule::wholeLength()},
+//       {kBarCentre, IA, rule::barCentre(IH, "h")},
+//       {{"箍筋间距s", "箍筋间距$s$"}, S, rule::above(0.0f)},
+//   });
+class ArgumentRow {
+public:
+    ArgumentRow(const Argument& a, int32_t v, WholeRule r) : name_(a), whole_(v), wholeRule_(std::move(r)) {}
+    ArgumentRow(const Argument& a, const REAL& v, RealRule r) : name_(a), real_(v), realRule_(std::move(r)) {}
+    void check(ArgumentCheck& c) const;
+
+private:
+    Argument name_;
+    int32_t whole_ = 0;
+    REAL real_{};
+    WholeRule wholeRule_;
+    RealRule realRule_;
+};
+
 // The checks of one call of ROUTINE. Each check that fails keeps its line;
 // `report` writes them all.
 class ArgumentCheck {
 public:
     explicit ArgumentCheck(const char* routine) : routine_(routine) {}
+    // The checks of a routine's table, row by row.
+    ArgumentCheck(const char* routine, std::initializer_list<ArgumentRow> table) : routine_(routine) { walk(table); }
+    void walk(std::initializer_list<ArgumentRow> table) {
+        for (const ArgumentRow& r : table) r.check(*this);
+    }
 
     // A whole number above `low`, at least `low`, at most `high`, or within
     // low <= v <= high.
@@ -165,10 +202,40 @@ void concreteStrengthArgument(ArgumentCheck& c, const REAL& FC, const Argument& 
 void concreteTensileArgument(ArgumentCheck& c, const REAL& FT, const Argument& a);
 // A bar grade code of 235 to 600 (one between two grades stands for the
 // lower).
-void barGradeArgument(ArgumentCheck& c, int32_t ISS);
+inline constexpr Argument kBarGrade{"钢筋强度等级", "钢筋强度等级"};
+void barGradeArgument(ArgumentCheck& c, int32_t ISS, const Argument& a = kBarGrade);
 // f_y within the bar table's 210 to 520.
-void barStrengthArgument(ArgumentCheck& c, const REAL& FY);
+inline constexpr Argument kBarStrength{"钢筋强度设计值fy", "钢筋强度设计值$f_y$"};
+void barStrengthArgument(ArgumentCheck& c, const REAL& FY, const Argument& a = kBarStrength);
 // A seismic grade of 11.1.3, 1 to 4, or 5 and above for non-seismic design.
-void seismicGradeArgument(ArgumentCheck& c, int32_t KGRADE);
+inline constexpr Argument kSeismicGrade{"抗震等级", "抗震等级"};
+void seismicGradeArgument(ArgumentCheck& c, int32_t KGRADE, const Argument& a = kSeismicGrade);
+
+// The rules as rows of a routine's table take them.
+namespace rule {
+WholeRule wholeAbove(int32_t low);
+WholeRule wholeAtLeast(int32_t low);
+WholeRule wholeWithin(int32_t low, int32_t high);
+WholeRule steelGrade();
+WholeRule barDiameter();
+WholeRule hoopDiameter();
+WholeRule concreteGrade();
+WholeRule barGrade();
+WholeRule seismicGrade();
+WholeRule wholeLength();   // whole mm
+// The bars' centre inside a section of DEPTH named DEPTHNAME.
+WholeRule barCentre(int32_t depth, const char* depthName);
+RealRule finite();
+RealRule above(REAL low);
+RealRule atLeast(REAL low);
+RealRule within(REAL low, REAL high);
+RealRule length(LengthUnit unit);
+RealRule moment();
+RealRule force();
+RealRule compression(bool zeroTaken);
+RealRule concreteFc();
+RealRule concreteFt();
+RealRule barStrength();
+}  // namespace rule
 
 }  // namespace woj
