@@ -526,24 +526,6 @@ std::string minimumLines(const Design& d, const REAL& ASBAR, const REAL& rhoMin,
     return text;
 }
 
-// The arguments the design cannot take (such an argument had been designed
-// with, printing Inf for b or h of 0, or with a grade the tables clamp). A
-// bar code between two grades stands for the lower one.
-ArgumentCheck designArguments(int32_t IA, int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t LH0,
-                              const REAL& LC, const REAL& ZL, const REAL& XM1, const REAL& XM2, const REAL& ASBAR) {
-    ArgumentCheck c("ZUNRPJSN");
-    columnSectionArguments(c, IA, IB, IH, ICS);
-    barGradeArgument(c, ISS);
-    calculationLengthArgument(c, {"轴压计算长度l0", "轴压计算长度$l_0$"}, LH0);
-    calculationLengthArgument(c, {"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC);
-    // Forces and areas that are no number had designed "As=NaN", a moment
-    // past what N.mm holds "e0= Inf".
-    forceArgument(c, {"轴力N", "轴力$N$"}, ZL);
-    momentArgument(c, {"端弯矩M1", "端弯矩$M_1$"}, XM1);
-    momentArgument(c, {"端弯矩M2", "端弯矩$M_2$"}, XM2);
-    c.finite({"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR);
-    return c;
-}
 
 // The inputs in both reports (the section's picture only where it has one),
 // under the sheet's heading; none where one is no number (the refusal's lines
@@ -757,7 +739,24 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     d.A = d.b * d.h;
     d.NN = 1000.0f * ZL;
 
-    const ArgumentCheck args = designArguments(IA, IB, IH, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR);
+    // The arguments the design cannot take (such an argument had been
+    // designed with, printing Inf for b or h of 0, or with a grade the
+    // tables clamp; forces and areas that are no number had designed
+    // "As=NaN", a moment past what N.mm holds "e0= Inf"). A bar code between
+    // two grades stands for the lower one.
+    const ArgumentCheck args("ZUNRPJSN", {
+        {kColumnWidth, IB, rule::wholeLength()},
+        {kColumnDepth, IH, rule::wholeLength()},
+        {kBarCentre, IA, rule::barCentre(IH, "h")},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {kBarGrade, ISS, rule::barGrade()},
+        {{"轴压计算长度l0", "轴压计算长度$l_0$"}, LH0, rule::wholeLength()},
+        {{"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC, rule::length(LengthUnit::Millimetre)},
+        {{"轴力N", "轴力$N$"}, ZL, rule::force()},
+        {{"端弯矩M1", "端弯矩$M_1$"}, XM1, rule::moment()},
+        {{"端弯矩M2", "端弯矩$M_2$"}, XM2, rule::moment()},
+        {{"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR, rule::finite()},
+    });
     inputLines(d, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR, !args.refused());
     if (args.report()) {
         endRun(args.first());
@@ -787,8 +786,8 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
 }
 
 void columnSectionSizes(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH) {
-    calculationLengthArgument(c, {"截面宽度b", "截面宽度$b$"}, IB);
-    calculationLengthArgument(c, {"截面高度h", "截面高度$h$"}, IH);
+    calculationLengthArgument(c, kColumnWidth, IB);
+    calculationLengthArgument(c, kColumnDepth, IH);
     barCentreArgument(c, kBarCentre, IA, IH, "h");
 }
 

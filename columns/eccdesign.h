@@ -17,6 +17,8 @@ void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1);
 // ask of their section: b and h above nil, the bars' centre a (= a') above
 // nil within h/2, and a concrete grade of C15 to C80.
 void columnSectionArguments(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH, int32_t ICS);
+// The section's sides as the column routines name them.
+inline constexpr Argument kColumnWidth{"截面宽度b", "截面宽度$b$"}, kColumnDepth{"截面高度h", "截面高度$h$"};
 // The same without the grade: b, h and a.
 void columnSectionSizes(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH);
 
