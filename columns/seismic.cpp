@@ -179,31 +179,11 @@ REAL seismicStirrups(const char* dir, const REAL& v, const REAL& vcn, const REAL
     return none ? REAL(0.0f) : q;
 }
 
-// What CALVCRE works with, against its ranges: a section and its sizes
-// above nil, concrete C15 to C80 (Table 4.1.4-1's f_c), shear span ratios
-// not below nil (each held to 1..3 after), stirrups of a strength above nil
-// and forces that are numbers.
-void rectangularShearArguments(ArgumentCheck& c, const REAL& A, const REAL& FC, const REAL& ALAMX,
-                               const REAL& ALAMY, const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV,
-                               const REAL& FN, const REAL& H0X, const REAL& H0Y, const REAL& VX, const REAL& VY) {
-    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
-    concreteAndHoopArguments(c, FC, FYV);
-    c.atLeast({"x向剪跨比λx", R"(x向剪跨比$\lambda_x$)"}, ALAMX, 0.0f);
-    c.atLeast({"y向剪跨比λy", R"(y向剪跨比$\lambda_y$)"}, ALAMY, 0.0f);
-    c.above({"x向ftbh0", "x向$f_tbh_0$"}, FTBH0X, 0.0f);
-    c.above({"y向ftbh0", "y向$f_tbh_0$"}, FTBH0Y, 0.0f);
-    c.finite({"轴向力N", "轴向力$N$"}, FN);
-    c.above({"x向截面有效高度h0", "x向截面有效高度$h_0$"}, H0X, 0.0f);
-    c.above({"y向截面有效高度h0", "y向截面有效高度$h_0$"}, H0Y, 0.0f);
-    c.finite({"x向剪力V", "x向剪力$V$"}, VX);
-    c.finite({"y向剪力V", "y向剪力$V$"}, VY);
-}
-
 }  // namespace
 
 void concreteAndHoopArguments(ArgumentCheck& c, const REAL& FC, const REAL& FYV) {
     concreteStrengthArgument(c, FC);
-    c.above({"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, 0.0f);
+    c.above(kHoopStrength, FYV, 0.0f);
 }
 
 REAL concreteGradeOfFc(const REAL& FC) {
@@ -279,8 +259,24 @@ void seismicShearSectionLines(const char* dir, const SeismicShearSection& s) {
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY) {
-    ArgumentCheck c("CALVCRE");
-    rectangularShearArguments(c, A, FC, ALAMX, ALAMY, FTBH0X, FTBH0Y, FYV, FN, H0X, H0Y, VX, VY);
+    // What CALVCRE works with, against its ranges: a section and its sizes
+    // above nil, concrete C15 to C80 (Table 4.1.4-1's f_c), shear span ratios
+    // not below nil (each held to 1..3 after), stirrups of a strength above nil
+    // and forces that are numbers.
+    const ArgumentCheck c("CALVCRE", {
+        {{"截面面积A", "截面面积$A$"}, A, rule::above(0.0f)},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {kHoopStrength, FYV, rule::above(0.0f)},
+        {{"x向剪跨比λx", R"(x向剪跨比$\lambda_x$)"}, ALAMX, rule::atLeast(0.0f)},
+        {{"y向剪跨比λy", R"(y向剪跨比$\lambda_y$)"}, ALAMY, rule::atLeast(0.0f)},
+        {{"x向ftbh0", "x向$f_tbh_0$"}, FTBH0X, rule::above(0.0f)},
+        {{"y向ftbh0", "y向$f_tbh_0$"}, FTBH0Y, rule::above(0.0f)},
+        {{"轴向力N", "轴向力$N$"}, FN, rule::finite()},
+        {{"x向截面有效高度h0", "x向截面有效高度$h_0$"}, H0X, rule::above(0.0f)},
+        {{"y向截面有效高度h0", "y向截面有效高度$h_0$"}, H0Y, rule::above(0.0f)},
+        {{"x向剪力V", "x向剪力$V$"}, VX, rule::finite()},
+        {{"y向剪力V", "y向剪力$V$"}, VY, rule::finite()},
+    });
     if (refusedInField(c)) {
         ASVSX = ASVSY = kNaN;
         return;

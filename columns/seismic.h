@@ -205,6 +205,8 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
 // The concrete and hoop strengths a seismic column routine takes, against
 // their ranges: f_c of C15 to C80 (Table 4.1.4-1) and f_yv above nil.
 void concreteAndHoopArguments(ArgumentCheck& c, const REAL& FC, const REAL& FYV);
+// f_yv as the seismic column routines name it.
+inline constexpr Argument kHoopStrength{"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"};
 
 // The arguments both confinement designs (PVMINR1, PVMINC) take from the same
 // tables, against their ranges: a seismic grade of Table 11.4.17 (1 to 4), the
