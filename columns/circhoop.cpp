@@ -249,30 +249,23 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
                           suml, ACOR, FYV, fcUsed, S, RHOV, ALAMV);
 }
 
-namespace {
-
-// What CALVCRCE works with, against its ranges: concrete C15 to C80 (Table
-// 4.1.4-1's f_c), a section, f_t b h0 and h0 above nil, a shear span ratio
-// not below nil (held to 1..3 after), hoops of a strength above nil and
-// forces that are numbers.
-void circularShearArguments(ArgumentCheck& c, const REAL& FC, const REAL& A, const REAL& LAMBDA, const REAL& FTBH0,
-                            const REAL& FYV, const REAL& N, const REAL& H0, const REAL& V) {
-    concreteAndHoopArguments(c, FC, FYV);
-    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
-    c.atLeast({"剪跨比λ", R"(剪跨比$\lambda$)"}, LAMBDA, 0.0f);
-    c.above({"ftbh0", "$f_tbh_0$"}, FTBH0, 0.0f);
-    c.finite({"轴向力N", "轴向力$N$"}, N);
-    c.above({"截面有效高度h0", "截面有效高度$h_0$"}, H0, 0.0f);
-    c.finite({"剪力V", "剪力$V$"}, V);
-}
-
-}  // namespace
-
 void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,
               const REAL& FTBH0, const REAL& FYV, const REAL& N, const REAL& H0, REAL& ASVS,
               const REAL& V) {
-    ArgumentCheck c("CALVCRCE");
-    circularShearArguments(c, FC, A, LAMBDA, FTBH0, FYV, N, H0, V);
+    // What CALVCRCE works with, against its ranges: concrete C15 to C80
+    // (Table 4.1.4-1's f_c), a section, f_t b h0 and h0 above nil, a shear
+    // span ratio not below nil (held to 1..3 after), hoops of a strength
+    // above nil and forces that are numbers.
+    const ArgumentCheck c("CALVCRCE", {
+        {kConcreteFc, FC, rule::concreteFc()},
+        {kHoopStrength, FYV, rule::above(0.0f)},
+        {{"截面面积A", "截面面积$A$"}, A, rule::above(0.0f)},
+        {{"剪跨比λ", R"(剪跨比$\lambda$)"}, LAMBDA, rule::atLeast(0.0f)},
+        {{"ftbh0", "$f_tbh_0$"}, FTBH0, rule::above(0.0f)},
+        {{"轴向力N", "轴向力$N$"}, N, rule::finite()},
+        {{"截面有效高度h0", "截面有效高度$h_0$"}, H0, rule::above(0.0f)},
+        {{"剪力V", "剪力$V$"}, V, rule::finite()},
+    });
     if (refusedInField(c)) {
         ASVS = std::numeric_limits<float>::quiet_NaN();
         return;
