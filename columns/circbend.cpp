@@ -595,28 +595,9 @@ void unknownCase(const int32_t& KCASE) {
     closeReports();
 }
 
-// What RCCPJ cannot work with: a diameter of nothing or less, bars not inside
-// it (0 < a_s < D/2), a grade outside C15..C80, bars outside 235..600, a
-// seismic flag below 0, a length of nothing or past any column's, a target
-// ratio outside 0..100 % (one past 9.3.1's 5 % is refused by the bars it
-// asks, in the design's own words), a force or moment that is no number
-// (each had printed "NaN" or "Infinity"). Each is named under the sheet's
-// heading, the first in field 1025, and both reports are closed.
-bool circularDesignRefused(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const int32_t& ISS,
-                           const int32_t& KZ, const REAL& XLC, const REAL& RHOMIN, const REAL& N, const REAL& ZM1,
-                           const REAL& ZM2) {
-    ArgumentCheck c("RCCPJ");
-    calculationLengthArgument(c, {"柱直径D", "柱直径$D$"}, ID);
-    barCentreArgument(c, kBarCentreAs, IA, ID, "D");
-    concreteGradeArgument(c, ICS);
-    barGradeArgument(c, ISS);
-    c.require(KZ >= 0, {"抗震设计标志", "抗震设计标志"}, KZ,
-              {"应为0(非抗震设计)或大于0(抗震设计)", "应为$0$(非抗震设计)或大于$0$(抗震设计)"});
-    calculationLengthArgument(c, {"计算长度lc(m)", "计算长度$l_c$(m)"}, XLC, LengthUnit::Metre);
-    c.within({"目标最小配筋率ρ(%)", R"(目标最小配筋率$\rho$(\%))"}, RHOMIN, 0.0f, 100.0f);
-    forceArgument(c, {"轴向力N", "轴向力$N$"}, N);
-    momentArgument(c, {"弯矩M1", "弯矩$M_1$"}, ZM1);
-    momentArgument(c, {"弯矩M2", "弯矩$M_2$"}, ZM2);
+// RCCPJ's table's refusals, each named under the sheet's heading, the
+// first in field 1025, and both reports closed.
+bool circularDesignRefused(const ArgumentCheck& c) {
     if (!c.report()) return false;
     WDialogPutString(1025, c.first());
     WDialogPutString(1026, " ");
@@ -750,7 +731,27 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
         unknownCase(KCASE);
         return;
     }
-    if (circularDesignRefused(IA, ID, ICS, ISS, KZ, XLC, RHOMIN, N, ZM1, ZM2)) return;
+    // What RCCPJ cannot work with: a diameter of nothing or less, bars not inside
+    // it (0 < a_s < D/2), a grade outside C15..C80, bars outside 235..600, a
+    // seismic flag below 0, a length of nothing or past any column's, a target
+    // ratio outside 0..100 % (one past 9.3.1's 5 % is refused by the bars it
+    // asks, in the design's own words), a force or moment that is no number
+    // (each had printed "NaN" or "Infinity").
+    const ArgumentCheck args("RCCPJ", {
+        {{"柱直径D", "柱直径$D$"}, ID, rule::wholeLength()},
+        {kBarCentreAs, IA, rule::barCentre(ID, "D")},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {kBarGrade, ISS, rule::barGrade()},
+        {{"抗震设计标志", "抗震设计标志"}, KZ, [](ArgumentCheck& c, const Argument& a, int32_t v) {
+             c.require(v >= 0, a, v, {"应为0(非抗震设计)或大于0(抗震设计)", "应为$0$(非抗震设计)或大于$0$(抗震设计)"});
+         }},
+        {{"计算长度lc(m)", "计算长度$l_c$(m)"}, XLC, rule::length(LengthUnit::Metre)},
+        {{"目标最小配筋率ρ(%)", R"(目标最小配筋率$\rho$(\%))"}, RHOMIN, rule::within(0.0f, 100.0f)},
+        {{"轴向力N", "轴向力$N$"}, N, rule::force()},
+        {{"弯矩M1", "弯矩$M_1$"}, ZM1, rule::moment()},
+        {{"弯矩M2", "弯矩$M_2$"}, ZM2, rule::moment()},
+    });
+    if (circularDesignRefused(args)) return;
     Run run;
     run.KCASE = KCASE;
     run.IA = IA;
