@@ -662,8 +662,7 @@ void designBasis(Run& run, const int32_t& ICS, const int32_t& KZ, const REAL& XL
     run.r = run.D / 2.0f;
     run.rs = run.r - static_cast<double>(run.IA);
     run.k = run.r / run.rs;
-    REAL beta1;
-    stressBlockFactors(fcu, run.alpha1, beta1);
+    run.alpha1 = stressBlockAlpha1(fcu);
     run.A = kPi * run.D * run.D / 4.0f;
     run.upsilon = run.NN / (run.fc * run.A);
     WR(9, R"($A_c=0.25\pi D^2=0.25\times3.1416\times)", Iw(5, run.ID), "^2=", Fw(12, 0, run.A), R"(mm^2$\\[9pt])");

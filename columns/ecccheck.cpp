@@ -474,7 +474,8 @@ Check checkOf(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     const REAL fcu = static_cast<double>(ICS);
     s.fc = GETFC(fcu);
     s.fy = GETFY(ISS);
-    stressBlockFactors(fcu, s.alpha1, s.beta1);
+    s.alpha1 = stressBlockAlpha1(fcu);
+    s.beta1 = stressBlockBeta1(fcu);
     s.xib = CKMAX(fcu, ISS);
     c.xiy = 2.0f * s.beta1 - s.xib;
     c.a = static_cast<double>(IA);

@@ -18,7 +18,6 @@
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 
@@ -33,11 +32,6 @@ void endDesignWithoutForce() {
     closeReports();
 }
 
-void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1) {
-    alpha1 = stressBlockAlpha1(fcu);
-    beta1 = stressBlockBeta1(fcu);
-}
-
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -50,6 +44,11 @@ struct Design {
     REAL a, b, h, h0, A, asMin;
     REAL alpha1, beta1, fc, xib, xicy, fy, fyc;
     REAL NN;                 // the axial force in N
+    // GB50010-2010 6.2.3 and 6.2.4 as SCPDELTA decides them, where an end
+    // moment is given, and M = Cm eta_ns M2 (N.mm).
+    bool endMoment = false;
+    SecondOrderEffect second;
+    REAL M;
     REAL e0, ea, ei, e;      // mm
     REAL As = kNaN, Asp = kNaN;
 };
@@ -568,7 +567,8 @@ void endRun(const std::string& words) {
 void materials(Design& d, int32_t ICS, int32_t ISS) {
     const REAL fcu = static_cast<double>(ICS);
     d.fcu = fcu;
-    stressBlockFactors(fcu, d.alpha1, d.beta1);
+    d.alpha1 = stressBlockAlpha1(fcu);
+    d.beta1 = stressBlockBeta1(fcu);
     GETFT(fcu);   // its record on unit 8 names a grade outside C15..C80
     d.fc = GETFC(fcu);
     // A code between two grades stands for the lower grade. The bars work at
@@ -612,31 +612,39 @@ DesignMoments designMoments(const REAL& XM1, const REAL& XM2) {
     return m;
 }
 
-// Steps 1 and 2: the moment with its second-order effect and the
-// eccentricities, in both reports and field 1025.
-void eccentricityLines(Design& d, const REAL& LC, const REAL& ZL, const DesignMoments& m) {
-    const REAL ri = rectangularRadiusOfGyration(d.h);
+// Steps 1 and 2 decided: the moment with its second-order effect and the
+// eccentricities. SCPDELTA's arguments are ZUNRPJSN's, refused before this
+// where it could not take them.
+void eccentricities(Design& d, const REAL& LC, const REAL& ZL, const DesignMoments& m) {
+    // No end moment (M2 the larger is 0, so M1 is too): nothing to amplify,
+    // and M1/M2 is no number (it printed Cm = NaN and judged "Cm eta_ns =
+    // NaN <= 1.0"). The factors of no second-order effect.
+    d.endMoment = m.m2 != 0.0f;
+    if (d.endMoment)
+        d.second = secondOrderEffect(d.IA, d.A, d.IH, d.fc, LC, rectangularRadiusOfGyration(d.h), ZL, m.m1, m.m2);
+    const REAL cmeta = d.endMoment ? d.second.cmeta : REAL(1.0f);
+    d.M = cmeta * m.m2 * 1.0e6f;
+    d.ea = accidentalEccentricity(d.h);
+    d.e0 = d.M / (1000.0f * ZL);
+    d.ei = d.e0 + d.ea;
+    d.e = 0.5f * d.h + d.ei - d.a;
+}
+
+// Steps 1 and 2 in both reports and field 1025.
+void eccentricityLines(const Design& d, const REAL& ZL) {
     bothReports("①考虑二阶效应的弯矩值");
-    REAL etans = 1.0f, cm = 0.7f, cmeta = 1.0f;
-    bool secondOrder = false;   // Cm and eta_ns taken (6.2.3)
-    if (m.m2 == 0.0f) {
-        // No end moment (M2 the larger is 0, so M1 is too): nothing to
-        // amplify, and M1/M2 is no number (it printed Cm = NaN and judged
-        // "Cm eta_ns = NaN <= 1.0"). The factors of no second-order effect.
+    if (!d.endMoment) {
         WR(9, R"($M_1=M_2=0$,\ 无杆端弯矩,\ 不考虑挠曲二阶效应,\ $M=0$\\[9pt])");
         WR(8, " M1=M2=0, 无杆端弯矩, 不考虑挠曲二阶效应, M=0");
     } else {
-        const REAL lci = LC / ri;
-        SCPDELTA(d.IA, d.A, d.b, d.IH, lci, d.fc, LC, ri, ZL, m.m1, m.m2, etans, cm, cmeta, &secondOrder);
+        secondOrderLines(d.second, d.b);
     }
-    const REAL M = cmeta * m.m2 * 1.0e6f;
+    // Cm and eta_ns taken (6.2.3)
+    const bool secondOrder = d.endMoment && d.second.counts;
+    const REAL etans = d.endMoment ? d.second.etans : REAL(1.0f), cm = d.endMoment ? d.second.cm : REAL(0.7f);
 
     bothReports("②初步判断偏心受压类型");
-    d.ea = accidentalEccentricity(d.h);
-    d.e0 = M / (1000.0f * ZL);
-    d.ei = d.e0 + d.ea;
-    d.e = 0.5f * d.h + d.ei - d.a;
-    const Field mShown = substitutedOperands({{9, 2, M / 1.0e6f}}, d.e0, 1, [&](const std::vector<double>& v) {
+    const Field mShown = substitutedOperands({{9, 2, d.M / 1.0e6f}}, d.e0, 1, [&](const std::vector<double>& v) {
         return v[0] * 1.0e3 / printedAt(ZL, 1);
     })[0];
     WR(9, R"($e_0=\frac{M}{N}=\frac{)", mShown, R"(\times10^3}{)", Fw(9, 1, ZL), "}=", Fw(7, 1, d.e0),
@@ -776,8 +784,9 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         return;
     }
     const DesignMoments m = designMoments(XM1, XM2);
-    eccentricityLines(d, LC, ZL, m);
-    // Decided first, then printed: the lines below only show it.
+    // Decided first, then printed: the lines only show it.
+    eccentricities(d, LC, ZL, m);
+    eccentricityLines(d, ZL);
     const AsymmetricDesign ad = asymmetricDesign(inputsOf(d, ZL), ASBAR);
     d.As = ad.As;
     d.Asp = ad.Asp;

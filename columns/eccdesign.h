@@ -8,11 +8,6 @@
 
 namespace woj {
 
-// GB50010-2010 6.2.6: alpha_1 and beta_1 of the rectangular stress block by
-// the concrete grade number (1.0 and 0.8 up to C50, 0.94 and 0.74 from C80,
-// linear between).
-void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1);
-
 // What both rectangular columns in eccentric compression (ZUNRPJSN, ZUNEN)
 // ask of their section: b and h above nil, the bars' centre a (= a') above
 // nil within h/2, and a concrete grade of C15 to C80.

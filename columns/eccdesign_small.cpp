@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "basis/eccentricdesign.h"
+#include "basis/materials.h"
 #include "columns/eccdesign.h"
 #include "columns/refusal.h"
 #include "report/arguments.h"
@@ -50,8 +51,9 @@ bool SMALLP(const int32_t& IA, const int32_t& IB, const int32_t& IH, const REAL&
         {kColumnWidth, IB, rule::wholeLength()},
         {kColumnDepth, IH, rule::wholeLength()},
         {kBarCentre, IA, rule::barCentre(IH, "h")},
-        {{"系数α1", R"(系数$\alpha_1$)"}, ALPHA1, rule::within(0.94f, 1.0f)},
-        {{"系数β1", R"(系数$\beta_1$)"}, BETA1, rule::within(0.74f, 0.8f)},
+        // alpha_1 and beta_1 within what 6.2.6 gives them from C80 to C15.
+        {{"系数α1", R"(系数$\alpha_1$)"}, ALPHA1, rule::within(stressBlockAlpha1(80.0f), stressBlockAlpha1(15.0f))},
+        {{"系数β1", R"(系数$\beta_1$)"}, BETA1, rule::within(stressBlockBeta1(80.0f), stressBlockBeta1(15.0f))},
         {{"界限相对受压区高度ξb", R"(界限相对受压区高度$\xi_b$)"}, XIB, relativeDepth(BETA1)},
         {{"ξcy", R"($\xi_{cy}$)"}, XICY, yieldDepth(BETA1, XIB)},
         {kConcreteFc, FC, rule::concreteFc()},

@@ -135,33 +135,15 @@ REAL shearSize(const char* dir, const REAL& V) {
     return v;
 }
 
-SeismicConcreteShear seismicConcreteShear(const REAL& lambda, double FTBH0, bool tension, const REAL& N,
-                                          const REAL& FC, const REAL& A) {
-    SeismicConcreteShear s{};
-    s.lambdaSide = lambda < 1.0f ? -1 : lambda > 3.0f ? 1 : 0;
-    s.lambda = s.lambdaSide < 0 ? REAL(1.0f) : s.lambdaSide > 0 ? REAL(3.0f) : lambda;
-    s.ftbh0 = FTBH0;
-    s.vc = 1.05f * FTBH0 / (s.lambda + 1.0f);
-    s.tension = tension;
-    s.n03 = 0.3f * FC * A;
-    if (tension) {
-        s.n = N;
-        s.vn = -0.2f * s.n;
-        s.raw = s.vc - 0.2f * s.n;
-    } else {
-        s.n = N < s.n03 ? N : s.n03;
-        s.vn = 0.056f * s.n;
-        s.raw = s.vc + 0.056f * s.n;
-    }
-    s.held = s.raw < 0.0f;
-    s.vcn = s.held ? REAL(0.0f) : s.raw;
-    return s;
-}
-
 void seismicConcreteShearLine(const char* dir, const SeismicConcreteShear& s) {
     const std::string head = *dir ? rec(dir, R"(:\ )") : std::string();
+    // lambda with the places at which the line gives the V_cN it prints.
+    const double ftbh0 = printedAt(s.ftbh0, 0), n = printedAt(s.n, 0);
+    const Field lambda = substitutedFor(Fw(5, 2, s.lambda), s.raw, 0, [&](double shown) {
+        return spanConcreteShear(kSeismicAxialShear, shown, ftbh0) + axialForceShear(kSeismicAxialShear, s.tension, n);
+    });
     WR(9, head, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0)", s.tension ? "-0.2N" : "+0.056N", R"(=\frac{1.05}{)",
-       Fw(5, 2, s.lambda), R"(+1}\times)", Fw(9, 0, s.ftbh0), s.tension ? R"(-0.2\times)" : R"(+0.056\times)",
+       lambda, R"(+1}\times)", Fw(9, 0, s.ftbh0), s.tension ? R"(-0.2\times)" : R"(+0.056\times)",
        Fw(9, 0, s.n), "=", Fw(12, 0, s.raw), s.held ? R"(N<0$,\ 取$V_{cN}=0$\\[9pt])" : R"(N$\\[9pt])");
 }
 
@@ -208,13 +190,15 @@ SeismicShearLimit seismicShearLimit(const REAL& lambda, const REAL& betac, const
     return l;
 }
 
-void seismicShearFactorLines(const char* dir, const SeismicShearLimit& limit, const std::string& WORK) {
+void seismicShearFactorLines(const char* dir, const SeismicShearLimit& limit, const std::string& WORK,
+                             bool BRIEFBOTHSIDES) {
     // At or below lambda 2 a frame column and a frame-supporting one alike
     // take 0.15; past it the kind decides, which is not seen here.
     const char* frame = "按框架柱取0.20(框支柱应取0.15)";
     WR(9, dir, R"(截面限制条件(规范11.4.6):\ )", WORK, R"($\lambda)", limit.frame ? R"(>2$,\ )" : R"(\leq2$)",
        limit.frame ? frame : "", R"(\\[9pt])");
     if (limit.frame) WR(8, " ", dir, "截面限制条件(规范11.4.6): λ>2, ", frame);
+    else if (BRIEFBOTHSIDES) WR(8, " ", dir, "截面限制条件(规范11.4.6): λ≤2, 取0.15");
 }
 
 SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, const REAL& FTBH0, const REAL& V) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basis/bars.h"
+#include "basis/concreteshear.h"
 #include "basis/materials.h"
 #include "members/opening.h"
 #include "members/openingshare.h"
@@ -47,10 +48,13 @@ struct Beam {
     REAL XM, ADR, AVR, V;
 };
 
-// Concrete shear beside the opening of a beam with its shear span, reduced
-// by the opening (1 - 1.61 d0/h).
+// Concrete shear beside the opening of a beam with its shear span, the
+// concrete's term 1.75/(lambda + 1) f_t b h0 of GB50010-2010 6.3.4 (as 6.3.12
+// writes it) reduced by the opening (1 - 1.61 d0/h).
 REAL spanShear(const Beam& m, REAL lambda) {
-    const auto vc = [&m](double lam, double ft) { return 1.75 * ft * m.b * m.h0 * (1.0 - 1.61 * m.d0 / m.h) / (lam + 1.0); };
+    const auto vc = [&m](double lam, double ft) {
+        return spanConcreteShear(kStaticAxialShear, lam, ft * m.b * m.h0) * (1.0 - 1.61 * m.d0 / m.h);
+    };
     const REAL Vc = vc(lambda, m.ft);
     const std::vector<Field> f = substitutedOperands({{5, 2, lambda}, {4, 2, m.ft}}, Vc, 0,
                                                      [&vc](const std::vector<double>& n) { return vc(n[0], n[1]); });
@@ -74,6 +78,13 @@ REAL flangedShear(const Beam& m) {
 // The stirrups beside the opening carry the shear the concrete does not.
 REAL leastStirrups(REAL V, REAL Vc, REAL fyv) { return (1000.0 * V - Vc) / (2.0 * 2.414 * fyv); }
 
+// Whether the concrete beside the opening carries the shear: A_v,min of
+// nil or less asks for no stirrups by calculation.
+bool noStirrupsNeeded(REAL AvMin) { return !(AvMin > 0.0f); }
+
+// The A_v,min line, and where the concrete carries the shear the sheet's
+// word that none is needed by calculation and the stirrups are placed by
+// the detailing rules.
 void leastStirrupsLine(REAL V, REAL Vc, REAL fyv, REAL AvMin) {
     const std::vector<Field> f =
         substitutedOperands({{9, 0, 1000.0 * V}, {9, 0, Vc}}, AvMin, 1, [fyv](const std::vector<double>& n) {
@@ -81,6 +92,8 @@ void leastStirrupsLine(REAL V, REAL Vc, REAL fyv, REAL AvMin) {
         });
     WR(9, R"($A_{v,min}=\frac{V-V_c}{2\times2.414f_{yv}}=\frac{)", f[0], "-", f[1], R"(}{2\times2.414\times)",
        Fw(4, 0, fyv), "}=", Fw(6, 1, AvMin), R"(mm^2$\\[9pt])");
+    if (noStirrupsNeeded(AvMin))
+        WR(9, R"($A_{v,min}\leq0$,\ $V\leq V_c$,\ 计算不需要垂直箍筋,\ 按构造配置$A_v$\\[9pt])");
 }
 
 // The area placed, as the design goes on with it, against the least area
@@ -188,18 +201,29 @@ bool openingFits(const Beam& m) {
 // call that asks for more is a complete document all the same, and both
 // files are left for the viewer.
 bool leastStirrupsStep(const Beam& m, int32_t& KSTEP, REAL& XLAMB) {
-    bothReports(rec("Hh/H=", Fw(5, 3, REAL(m.d0 / m.h)), "≤0.35; Hc/H=", Fw(5, 3, REAL(m.hc / m.h)),
-                    "≥0.35,孔洞尺寸符合要求！"),
-                kSheetLine, SheetLead::Blank);
+    // The sheet's relations in mathematics: its text font has no ≤ or ≥
+    // (the page had read "0.300 0.35").
+    const REAL dRatio = m.d0 / m.h, hcRatio = m.hc / m.h;
+    WR(8, " Hh/H=", Fw(5, 3, dRatio), "≤0.35; Hc/H=", Fw(5, 3, hcRatio), "≥0.35,孔洞尺寸符合要求！");
+    WR(9, R"( $d_0/h=)", Fw(5, 3, dRatio), R"(\leq0.35;\ h_c/h=)", Fw(5, 3, hcRatio),
+       R"(\geq0.35$,孔洞尺寸符合要求！\\[9pt])");
     designTitle();
     XLAMB = concentratedLoadShearSpan(XLAMB);   // GB50010-2010 6.3.4
     const REAL Vc = spanShear(m, XLAMB);
     const REAL AvMin = leastStirrups(m.vAbs, Vc, m.fyv);
     leastStirrupsLine(m.vAbs, Vc, m.fyv, AvMin);
-    rememberedAvMin = AvMin;
-    WDialogPutString(1025, rec("垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), "mm^2"));
+    // No area below nil is asked for (an A_v,min of -40.1 had been): the
+    // concrete carrying the shear asks none by calculation, and the A_v the
+    // detailing places is the next step's.
+    const bool none = noStirrupsNeeded(AvMin);
+    rememberedAvMin = none ? REAL(0.0f) : AvMin;
+    WDialogPutString(1025, none ? std::string("计算不需要垂直箍筋(V≤Vc),按构造配置Av")
+                                : rec("垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), "mm^2"));
     if (!(m.AVR < 0.001f)) return true;
-    WR(8, " 垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), " mm^2,请输入实配垂直钢筋截面积Av");
+    if (none)
+        WR(8, " V≤Vc,计算不需要垂直箍筋,按构造配置;请输入实配垂直钢筋截面积Av");
+    else
+        WR(8, " 垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), " mm^2,请输入实配垂直钢筋截面积Av");
     prompt("请输入实配垂直钢筋截面积Av，再计算...！");
     KSTEP = 1;
     closeReports();
@@ -221,7 +245,13 @@ bool leastInclinedBarsStep(const Beam& m, int32_t& KSTEP, REAL& XLAMB) {
     leastStirrupsLine(m.vAbs, Vc, m.fyv, AvMin);
     if (m.AVR < AvMin) prompt("输入的Av小于需要的最小值，请重新输入！");
     WR(8, " 输入的实配垂直钢筋截面积Avr=", Fw(6, 1, m.AVR), " mm^2");
-    placedAreaLine("实配垂直箍筋", "A_v", "A_{v,min}", m.AVR, AvMin);
+    // Placed by the detailing where none is needed: no least to compare.
+    if (noStirrupsNeeded(AvMin)) {
+        WR(8, " V≤Vc,计算不需要垂直箍筋,Av按构造配置");
+        WR(9, R"(实配垂直箍筋$A_v=)", Fw(6, 1, m.AVR), R"(mm^2$\\[9pt])");
+    } else {
+        placedAreaLine("实配垂直箍筋", "A_v", "A_{v,min}", m.AVR, AvMin);
+    }
     const REAL AdMin = leastInclinedBars(m.fyv, m.AVR, m.fyd);
     inclinedBarsLine(m.fyv, m.AVR, m.fyd, AdMin);
     WR(8, " Vc=", Fw(8, 2, Vc / 1000.0), " kN; Admin=", Fw(7, 1, AdMin), " mm^2,请输入实配倾斜钢筋截面积Ad");
@@ -304,16 +334,18 @@ bool chordForce(const Beam& m, REAL& NcLim) {
         stop("孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
         return false;
     }
-    const auto cap = [&m](double fc, double hc) { return 0.3 * fc * m.b * hc; };
-    const REAL nLimit = cap(m.fc, m.hc);
+    // GB50010-2010 6.3.12: a compression counted at most 0.3 f_c A, of the
+    // chord's gross section b h_c.
+    const AxialShear held = axialShear(kStaticAxialShear, false, Nc, m.fc, m.b * m.hc);
+    const auto cap = [&m](double fc, double hc) { return compressionCounted(fc, m.b * hc); };
+    const REAL nLimit = held.n03;
     const std::vector<Field> g = substitutedOperands(
         {{4, 1, m.fc}, {5, 0, m.hc}}, nLimit, 0, [&cap](const std::vector<double>& n) { return cap(n[0], n[1]); });
     WR(9, R"($0.3f_cbh_c=0.3\times)", g[0], R"(\times)", Iw(4, m.IB), R"(\times)", g[1], "=", Fw(10, 0, nLimit),
        R"(N$\\[9pt])");
     WR(8, " 0.3*B*HC*FC=", Fw(9, 1, nLimit));
-    NcLim = Nc;
-    if (Nc > nLimit) {
-        NcLim = nLimit;
+    NcLim = held.n;
+    if (held.held) {
         WR(9, R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)", Fw(10, 0, nLimit), R"(N$\\[9pt])");
         WR(8, " Nc>0.3*B*HC*FC,取Nc=", Fw(10, 0, nLimit), " N");
     } else {
@@ -348,7 +380,7 @@ REAL chordConcreteShear(const Beam& m, REAL hc0) {
 // The inclined bars cross the chord at 45 degrees (sin 45 = 0.7071).
 REAL chordStirrupArea(const Beam& m, REAL chordShear, REAL Vcc, REAL NcLim, REAL hc0) {
     const auto perSpacing = [&m](double v, double vc, double ad, double nc, double h) {
-        return (v - vc - 0.7071 * m.fyd * ad - 0.07 * nc) / (m.fyv * h);
+        return (v - vc - 0.7071 * m.fyd * ad - axialForceShear(kStaticAxialShear, false, nc)) / (m.fyv * h);
     };
     const REAL Acsv = m.IST * perSpacing(chordShear, Vcc, m.ADR, NcLim, hc0);
     const double shown = Acsv / m.IST;

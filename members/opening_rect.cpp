@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "basis/concreteshear.h"
 #include "basis/eccentricdesign.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
@@ -37,15 +38,9 @@ void noneRequired(REAL& area, std::string_view symbol) {
     area = 0.0f;
 }
 
-// GB50010-2010 6.3.12: stirrups of the compression chord, mm2 per spacing s.
-REAL compressionChordStirrups(REAL Vc, REAL lambda, REAL ft, REAL b, REAL h0, REAL N, int32_t s, REAL fyv) {
-    return (Vc - 1.75 / (lambda + 1.0) * ft * b * h0 - 0.07 * N) * s / (fyv * h0);
-}
-
-// GB50010-2010 6.3.14: stirrups of the tension chord, mm2 per spacing s.
-REAL tensionChordStirrups(REAL Vt, REAL lambda, REAL ft, REAL b, REAL h0, REAL N, int32_t s, REAL fyv) {
-    return (Vt - 1.75 / (lambda + 1.0) * ft * b * h0 + 0.2 * N) * s / (fyv * h0);
-}
+// The stirrups a chord needs for its shear V beside the concrete's share
+// VCN (GB50010-2010 6.3.12, 6.3.14), mm2 per spacing s.
+double chordStirrupArea(double V, double VCN, int32_t s, double fyv, double h0) { return (V - VCN) * s / (fyv * h0); }
 
 // The compression chord is a member in compression: its bars, each side
 // the half of the symmetric pair, are at least GB50010-2010 8.5.1's least
@@ -102,23 +97,12 @@ void leastTensionChordBars(REAL& As3, REAL& As4, REAL ft, REAL fy, int32_t IB, R
     raiseToLeast(As4, least, "A_{s4}", "As4");
 }
 
-// A chord is held at both ends in the solid beam and bends in double
-// curvature, its span ratio taken from half its length (lambda_c = 0.5
-// l_h/h_c0) like a frame column's H_n/(2 h_0): GB50010-2010 6.3.12 item 1
-// takes that form within 1 and 3 (and 6.3.14 for the tension chord takes
-// lambda by 6.3.12). The 1.5 floor of item 2 and 6.3.4 belongs to a
-// concentrated load at a/h_0 from a support, which a chord does not carry.
-REAL clampSpan(REAL lambda) {
-    if (lambda < 1.0f) return 1.0f;
-    if (lambda > 3.0f) return 3.0f;
-    return lambda;
-}
-
 // The end of a shear-span line: the limit that takes over and the value
 // then used, or only the closing of the formula.
 std::string spanClampNote(REAL lambda, std::string_view symbol) {
-    if (lambda < 1.0f) return rec(R"(<1$,\ 取$)", symbol, R"(=1$\\[9pt])");
-    if (lambda > 3.0f) return rec(R"(>3$,\ 取$)", symbol, R"(=3$\\[9pt])");
+    const int side = clauseShearSpan(lambda).side;
+    if (side < 0) return rec(R"(<1$,\ 取$)", symbol, R"(=1$\\[9pt])");
+    if (side > 0) return rec(R"(>3$,\ 取$)", symbol, R"(=3$\\[9pt])");
     return R"($\\[9pt])";
 }
 
@@ -324,24 +308,35 @@ bool chordSections(const Beam& m) {
     return true;
 }
 
+// The tension chord's stirrups at 6.3.14's least, f_yv A_sv h0/s = VTSV
+// (0.36 f_t b h0): the area on the sheet.
+void leastTensionChordStirrups(Beam& m, const REAL& VTSV) {
+    m.Atsv = VTSV * m.IST / (m.fyv * m.ht0);
+    WR(9, R"($A^t_{sv}=V^t_{sv}s_t/(f_{yv}h_{t0})=)", Fw(9, 0, VTSV), R"(\times)", Iw(3, m.IST), R"(/()",
+       Fw(4, 0, m.fyv), R"(\times)", Fw(6, 0, m.ht0), ")=", Fw(6, 1, m.Atsv), R"(mm^2$\\[9pt])");
+}
+
 // The compression chord's stirrups by GB50010-2010 6.3.12, with the axial
-// force counted at most 0.3 f_c A (of the gross chord, h_c).
+// force counted at most 0.3 f_c A (of the gross chord, h_c). LC the span
+// ratio as worked out.
 void compressionChordStirrupLines(Beam& m, REAL lc) {
-    const REAL nLimit = 0.3 * m.b * m.hc * m.fc;
-    WR(8, " 0.3B×HC×FC=", Fw(9, 1, nLimit));
+    const ConcreteShear cs =
+        staticConcreteShear(lc, static_cast<double>(m.ft) * m.b * m.hc0, false, m.Nc, m.fc, m.b * m.hc);
+    WR(8, " 0.3B×HC×FC=", Fw(9, 1, cs.n03));
     WR(9, R"($0.3f_cbh_c=0.3\times)", Fw(4, 1, m.fc), R"(\times)", Iw(4, m.IB), R"(\times)", Fw(5, 0, m.hc), "=",
-       Fw(10, 0, nLimit), R"(N$\\[9pt])");
-    REAL NcLim = m.Nc;
-    if (m.Nc > nLimit) {
-        NcLim = nLimit;
-        WR(9, R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)", Fw(10, 0, nLimit), R"(N$\\[9pt])");
-    }
+       Fw(10, 0, cs.n03), R"(N$\\[9pt])");
+    if (cs.nHeld) WR(9, R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)", Fw(10, 0, cs.n03), R"(N$\\[9pt])");
     WR(9, R"($A^c_{sv}=(V_c-\frac{1.75}{\lambda_c+1}f_tbh_{c0}-0.07N_c)\frac{s_c}{f_{yv}h_{c0}}$\\[9pt])");
-    m.Acsv = compressionChordStirrups(m.VcAbs, lc, m.ft, m.b, m.hc0, NcLim, m.IST, m.fyv);
+    // In compression the concrete's share is never below nil; worked in
+    // double from its parts as taken, as the line below redoes it.
+    const double vcn = concreteShearTerm(kStaticAxialShear, cs.lambda, cs.ftbh0, false, cs.n);
+    m.Acsv = chordStirrupArea(m.VcAbs, vcn, m.IST, m.fyv, m.hc0);
     const double ft = printedAt(m.ft, 2), fyv = printedAt(m.fyv, 0);
     const std::vector<Field> f = substitutedOperands(
-        {{9, 0, m.VcAbs}, {5, 2, lc}, {5, 0, m.hc0}, {9, 0, NcLim}}, m.Acsv, 1, [&](const std::vector<double>& v) {
-            return (v[0] - 1.75 / (v[1] + 1.0) * ft * m.IB * v[2] - 0.07 * v[3]) * m.IST / (fyv * v[2]);
+        {{9, 0, m.VcAbs}, {5, 2, cs.lambda}, {5, 0, m.hc0}, {9, 0, cs.n}}, m.Acsv, 1,
+        [&](const std::vector<double>& v) {
+            const double shown = concreteShearTerm(kStaticAxialShear, v[1], ft * m.IB * v[2], false, v[3]);
+            return chordStirrupArea(v[0], shown, m.IST, fyv, v[2]);
         });
     WR(9, R"(\indent$=()", f[0], R"(-\frac{1.75}{)", f[1], R"(+1}\times)", Fw(4, 2, m.ft), R"(\times)",
        Iw(4, m.IB), R"(\times)", f[2], R"(-0.07\times)", f[3], R"()\frac{)", Iw(3, m.IST), "}{", Fw(4, 0, m.fyv),
@@ -350,33 +345,54 @@ void compressionChordStirrupLines(Beam& m, REAL lc) {
 }
 
 // The tension chord's stirrups by GB50010-2010 6.3.14, carrying at least
-// 0.36 f_t b h0: where they would carry less, that minimum sets the area.
+// 0.36 f_t b h0: where they would carry less, that minimum sets the area,
+// and where the concrete carries the chord's shear none is needed by the
+// formula and that minimum alone sets it (the formula's area below nil had
+// been printed as needed, and the stirrups' force from it below nil too).
+// The concrete's term is taken as the formula gives it, not held at nil
+// where the tension passes it, as 6.3.14 would allow: that asks more
+// stirrups, on the safe side. LT the span ratio as worked out.
 void tensionChordStirrupLines(Beam& m, REAL lt) {
+    const ConcreteShear cs =
+        staticConcreteShear(lt, static_cast<double>(m.ft) * m.b * m.ht0, true, m.Nt, m.fc, m.b * m.ht);
     WR(9, R"($A^t_{sv}=(V_t-\frac{1.75}{\lambda_t+1}f_tbh_{t0}+0.2N_t)\frac{s_t}{f_{yv}h_{t0}}$\\[9pt])");
-    m.Atsv = tensionChordStirrups(m.VtAbs, lt, m.ft, m.b, m.ht0, m.Nt, m.IST, m.fyv);
-    WR(8, " AsvC=", Fw(7, 1, m.Acsv), "; AsvT=", Fw(7, 1, m.Atsv), " mm^2");
+    m.Atsv = chordStirrupArea(m.VtAbs, concreteShearTerm(kStaticAxialShear, cs.lambda, cs.ftbh0, true, cs.n), m.IST,
+                              m.fyv, m.ht0);
+    const bool none = m.Atsv < 0.0f;
+    WR(8, " AsvC=", Fw(7, 1, m.Acsv), "; AsvT=", Fw(7, 1, none ? REAL(0.0f) : m.Atsv), " mm^2");
     const double ft = printedAt(m.ft, 2), fyv = printedAt(m.fyv, 0);
     const std::vector<Field> f = substitutedOperands(
-        {{9, 0, m.VtAbs}, {5, 2, lt}, {5, 0, m.ht0}, {9, 0, m.Nt}}, m.Atsv, 1, [&](const std::vector<double>& v) {
-            return (v[0] - 1.75 / (v[1] + 1.0) * ft * m.IB * v[2] + 0.2 * v[3]) * m.IST / (fyv * v[2]);
+        {{9, 0, m.VtAbs}, {5, 2, cs.lambda}, {5, 0, m.ht0}, {9, 0, cs.n}}, m.Atsv, 1,
+        [&](const std::vector<double>& v) {
+            const double shown = concreteShearTerm(kStaticAxialShear, v[1], ft * m.IB * v[2], true, v[3]);
+            return chordStirrupArea(v[0], shown, m.IST, fyv, v[2]);
         });
     WR(9, R"(\indent$=()", f[0], R"(-\frac{1.75}{)", f[1], R"(+1}\times)", Fw(4, 2, m.ft), R"(\times)",
        Iw(4, m.IB), R"(\times)", f[2], R"(+0.2\times)", f[3], R"()\frac{)", Iw(3, m.IST), "}{", Fw(4, 0, m.fyv),
        R"(\times)", f[2], "}=", Fw(6, 1, m.Atsv), R"(mm^2$\\[9pt])");
-    REAL Vtsv = m.fyv * m.Atsv * m.ht0 / m.IST;
+    const REAL vMin = 0.36 * m.ft * m.b * m.ht0;
+    REAL Vtsv;
+    if (none) {
+        WR(9, R"($A^t_{sv}<0$,\ 计算不需要,\ 按$f_{yv}A^t_{sv}h_{t0}/s_t\geq0.36f_tbh_{t0}$配置\\[9pt])");
+        WR(8, " AsvT<0,计算不需要,按Fyv×AsvT×Ht0/s≥0.36Ft×b×Ht0配置");
+        WR(9, R"($V^t_{sv}=0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
+           Fw(6, 0, m.ht0), "=", Fw(9, 0, vMin), R"(N$\\[9pt])");
+        Vtsv = vMin;
+        leastTensionChordStirrups(m, Vtsv);
+        WR(8, " Vts=", Fw(9, 1, Vtsv));
+        return;
+    }
+    Vtsv = m.fyv * m.Atsv * m.ht0 / m.IST;
     // The stirrups' force from the area as the line prints it.
     const std::vector<Field> g = substitutedOperands(
         {{6, 1, m.Atsv}, {6, 0, m.ht0}}, Vtsv, 0, [&](const std::vector<double>& v) { return fyv * v[0] * v[1] / m.IST; });
     WR(9, R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)", Fw(4, 0, m.fyv), R"(\times)", g[0], R"(\times)", g[1], "/",
        Iw(3, m.IST), "=", Fw(9, 0, Vtsv), R"(N$\\[9pt])");
-    const REAL vMin = 0.36 * m.ft * m.b * m.ht0;
     if (vMin > Vtsv) {
         WR(9, R"($V^t_{sv}<0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
            Fw(6, 0, m.ht0), "=", Fw(9, 0, vMin), R"(N$取$V^t_{sv}=)", Fw(9, 0, vMin), R"(N$\\[9pt])");
         Vtsv = vMin;
-        m.Atsv = Vtsv * m.IST / (m.fyv * m.ht0);
-        WR(9, R"($A^t_{sv}=V^t_{sv}s_t/(f_{yv}h_{t0})=)", Fw(9, 0, Vtsv), R"(\times)", Iw(3, m.IST), R"(/()",
-           Fw(4, 0, m.fyv), R"(\times)", Fw(6, 0, m.ht0), ")=", Fw(6, 1, m.Atsv), R"(mm^2$\\[9pt])");
+        leastTensionChordStirrups(m, Vtsv);
     } else {
         WR(9, R"($0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
            Fw(6, 0, m.ht0), "=", Fw(9, 0, vMin), R"(N$\\[9pt])");
@@ -387,16 +403,20 @@ void tensionChordStirrupLines(Beam& m, REAL lt) {
 }
 
 // Step ③'s stirrups: the chords' shear spans, each shown as worked out and,
-// where a limit takes over, with the value the stirrups then use.
+// where a limit takes over, with the value the stirrups then use. A chord
+// is held at both ends in the solid beam and bends in double curvature, its
+// span ratio taken from half its length (lambda_c = 0.5 l_h/h_c0) like a
+// frame column's H_n/(2 h_0): GB50010-2010 6.3.12 item 1 takes that form
+// within 1 and 3 (clauseShearSpan; 6.3.14 for the tension chord takes lambda
+// by 6.3.12). The 1.5 floor of item 2 and 6.3.4 belongs to a concentrated
+// load at a/h_0 from a support, which a chord does not carry.
 void chordStirrups(Beam& m) {
-    REAL lc = 0.5 * m.lh / m.hc0, lt = 0.75 * m.lh / m.ht0;
+    const REAL lc = 0.5 * m.lh / m.hc0, lt = 0.75 * m.lh / m.ht0;
     WR(9, R"(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times)", Iw(4, m.ILH), "/", Fw(5, 1, m.hc0), "=",
        Fw(7, 3, lc), spanClampNote(lc, R"(\lambda_c)"));
-    lc = clampSpan(lc);
     WR(9, R"(取$A_{s4}>A_{s3},\ \lambda_t=0.75l_n/h_{t0}=0.75\times)", Iw(4, m.ILH), "/", Fw(5, 1, m.ht0), "=",
        Fw(7, 3, lt), spanClampNote(lt, R"(\lambda_t)"));
-    lt = clampSpan(lt);
-    WR(8, " λc=", Fw(7, 3, lc), "; λt=", Fw(7, 3, lt));
+    WR(8, " λc=", Fw(7, 3, clauseShearSpan(lc).lambda), "; λt=", Fw(7, 3, clauseShearSpan(lt).lambda));
     compressionChordStirrupLines(m, lc);
     tensionChordStirrupLines(m, lt);
 }

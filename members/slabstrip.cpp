@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "basis/materials.h"
 #include "basis/minratio.h"
@@ -8,6 +9,7 @@
 #include "report/finish.h"
 #include "report/givenvalue.h"
 #include "report/lookups.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -157,13 +159,20 @@ void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XM
         return;
     }
     AS = xi * alpha1 * fc * 1000.0f * H0 / fy;
+    // h_0 as given, alpha_1, f_c and xi with the places A_s is redone from
+    // (xi 0.073 for 0.07255 put 290.0 beside the 288.2 worked)
+    const Field d = withPlaces(4, 0, givenPlaces(H0), H0);
+    const double depthOverFy = printedValue(d) / printedAt(fy, 0);
+    const std::vector<Field> o = substitutedOperands(
+        {{4, 2, alpha1}, {4, 1, fc}, {5, 3, xi}}, AS, 1,
+        [&](const std::vector<double>& n) { return n[0] * n[1] * n[2] * 1000.0 * depthOverFy; });
+    const Field &a1 = o[0], &f = o[1], &x = o[2];
     if (ICS <= 50)
-        WR(9, R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0)", R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(5, 3, xi),
-           R"(\times1000\times)", Fw(4, 0, H0), "/", Fw(4, 0, fy), "=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
+        WR(9, R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0)", R"(\times)", f, R"(\times)", x, R"(\times1000\times)", d, "/",
+           Fw(4, 0, fy), "=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
     else
-        WR(9, R"($A_s=\alpha_1f_c\xi bh_0/f_y=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)",
-           Fw(5, 3, xi), R"(\times1000\times)", Fw(4, 0, H0), "/", Fw(4, 0, fy), "=", Fw(7, 1, AS),
-           R"(mm^2$\\[9pt])");
+        WR(9, R"($A_s=\alpha_1f_c\xi bh_0/f_y=)", a1, R"(\times)", f, R"(\times)", x, R"(\times1000\times)", d, "/",
+           Fw(4, 0, fy), "=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
 
     // The least tension bars of a slab on the gross section, GB50010-2010
     // 8.5.1 (note 2): a strip without its thickness takes h = h_0 + 20 mm,

@@ -125,7 +125,9 @@ void inputLines(int32_t ISSE, int32_t ISSF, int32_t IDGE, int32_t IDGF, int32_t 
 // The formula of the code chosen and its numbers, ending in V_u or, where
 // tension takes all the bars give, in "<=0" and a line comparing the two
 // parts. GB50010-2010 11.7.6 writes +0.8N with N negative in tension: the
-// lines keep the formula's sign and substitute the signed force.
+// lines keep the formula's sign and substitute the signed force. The brief
+// report writes the formula in its own plain words, as the other briefs do
+// (it had printed the sheet's TeX, "f_{yf}A_{sf}").
 void solutionLines(const JointBars& j, const Sliding& s, bool precast, const std::string& gammaRE) {
     const std::vector<int> p = slidingPlaces(j, s);
     const Field as = withPlaces(7, 1, p[0], s.as), asf = withPlaces(7, 1, p[1], s.asf);
@@ -137,7 +139,7 @@ void solutionLines(const JointBars& j, const Sliding& s, bool precast, const std
         WR(9, R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])");
         WR(8, " 解：据《混凝土结构设计规范》式(11.7.6)");
         WR(9, R"($V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/)", gammaRE, R"($\\[9pt])");
-        WR(8, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/", gammaRE);
+        WR(8, " Vu=(0.6Fy×As+0.6Fyf×Asf+0.8N)/", gammaRE);
         WR(9, R"(\indent$=(0.6\times)", Fw(4, 0, j.fy), R"(\times)", as, R"(+0.6\times)", Fw(4, 0, j.fyf),
            R"(\times)", asf, R"(+0.8\times)", nSub, ")/", gammaRE, sheetEnd);
         WR(8, " =(0.6×", Fw(4, 0, j.fy), "×", as, "+0.6×", Fw(4, 0, j.fyf), "×", asf, "+0.8×", nSub, ")/", gammaRE,
@@ -146,7 +148,7 @@ void solutionLines(const JointBars& j, const Sliding& s, bool precast, const std
         WR(9, R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])");
         WR(8, " 解：据《装配式混凝土结构设计规程》式(8.3.7)");
         WR(9, R"($V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N$\\[9pt])");
-        WR(8, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N");
+        WR(8, " Vu=0.6Fy×As+0.6Fyf×Asf+0.8N");
         WR(9, R"(\indent$=0.6\times)", Fw(4, 0, j.fy), R"(\times)", as, R"(+0.6\times)", Fw(4, 0, j.fyf),
            R"(\times)", asf, R"(+0.8\times)", nSub, sheetEnd);
         WR(8, " =0.6×", Fw(4, 0, j.fy), "×", as, "+0.6×", Fw(4, 0, j.fyf), "×", asf, "+0.8×", nSub, briefEnd);
@@ -155,8 +157,8 @@ void solutionLines(const JointBars& j, const Sliding& s, bool precast, const std
         const double barsKn = s.bars / 1000.0, pull = 0.8 * std::fabs(s.n) / 1000.0;
         WR(9, "$0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), R"(kN\leq0.8|N|=)", Fw(9, 2, pull),
            R"(kN$,\ 轴向拉力抵消了钢筋的抗滑移作用,\ 施工缝无抗滑移能力,\ 取$V_u=0$\\[9pt])");
-        WR(8, " 0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), "kN≤0.8|N|=", Fw(9, 2, pull),
-           "kN, 轴向拉力抵消了钢筋的抗滑移作用, 施工缝无抗滑移能力, 取V_u=0");
+        WR(8, " 0.6Fy×As+0.6Fyf×Asf=", Fw(9, 2, barsKn), "kN≤0.8|N|=", Fw(9, 2, pull),
+           "kN, 轴向拉力抵消了钢筋的抗滑移作用, 施工缝无抗滑移能力, 取Vu=0");
     }
 }
 

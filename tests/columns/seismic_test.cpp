@@ -428,6 +428,33 @@ TEST_F(SeismicTest, TensionLinesRedoFromTheSheet) {
     }
 }
 
+// Each direction's V_cN line gives the V_cN it prints at any shear span,
+// not only at one of two places: lambda takes the places the line needs
+// (1.05/(2.35 + 1) x 433320 had stood beside the 136019 N of 2.345, 203 N
+// out). Compression and tension, lambda within 1..3 and at its bounds.
+TEST_F(SeismicTest, ConcreteShearLineRedoesAtAnyShearSpan) {
+    ShearIn in;
+    in.A = 300000.0f, in.fc = 16.7f, in.ftbh0x = 433320.0f, in.ftbh0y = 439600.0f, in.fyv = 360.0f;
+    in.h0x = 460.0f, in.h0y = 560.0f;
+    for (const float lam : {1.0f, 1.234f, 2.345f, 2.6667f, 3.0f})
+        for (const float fn : {-600000.0f, 0.0f, 300000.0f}) {
+            SCOPED_TRACE(testing::Message() << "lambda " << lam << " N " << fn);
+            reopen();
+            in.lamx = lam;
+            in.lamy = lam - 0.0011f < 1.0f ? lam : lam - 0.0011f;
+            in.fn = fn;
+            shear(in);
+            const auto tex = sheetLines(result());
+            for (const char* dir : {"x向", "y向"}) {
+                std::string line = lineStarting(tex, std::string(dir) + R"(:\ $V_{cN})");
+                line.erase(std::min(line.find("<0$"), line.size()));
+                const std::vector<double> c = numbersAfter(line, "N=");
+                ASSERT_EQ(c.size(), 7u) << line;   // 1.05, lambda, 1, ft b h0, +-k, N, V_cN raw
+                EXPECT_NEAR(c[0] / (c[1] + c[2]) * c[3] + c[4] * c[5], c[6], 0.5) << line;
+            }
+        }
+}
+
 // ---- PVMINR1 -----------------------------------------------------------------
 
 struct ConfineIn {

@@ -10,6 +10,7 @@
 
 #include "shell/options.h"
 #include "members/embed.h"
+#include "members/embed_dialog.h"
 #include "members/gpdlgbmt.h"
 #include "members/opening.h"
 #include "members/slab.h"
