@@ -84,10 +84,11 @@ void BCHECKPR(int32_t& IBAR, const int32_t& NTRY, const REAL& B, const REAL& H, 
     // A section of some size and a ratio of no less than nil (a depth of 0
     // had handed back an infinite ratio, with no word); the outputs as they
     // were.
-    ArgumentCheck c("BCHECKPR");
-    c.above({"截面宽度B", "截面宽度$B$"}, B, 0.0f);
-    c.above({"截面高度H", "截面高度$H$"}, H, 0.0f);
-    c.atLeast({"配筋率RHO(%)", R"(配筋率RHO(\%))"}, RHO, 0.0f);
+    const ArgumentCheck c("BCHECKPR", {
+        {{"截面宽度B", "截面宽度$B$"}, B, rule::above(0.0f)},
+        {{"截面高度H", "截面高度$H$"}, H, rule::above(0.0f)},
+        {{"配筋率RHO(%)", R"(配筋率RHO(\%))"}, RHO, rule::atLeast(0.0f)},
+    });
     if (refusedInField(c)) return;
     const REAL A = B * H;
     const REAL asReq = RHO * 0.01f * A;

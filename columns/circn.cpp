@@ -47,11 +47,12 @@ REAL tensionAngleRatio(const REAL& alpha) { return alpha > 0.625f ? 0.0 : 1.25f 
 // GB50010-2010 E.0.4: N <= α α1 fc A (1 − sin 2πα/(2πα)) + (α − αt) fy As,
 // αt = 1.25 − 2α, and αt = 0 for α > 0.625.
 REAL CALZLK(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS) {
-    ArgumentCheck c("CALZLK");
-    c.require(ALPHA > 0.0f && ALPHA <= 1.0f, {"受压区圆心角与2π之比α", R"(受压区圆心角与$2\pi$之比$\alpha$)"}, ALPHA,
-              {"应大于0且不大于1", "应大于$0$且不大于$1$"});
-    c.atLeast({"α1fcA", R"($\alpha_1f_cA$)"}, A1FCA, 0.0f);
-    c.atLeast({"fyAs", "$f_yA_s$"}, FYAS, 0.0f);
+    const ArgumentCheck c("CALZLK", {
+        {{"受压区圆心角与2π之比α", R"(受压区圆心角与$2\pi$之比$\alpha$)"}, ALPHA,
+         rule::where([](const REAL& a) { return a > 0.0f && a <= 1.0f; }, {"应大于0且不大于1", "应大于$0$且不大于$1$"})},
+        {{"α1fcA", R"($\alpha_1f_cA$)"}, A1FCA, rule::atLeast(0.0f)},
+        {{"fyAs", "$f_yA_s$"}, FYAS, rule::atLeast(0.0f)},
+    });
     if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     return axialResistance(ALPHA, A1FCA, FYAS);
 }
@@ -139,26 +140,16 @@ CircularTension circularTensionSteel(const REAL& n, const REAL& e0, const REAL& 
 
 namespace {
 
-// What RCCPJFH cannot work with: a diameter of nothing or less, bars not
-// inside the section (0 < a_s < D/2), a grade outside C15..C80 (alpha_1)
-// or f_c outside Table 4.1.4-1's, f_y outside the bar table's 210..520, no
-// compression to carry, or bars of less than none or more than the whole
-// section (each had printed "Infinity" or "NaN").
-void circularCheckArguments(ArgumentCheck& c, const int32_t& IA, const int32_t& ID, const int32_t& ICS,
-                            const REAL& FC, const REAL& FY, const REAL& N, const REAL& AS) {
-    calculationLengthArgument(c, {"柱直径D", "柱直径$D$"}, ID);
-    barCentreArgument(c, kBarCentreAs, IA, ID, "D");
-    concreteGradeArgument(c, ICS);
-    concreteStrengthArgument(c, FC);
-    barStrengthArgument(c, FY);
-    const Argument force{"轴向压力N", "轴向压力$N$"};
-    compressionArgument(c, force, N, false);
-    c.atLeast({"纵筋面积As", "纵筋面积$A_s$"}, AS, 0.0f);
-    const REAL area = kPi * static_cast<double>(ID) * static_cast<double>(ID) / 4.0f;
-    if (ID > 0 && std::isfinite(AS.f()) && AS > area) {
-        const std::string a = givenValue(area);
-        c.require(false, {"纵筋面积As", "纵筋面积$A_s$"}, AS, {"不应大于截面面积" + a, "不应大于截面面积$" + a + "$"});
-    }
+// Bars of less than none or more than the whole section of diameter D.
+RealRule barsInCircle(int32_t ID) {
+    return [ID](ArgumentCheck& c, const Argument& a, const REAL& AS) {
+        c.atLeast(a, AS, 0.0f);
+        const REAL area = kPi * static_cast<double>(ID) * static_cast<double>(ID) / 4.0f;
+        if (ID > 0 && std::isfinite(AS.f()) && AS > area) {
+            const std::string s = givenValue(area);
+            c.require(false, a, AS, {"不应大于截面面积" + s, "不应大于截面面积$" + s + "$"});
+        }
+    };
 }
 
 // The section as the check takes it (forces in N, lengths in mm).
@@ -283,8 +274,20 @@ REAL zoneMomentLines(const CircularCheck& k, const int32_t& IA, const REAL& FC, 
 
 void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const REAL& FC, const REAL& FY,
              const REAL& N, REAL& AS, REAL& EMAX) {
-    ArgumentCheck c("RCCPJFH");
-    circularCheckArguments(c, IA, ID, ICS, FC, FY, N, AS);
+    // What RCCPJFH cannot work with: a diameter of nothing or less, bars not
+    // inside the section (0 < a_s < D/2), a grade outside C15..C80 (alpha_1)
+    // or f_c outside Table 4.1.4-1's, f_y outside the bar table's 210..520, no
+    // compression to carry, or bars of less than none or more than the whole
+    // section (each had printed "Infinity" or "NaN").
+    const ArgumentCheck c("RCCPJFH", {
+        {{"柱直径D", "柱直径$D$"}, ID, rule::wholeLength()},
+        {kBarCentreAs, IA, rule::barCentre(ID, "D")},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {kBarStrength, FY, rule::barStrength()},
+        {{"轴向压力N", "轴向压力$N$"}, N, rule::compression(false)},
+        {{"纵筋面积As", "纵筋面积$A_s$"}, AS, barsInCircle(ID)},
+    });
     // No eccentricity is carried where nothing was worked or the section
     // cannot carry N: one left from another column must not be taken for
     // this one's.

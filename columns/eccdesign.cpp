@@ -794,15 +794,4 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     placedBarsLines(d, LH0, ASBAR, m.faces);
 }
 
-void columnSectionSizes(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH) {
-    calculationLengthArgument(c, kColumnWidth, IB);
-    calculationLengthArgument(c, kColumnDepth, IH);
-    barCentreArgument(c, kBarCentre, IA, IH, "h");
-}
-
-void columnSectionArguments(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH, int32_t ICS) {
-    columnSectionSizes(c, IA, IB, IH);
-    concreteGradeArgument(c, ICS);
-}
-
 }  // namespace woj

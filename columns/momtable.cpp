@@ -78,29 +78,30 @@ REAL pick(Grade g, const REAL& r, const REAL& q25, const REAL& q50) {
     }
 }
 
-// What the fits hold for: case 1 or 2, a grade within 24..51 (25 and 50
-// and between), and T, the axial ratio of the table's curves, within 0..1
-// (past it the quadratics are no fit; a T of 1e30 had given moments that
-// are no number).
-void fitArguments(ArgumentCheck& c, const int32_t& KBF, const REAL& FCU, const REAL& T) {
-    c.require(KBF == 1 || KBF == 2, {"拟合类型KBF", "拟合类型KBF"}, KBF, {"应为1或2", "应为$1$或$2$"});
-    c.within({"混凝土强度等级FCU", "混凝土强度等级FCU"}, FCU, 24.0f, 51.0f);
-    c.within({"拟合变量T", "拟合变量$T$"}, T, 0.0f, 1.0f);
+// A section of KBF's table of fits; none asked of a case that is neither.
+WholeRule fittedSection(int32_t KBF) {
+    return [KBF](ArgumentCheck& c, const Argument& a, int32_t v) {
+        if (KBF == 1) c.inTable(a, v, findSection(kCase1, v) != nullptr, "第1类拟合截面表(200020,300040)");
+        else if (KBF == 2) c.inTable(a, v, findSection(kCase2, v) != nullptr, "第2类拟合截面表(300040,1200120)");
+    };
 }
 
 }  // namespace
 
 void GTS5RMXY(const int32_t& KSSCH, const int32_t& KBF, const int32_t& KMUL, const int32_t& IPRINT,
               const REAL& FCU, const REAL& T, REAL& XM0, REAL& YM9) {
-    ArgumentCheck c("GTS5RMXY");
-    fitArguments(c, KBF, FCU, T);
-    // A section without fits of its case has no moments.
-    if (KBF == 1)
-        c.inTable({"截面编号KSSCH", "截面编号KSSCH"}, KSSCH, findSection(kCase1, KSSCH) != nullptr,
-                  "第1类拟合截面表(200020,300040)");
-    else if (KBF == 2)
-        c.inTable({"截面编号KSSCH", "截面编号KSSCH"}, KSSCH, findSection(kCase2, KSSCH) != nullptr,
-                  "第2类拟合截面表(300040,1200120)");
+    // What the fits hold for: case 1 or 2, a grade within 24..51 (25 and 50
+    // and between), T, the axial ratio of the table's curves, within 0..1
+    // (past it the quadratics are no fit; a T of 1e30 had given moments that
+    // are no number), and a section with fits of its case (one without has
+    // no moments).
+    const ArgumentCheck c("GTS5RMXY", {
+        {{"拟合类型KBF", "拟合类型KBF"}, KBF,
+         rule::wholeWhere([](int32_t k) { return k == 1 || k == 2; }, {"应为1或2", "应为$1$或$2$"})},
+        {{"混凝土强度等级FCU", "混凝土强度等级FCU"}, FCU, rule::within(24.0f, 51.0f)},
+        {{"拟合变量T", "拟合变量$T$"}, T, rule::within(0.0f, 1.0f)},
+        {{"截面编号KSSCH", "截面编号KSSCH"}, KSSCH, fittedSection(KBF)},
+    });
     if (refusedInField(c)) {
         XM0 = YM9 = kNaN;   // nothing worked: no moments of the caller's taken for these
         return;

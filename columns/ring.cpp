@@ -13,21 +13,15 @@
 
 namespace woj {
 
-namespace {
-
-// GB50010-2010 E.0.3's angle ratio of the compression zone, within
-// 0 < alpha <= 1, and a relative eccentricity e_i/r_s of no less than nil.
-void ringRatioArguments(ArgumentCheck& c, const REAL& ALPHA, const REAL& RATIO) {
-    c.require(std::isfinite(ALPHA.f()) && ALPHA > 0.0f && ALPHA <= 1.0f, {"受压区圆心角比α", R"(受压区圆心角比$\alpha$)"},
-              ALPHA, {"应大于0且不大于1", "应大于$0$且不大于$1$"});
-    c.atLeast({"相对偏心距ei/rs", "相对偏心距$e_i/r_s$"}, RATIO, 0.0f);
-}
-
-}  // namespace
-
 REAL GETRN1(const REAL& ALPHA, const REAL& RATIO) {
-    ArgumentCheck c("GETRN1");
-    ringRatioArguments(c, ALPHA, RATIO);
+    // GB50010-2010 E.0.3's angle ratio of the compression zone, within
+    // 0 < alpha <= 1, and a relative eccentricity e_i/r_s of no less than nil.
+    const ArgumentCheck c("GETRN1", {
+        {{"受压区圆心角比α", R"(受压区圆心角比$\alpha$)"}, ALPHA,
+         rule::where([](const REAL& a) { return std::isfinite(a.f()) && a > 0.0f && a <= 1.0f; },
+                     {"应大于0且不大于1", "应大于$0$且不大于$1$"})},
+        {{"相对偏心距ei/rs", "相对偏心距$e_i/r_s$"}, RATIO, rule::atLeast(0.0f)},
+    });
     if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     const float pi = 3.1416f;
     const REAL pa = pi * ALPHA;

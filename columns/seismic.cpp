@@ -102,9 +102,12 @@ void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& A
 REAL FDALMDR(const int32_t& KGRADE, const REAL& AN) {
     // The table has the rows of the seismic grades 1 to 4, each from n = 0
     // to its end: past it, or a ratio that is no number, it gives no λv.
-    ArgumentCheck c("FDALMDR");
-    c.wholeWithin({"抗震等级", "抗震等级"}, KGRADE, 1, 4);
-    if (KGRADE >= 1 && KGRADE <= 4) c.within({"轴压比n", "轴压比$n$"}, AN, 0.0f, lambdaVTableEnd(KGRADE));
+    const ArgumentCheck c("FDALMDR", {
+        {kSeismicGrade, KGRADE, confinementGrade()},
+        {kAxialRatio, AN, [&KGRADE](ArgumentCheck& k, const Argument& a, const REAL& n) {
+             if (KGRADE >= 1 && KGRADE <= 4) k.within(a, n, 0.0f, lambdaVTableEnd(KGRADE));
+         }},
+    });
     if (refusedInField(c)) return kNaN;
     const float* row = kLambdaV[KGRADE <= 2 ? KGRADE - 1 : 2];
     for (int k = 0; k < 9; ++k)
@@ -162,11 +165,6 @@ REAL seismicStirrups(const char* dir, const REAL& v, const REAL& vcn, const REAL
 }
 
 }  // namespace
-
-void concreteAndHoopArguments(ArgumentCheck& c, const REAL& FC, const REAL& FYV) {
-    concreteStrengthArgument(c, FC);
-    c.above(kHoopStrength, FYV, 0.0f);
-}
 
 REAL concreteGradeOfFc(const REAL& FC) {
     double lo = 15.0, hi = 80.0;
@@ -396,12 +394,10 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
     return least;
 }
 
-void confinementArguments(ArgumentCheck& c, const int32_t& KGRADE, const int32_t& KSHORT, const REAL& FC,
-                          const REAL& FYV, const REAL& AN) {
-    c.wholeWithin({"抗震等级", "抗震等级"}, KGRADE, 1, 4);
-    c.require(KSHORT == 0 || KSHORT == 1, {"短柱标志", "短柱标志"}, KSHORT, {"应为0或1", "应为$0$或$1$"});
-    concreteAndHoopArguments(c, FC, FYV);
-    c.atLeast({"轴压比n", "轴压比$n$"}, AN, 0.0f);
+WholeRule confinementGrade() { return rule::wholeWithin(1, 4); }
+
+WholeRule shortColumnFlag() {
+    return rule::wholeWhere([](int32_t k) { return k == 0 || k == 1; }, {"应为0或1", "应为$0$或$1$"});
 }
 
 bool confinementRefused(const ArgumentCheck& c, const int32_t& KGRADE, const int32_t& KCOL, const REAL& AN,
@@ -424,13 +420,19 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S, int32_t& KERR) {
-    ArgumentCheck c("PVMINR1");
-    confinementArguments(c, KGRADE, KSHORT, FC, FYV, AN);
-    // The core is (b - 60) x (h - 60).
-    const Requirement core{"应大于60, 核心为(b-60)(h-60)", R"(应大于$60$,\ 核心为$(b-60)(h-60)$)"};
-    // A side that is no finite number leaves no core either.
-    c.require(std::isfinite(B.f()) && B > 60.0f, {"截面宽度b", "截面宽度$b$"}, B, core);
-    c.require(std::isfinite(H.f()) && H > 60.0f, {"截面高度h", "截面高度$h$"}, H, core);
+    // The core is (b - 60) x (h - 60); a side that is no finite number leaves
+    // no core either.
+    const RealRule core = rule::where([](const REAL& v) { return std::isfinite(v.f()) && v > 60.0f; },
+                                      {"应大于60, 核心为(b-60)(h-60)", R"(应大于$60$,\ 核心为$(b-60)(h-60)$)"});
+    const ArgumentCheck c("PVMINR1", {
+        {kSeismicGrade, KGRADE, confinementGrade()},
+        {kShortColumn, KSHORT, shortColumnFlag()},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {kHoopStrength, FYV, rule::above(0.0f)},
+        {kAxialRatio, AN, rule::atLeast(0.0f)},
+        {{"截面宽度b", "截面宽度$b$"}, B, core},
+        {{"截面高度h", "截面高度$h$"}, H, core},
+    });
     if (confinementRefused(c, KGRADE, KCOL, AN, KERR)) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = kNaN;

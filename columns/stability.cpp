@@ -71,13 +71,14 @@ void GETEI(const REAL& THETA, const REAL& N, const REAL& M1, const REAL& M2, con
            const REAL& H, REAL& EI1, REAL& EI2) {
     // Numbers throughout and a section of some size (a moment that is no
     // number had handed back eccentricities that are none, with no word).
-    ArgumentCheck c("GETEI");
-    c.finite({"角度THETA", R"(角度$\theta$)"}, THETA);
-    c.finite({"轴力N", "轴力$N$"}, N);
-    c.finite({"弯矩M1", "弯矩$M_1$"}, M1);
-    c.finite({"弯矩M2", "弯矩$M_2$"}, M2);
-    c.above({"截面宽度B", "截面宽度$B$"}, B, 0.0f);
-    c.above({"截面高度H", "截面高度$H$"}, H, 0.0f);
+    const ArgumentCheck c("GETEI", {
+        {{"角度THETA", R"(角度$\theta$)"}, THETA, rule::finite()},
+        {{"轴力N", "轴力$N$"}, N, rule::finite()},
+        {{"弯矩M1", "弯矩$M_1$"}, M1, rule::finite()},
+        {{"弯矩M2", "弯矩$M_2$"}, M2, rule::finite()},
+        {{"截面宽度B", "截面宽度$B$"}, B, rule::above(0.0f)},
+        {{"截面高度H", "截面高度$H$"}, H, rule::above(0.0f)},
+    });
     if (refusedInField(c)) {
         EI1 = EI2 = std::numeric_limits<float>::quiet_NaN();
         return;
@@ -102,11 +103,13 @@ void GETEI(const REAL& THETA, const REAL& N, const REAL& M1, const REAL& M2, con
 REAL PJLSIDEMIN(const int32_t& NB, const REAL& B, const REAL& XTOT) {
     // A count the arrangements hold, a side and a quantity that are numbers
     // (a count of 0 had handed back no number, with no word).
-    ArgumentCheck c("PJLSIDEMIN");
-    c.require((NB >= 4 && NB <= 22 && NB % 2 == 0) || NB >= 24, {"钢筋根数NB", "钢筋根数NB"}, NB,
-              {"应为4至22的偶数或不小于24", "应为$4$至$22$的偶数或不小于$24$"});
-    c.finite({"截面边长B", "截面边长$B$"}, B);
-    c.finite({"总量XTOT", "总量XTOT"}, XTOT);
+    const ArgumentCheck c("PJLSIDEMIN", {
+        {{"钢筋根数NB", "钢筋根数NB"}, NB,
+         rule::wholeWhere([](int32_t nb) { return (nb >= 4 && nb <= 22 && nb % 2 == 0) || nb >= 24; },
+                          {"应为4至22的偶数或不小于24", "应为$4$至$22$的偶数或不小于$24$"})},
+        {{"截面边长B", "截面边长$B$"}, B, rule::finite()},
+        {{"总量XTOT", "总量XTOT"}, XTOT, rule::finite()},
+    });
     if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     // Bars counted along the side B in the standard arrangement of NB bars;
     // the width bands 410 and 610 are those of the arrangement search.

@@ -226,6 +226,24 @@ WholeRule wholeAtLeast(int32_t low) {
 WholeRule wholeWithin(int32_t low, int32_t high) {
     return [low, high](ArgumentCheck& c, const Argument& a, int32_t v) { c.wholeWithin(a, v, low, high); };
 }
+WholeRule wholeAtMost(int32_t high) {
+    return [high](ArgumentCheck& c, const Argument& a, int32_t v) { c.wholeAtMost(a, v, high); };
+}
+WholeRule wholeWhere(std::function<bool(int32_t)> ok, Requirement must) {
+    return [ok = std::move(ok), must = std::move(must)](ArgumentCheck& c, const Argument& a, int32_t v) {
+        c.require(ok(v), a, v, must);
+    };
+}
+RealRule where(std::function<bool(const REAL&)> ok, Requirement must) {
+    return [ok = std::move(ok), must = std::move(must)](ArgumentCheck& c, const Argument& a, const REAL& v) {
+        c.require(ok(v), a, v, must);
+    };
+}
+WholeRule inTable(std::function<bool(int32_t)> found, const char* table) {
+    return [found = std::move(found), table](ArgumentCheck& c, const Argument& a, int32_t v) {
+        c.inTable(a, v, found(v), table);
+    };
+}
 WholeRule steelGrade() {
     return [](ArgumentCheck& c, const Argument& a, int32_t v) { c.steelGrade(a, v); };
 }

@@ -96,6 +96,11 @@ public:
     explicit ArgumentCheck(const char* routine) : routine_(routine) {}
     // The checks of a routine's table, row by row.
     ArgumentCheck(const char* routine, std::initializer_list<ArgumentRow> table) : routine_(routine) { walk(table); }
+    // A table whose rows are made as the routine runs (one a coefficient of
+    // a column it is handed).
+    ArgumentCheck(const char* routine, const std::vector<ArgumentRow>& table) : routine_(routine) {
+        for (const ArgumentRow& r : table) r.check(*this);
+    }
     void walk(std::initializer_list<ArgumentRow> table) {
         for (const ArgumentRow& r : table) r.check(*this);
     }
@@ -215,7 +220,15 @@ void seismicGradeArgument(ArgumentCheck& c, int32_t KGRADE, const Argument& a = 
 namespace rule {
 WholeRule wholeAbove(int32_t low);
 WholeRule wholeAtLeast(int32_t low);
+WholeRule wholeAtMost(int32_t high);
 WholeRule wholeWithin(int32_t low, int32_t high);
+// A rule of the routine's own: whether the value meets it, and what it must
+// be (a REAL that meets it held to the magnitudes above).
+WholeRule wholeWhere(std::function<bool(int32_t)> ok, Requirement must);
+RealRule where(std::function<bool(const REAL&)> ok, Requirement must);
+// A code that a table of the routine's holds (`found`), the table named in
+// words with its codes.
+WholeRule inTable(std::function<bool(int32_t)> found, const char* table);
 WholeRule steelGrade();
 WholeRule barDiameter();
 WholeRule hoopDiameter();
