@@ -66,59 +66,17 @@ void vcalSumLine(const REAL& Vc, const REAL& Vn, const REAL& Vs, const REAL& Vca
 // counts one below 1 (above C50): "0.9667×"; at 1 the line reads as before.
 std::string briefBetaC(const REAL& bc) { return bc == 1.0f ? std::string() : rec(substitutedValue(4, 2, bc), "×"); }
 
-// A hoop bar of the hoop table (both roads count the area of one leg) and
-// at least the two legs of a closed hoop across the shear (the leg factors
-// start at 2).
-void hoopArguments(ArgumentCheck& c, const int32_t& IDG, const int32_t& NLEGS) {
-    c.hoopDiameter({"箍筋直径", "箍筋直径"}, IDG);
-    c.wholeAtLeast({"箍筋肢数", "箍筋肢数"}, NLEGS, 2);
-}
-
 // The axial force both shear routines take, in kN.
 constexpr Argument kAxialForce{"轴向力N", "轴向力$N$"};
 
-// What CALCRVNE works with: a hoop of the table with two legs or more, a
-// section, its h0 and clear height above nil, f_c and f_t of C15 to C80
-// (Table 4.1.4), f_yv and a spacing above nil, stirrups of no less than no
-// area, a force that is a number. H is not read.
-void staticShearArguments(ArgumentCheck& c, const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B,
-                          const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
-                          const REAL& ASV, const REAL& S, const REAL& N) {
-    hoopArguments(c, IDG, NLEGS);
-    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
-    c.above({"截面宽度b", "截面宽度$b$"}, B, 0.0f);
-    c.above({"截面有效高度h0", "截面有效高度$h_0$"}, H0, 0.0f);
-    concreteStrengthArgument(c, FC);
-    c.within({"混凝土抗拉强度设计值ft", "混凝土抗拉强度设计值$f_t$"}, FT, concreteFt(15.0f), concreteFt(80.0f));
-    c.above({"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, 0.0f);
-    c.above({"柱净高Hn", "柱净高$H_n$"}, HNMM, 0.0f);
-    c.atLeast({"箍筋面积Asv", "箍筋面积$A_{sv}$"}, ASV, 0.0f);
-    c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
-    forceArgument(c, kAxialForce, N);
-}
+// The hoop: a bar of the hoop table (both roads count the area of one leg)
+// with at least the two legs of a closed hoop across the shear (the leg
+// factors start at 2).
+constexpr Argument kHoop{"箍筋直径", "箍筋直径"}, kLegs{"箍筋肢数", "箍筋肢数"};
 
-// What the check holds for: a section b x h with its bars a inside each
-// face (0 < a < h/2, so h0 > 0), concrete C15 to C80 (Table 4.1.4), a hoop
-// bar of the hoop table with a strength of Table 4.2.3-1 (both roads count
-// the area of one leg), at least the two legs of a closed hoop across the
-// shear (the leg factors start at 2), a spacing and a clear height above
-// nil, a seismic grade 1 to 4 (11.1.3) or 5 and above for non-seismic
-// design, and an axial force that is a number (any compression is held at
-// 0.3 fc A, any tension floored by the stirrups). Each argument outside its
-// range is named on both reports under the sheet's heading, the first in
-// field 1025; both units closed.
-bool argumentsRefused(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
-                      const int32_t& IDG, const int32_t& ISS, const int32_t& NLEGS, const int32_t& KGRADE,
-                      const REAL& HN, const REAL& N, const REAL& S) {
-    ArgumentCheck c("RCVPJC");
-    columnSectionArguments(c, IA, IB, IH, ICS);
-    hoopArguments(c, IDG, NLEGS);
-    c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, ISS);
-    c.require(KGRADE >= 1, {"抗震等级", "抗震等级"}, KGRADE,
-              {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
-    c.above({"柱净高Hn", "柱净高$H_n$"}, HN, 0.0f);
-    forceArgument(c, kAxialForce, N);
-    c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
+// Each argument RCVPJC's table refused named on both reports under the
+// sheet's heading, the first in field 1025; both units closed.
+bool argumentsRefused(const ArgumentCheck& c) {
     if (!c.refused()) return false;
     sheetHeading(502, "zun0502.pdf", "柱单向受剪承载力复核");
     c.report();
@@ -336,8 +294,23 @@ void tensionFloor(const Shear& v, const REAL& S, bool seismic, REAL& Vcal) {
 void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B, const REAL& /*H*/,
               const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
               const REAL& ASV, const REAL& S, const REAL& N, REAL& VCAL) {
-    ArgumentCheck c("CALCRVNE");
-    staticShearArguments(c, IDG, NLEGS, A, B, H0, FC, FT, FYV, HNMM, ASV, S, N);
+    // A section, its h0 and clear height above nil, f_c and f_t of C15 to
+    // C80 (Table 4.1.4), f_yv and a spacing above nil, stirrups of no less
+    // than no area, a force that is a number. H is not read.
+    const ArgumentCheck c("CALCRVNE", {
+        {kHoop, IDG, rule::hoopDiameter()},
+        {kLegs, NLEGS, rule::wholeAtLeast(2)},
+        {{"截面面积A", "截面面积$A$"}, A, rule::above(0.0f)},
+        {{"截面宽度b", "截面宽度$b$"}, B, rule::above(0.0f)},
+        {{"截面有效高度h0", "截面有效高度$h_0$"}, H0, rule::above(0.0f)},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {{"混凝土抗拉强度设计值ft", "混凝土抗拉强度设计值$f_t$"}, FT, rule::concreteFt()},
+        {{"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, rule::above(0.0f)},
+        {{"柱净高Hn", "柱净高$H_n$"}, HNMM, rule::length(LengthUnit::Millimetre)},
+        {{"箍筋面积Asv", "箍筋面积$A_{sv}$"}, ASV, rule::atLeast(0.0f)},
+        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::above(0.0f)},
+        {kAxialForce, N, rule::force()},
+    });
     if (refusedInField(c)) {
         VCAL = std::numeric_limits<float>::quiet_NaN();
         return;
@@ -379,7 +352,26 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
 void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
             const int32_t& IDG, const int32_t& ISS, const int32_t& NLEGS, const int32_t& KGRADE,
             const REAL& HN, const REAL& N, const REAL& S) {
-    if (argumentsRefused(IB, IH, IA, ICS, IDG, ISS, NLEGS, KGRADE, HN, N, S)) return;
+    // What the check holds for: a section b x h with its bars a inside each
+    // face (0 < a < h/2, so h0 > 0), concrete C15 to C80 (Table 4.1.4), the
+    // hoop with a strength of Table 4.2.3-1, a spacing and a clear height
+    // above nil, a seismic grade 1 to 4 (11.1.3) or 5 and above for
+    // non-seismic design, and an axial force that is a number (any
+    // compression is held at 0.3 fc A, any tension floored by the stirrups).
+    const ArgumentCheck args("RCVPJC", {
+        {{"截面宽度b", "截面宽度$b$"}, IB, rule::wholeLength()},
+        {{"截面高度h", "截面高度$h$"}, IH, rule::wholeLength()},
+        {kBarCentre, IA, rule::barCentre(IH, "h")},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {kHoop, IDG, rule::hoopDiameter()},
+        {kLegs, NLEGS, rule::wholeAtLeast(2)},
+        {{"箍筋强度等级", "箍筋强度等级"}, ISS, rule::steelGrade()},
+        {kSeismicGrade, KGRADE, rule::seismicGrade()},
+        {{"柱净高Hn", "柱净高$H_n$"}, HN, rule::length(LengthUnit::Metre)},
+        {kAxialForce, N, rule::force()},
+        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::above(0.0f)},
+    });
+    if (argumentsRefused(args)) return;
     const Shear v = inputLines(IB, IH, IA, ICS, IDG, ISS, NLEGS, KGRADE, HN, N, S);
     const bool seismic = KGRADE <= 4;
     REAL Vlim, Vcal;

@@ -525,24 +525,6 @@ std::string minimumLines(const Design& d, const REAL& ASBAR, const REAL& rhoMin,
     return text;
 }
 
-// The arguments the design cannot take (such an argument had been designed
-// with, printing Inf for b or h of 0, or with a grade the tables clamp). A
-// bar code between two grades stands for the lower one.
-ArgumentCheck designArguments(int32_t IA, int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t LH0,
-                              const REAL& LC, const REAL& ZL, const REAL& XM1, const REAL& XM2, const REAL& ASBAR) {
-    ArgumentCheck c("ZUNRPJSN");
-    columnSectionArguments(c, IA, IB, IH, ICS);
-    barGradeArgument(c, ISS);
-    c.wholeAbove({"轴压计算长度l0", "轴压计算长度$l_0$"}, LH0, 0);
-    calculationLengthArgument(c, {"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC);
-    // Forces and areas that are no number had designed "As=NaN", a moment
-    // past what N.mm holds "e0= Inf".
-    forceArgument(c, {"轴力N", "轴力$N$"}, ZL);
-    momentArgument(c, {"端弯矩M1", "端弯矩$M_1$"}, XM1);
-    momentArgument(c, {"端弯矩M2", "端弯矩$M_2$"}, XM2);
-    c.finite({"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR);
-    return c;
-}
 
 // The inputs in both reports (the section's picture only where it has one),
 // under the sheet's heading; none where one is no number (the refusal's lines
@@ -551,11 +533,15 @@ void inputLines(const Design& d, int32_t ICS, int32_t ISS, int32_t LH0, const RE
                 const REAL& XM1, const REAL& XM2, const REAL& ASBAR, bool picture) {
     bool numbers = true;
     for (const REAL* v : {&LC, &ZL, &XM1, &XM2, &ASBAR}) numbers = numbers && std::isfinite(static_cast<float>(*v));
+    for (int32_t v : {d.IA, d.IB, d.IH, ICS, ISS, LH0}) numbers = numbers && wholeShown(v);
+    // h0 of a refused depth can pass what an INTEGER holds.
+    const int64_t h0 = static_cast<int64_t>(d.IH) - d.IA;
+    numbers = numbers && h0 >= INT32_MIN + 1 && h0 <= INT32_MAX;
     if (numbers) {
         WR(8, " 非对称配筋矩形偏心受压柱承载力计算Lc=", Fw(7, 0, LC), "mm,L0=", Iw(5, LH0), "mm");
         WR(8, " N=", Fw(12, 2, ZL), " kN; M2=", Fw(8, 2, XM2), " kN-m; M1=", Fw(8, 2, XM1), "kN·m");
-        WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, d.IA), "mm; h=", Iw(4, d.IH), "mm; h0=", Iw(4, d.IH - d.IA),
-           "mm");
+        WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, d.IA), "mm; h=", Iw(4, d.IH), "mm; h0=",
+           Iw(4, static_cast<int32_t>(h0)), "mm");
     }
     const int32_t num = 207;
     sheetHeading(num, "zun0207.pdf", "非对称配筋矩形偏心受压柱承载力计算");
@@ -761,7 +747,24 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     d.A = d.b * d.h;
     d.NN = 1000.0f * ZL;
 
-    const ArgumentCheck args = designArguments(IA, IB, IH, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR);
+    // The arguments the design cannot take (such an argument had been
+    // designed with, printing Inf for b or h of 0, or with a grade the
+    // tables clamp; forces and areas that are no number had designed
+    // "As=NaN", a moment past what N.mm holds "e0= Inf"). A bar code between
+    // two grades stands for the lower one.
+    const ArgumentCheck args("ZUNRPJSN", {
+        {kColumnWidth, IB, rule::wholeLength()},
+        {kColumnDepth, IH, rule::wholeLength()},
+        {kBarCentre, IA, rule::barCentre(IH, "h")},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {kBarGrade, ISS, rule::barGrade()},
+        {{"轴压计算长度l0", "轴压计算长度$l_0$"}, LH0, rule::wholeLength()},
+        {{"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC, rule::length(LengthUnit::Millimetre)},
+        {{"轴力N", "轴力$N$"}, ZL, rule::force()},
+        {{"端弯矩M1", "端弯矩$M_1$"}, XM1, rule::moment()},
+        {{"端弯矩M2", "端弯矩$M_2$"}, XM2, rule::moment()},
+        {{"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR, rule::finite()},
+    });
     inputLines(d, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR, !args.refused());
     if (args.report()) {
         endRun(args.first());
@@ -789,17 +792,6 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     d.Asp = ad.Asp;
     if (!inPlaneLines(d, ad, ASBAR, ZL, m.faces)) return;
     placedBarsLines(d, LH0, ASBAR, m.faces);
-}
-
-void columnSectionSizes(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH) {
-    c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
-    c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
-    barCentreArgument(c, kBarCentre, IA, IH, "h");
-}
-
-void columnSectionArguments(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH, int32_t ICS) {
-    columnSectionSizes(c, IA, IB, IH);
-    concreteGradeArgument(c, ICS);
 }
 
 }  // namespace woj

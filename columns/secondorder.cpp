@@ -103,20 +103,6 @@ REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& z
 
 namespace {
 
-// What SCPDELTA cannot work with: a section (a, depth, area, radius of
-// gyration) of nothing or less, f_c outside Table 4.1.4-1, a length of
-// nothing or past any column's, no axial compression, or a value that is no
-// number (it had printed "Infinity" and "NaN" for them).
-ArgumentCheck secondOrderArguments(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH,
-                                   const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1,
-                                   const REAL& M2) {
-    ArgumentCheck c("SCPDELTA");
-    secondOrderSection(c, {"截面高度h", "截面高度$h$"}, "h", IH, IA, A);
-    c.finite({"截面宽度b", "截面宽度$b$"}, B);
-    secondOrderTerms(c, FC, LC, RI, N, M1, M2);
-    return c;
-}
-
 // The slenderness l_c/i on the sheet, to the places that show how it stands
 // to 34 - 12 M1/M2 (28.0 against 28.0 had been followed by "所以 l_c/i >");
 // returns those places.
@@ -186,25 +172,6 @@ void amplifiedMomentLine(const SecondOrderEffect& s) {
 }
 
 }  // namespace
-
-void secondOrderSection(ArgumentCheck& c, const Argument& DEPTH, const char* DEPTHNAME, int32_t IH, int32_t IA,
-                        const REAL& A) {
-    c.wholeAbove(DEPTH, IH, 0);
-    barCentreArgument(c, kBarCentre, IA, IH, DEPTHNAME);
-    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
-}
-
-void secondOrderTerms(ArgumentCheck& c, const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N,
-                      const REAL& M1, const REAL& M2) {
-    concreteStrengthArgument(c, FC);
-    calculationLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, LC);
-    c.above({"回转半径i", "回转半径$i$"}, RI, 0.0f);
-    const Argument force{"轴力N", "轴力$N$"};
-    c.atLeast(force, N, 0.0f);
-    forceInNewtons(c, force, N);
-    momentArgument(c, {"端弯矩M1", "端弯矩$M_1$"}, M1);
-    momentArgument(c, {"端弯矩M2", "端弯矩$M_2$"}, M2);
-}
 
 SecondOrderEffect secondOrderEffect(const int32_t& IA, const REAL& A, const int32_t& IH, const REAL& FC,
                                     const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1, const REAL& M2) {
@@ -292,7 +259,22 @@ void secondOrderLines(const SecondOrderEffect& s, const REAL& B) {
 void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& /*RLCI*/,
               const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& GIVEN1,
               const REAL& GIVEN2, REAL& ETANS, REAL& CM, REAL& CMETA, bool* COUNTS, int32_t* KERR) {
-    const ArgumentCheck args = secondOrderArguments(IA, A, B, IH, FC, LC, RI, N, GIVEN1, GIVEN2);
+    // What SCPDELTA cannot work with: a section (a, depth, area, radius of
+    // gyration) of nothing or less, f_c outside Table 4.1.4-1, a length of
+    // nothing or past any column's, no axial compression, or a value that is
+    // no number (it had printed "Infinity" and "NaN" for them).
+    const ArgumentCheck args("SCPDELTA", {
+        {{"截面高度h", "截面高度$h$"}, IH, rule::wholeAbove(0)},
+        {kBarCentre, IA, rule::barCentre(IH, "h")},
+        {kSectionArea, A, rule::above(0.0f)},
+        {{"截面宽度b", "截面宽度$b$"}, B, rule::finite()},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {kSecondOrderLength, LC, rule::length(LengthUnit::Millimetre)},
+        {kGyrationRadius, RI, rule::above(0.0f)},
+        {kSecondOrderForce, N, rule::compression(true)},
+        {kEndMoment1, GIVEN1, rule::moment()},
+        {kEndMoment2, GIVEN2, rule::moment()},
+    });
     if (KERR) *KERR = args.refused() ? kArgumentRefused : kArgumentsTaken;
     if (args.report()) {
         WDialogPutString(1025, args.first());

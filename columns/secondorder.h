@@ -74,17 +74,12 @@ REAL heldZetaC(const REAL& fc, const REAL& A, double NN);
 REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& zetac, const REAL& e0,
                     const REAL& ea);
 
-// What a routine of the second-order effect (SCPDELTA, RCPDELTA) asks of
-// its section: a depth or diameter IH above nil (DEPTH, with its symbol
-// DEPTHNAME), the bars' centre IA inside it (barCentreArgument) and an area
-// A above nil.
-void secondOrderSection(ArgumentCheck& c, const Argument& DEPTH, const char* DEPTHNAME, int32_t IH, int32_t IA,
-                        const REAL& A);
-// And of the rest: f_c of Table 4.1.4-1, lc (mm) above nil and not past
-// kLongestCalculationLength, a radius of gyration above nil, N (kN) not
-// below nil and finite in N, end moments finite in N.mm.
-void secondOrderTerms(ArgumentCheck& c, const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N,
-                      const REAL& M1, const REAL& M2);
+// The arguments of the second-order routines as their sheets name them.
+inline constexpr Argument kSectionArea{"截面面积A", "截面面积$A$"};
+inline constexpr Argument kSecondOrderLength{"计算长度lc", "计算长度$l_c$"};
+inline constexpr Argument kGyrationRadius{"回转半径i", "回转半径$i$"};
+inline constexpr Argument kSecondOrderForce{"轴力N", "轴力$N$"};
+inline constexpr Argument kEndMoment1{"端弯矩M1", "端弯矩$M_1$"}, kEndMoment2{"端弯矩M2", "端弯矩$M_2$"};
 
 // What SCPDELTA decides, without a line: its arguments as it takes them
 // (IH, IA, f_c, A, l_c), the end moments in the clause's order, l_c/i,

@@ -186,18 +186,19 @@ std::string confinementLambdaV(const int32_t& KCOL, REAL& ALAMV);
 int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const REAL& B, const REAL& H,
                              bool STRICTER);
 
-// The concrete and hoop strengths a seismic column routine takes, against
-// their ranges: f_c of C15 to C80 (Table 4.1.4-1) and f_yv above nil.
-void concreteAndHoopArguments(ArgumentCheck& c, const REAL& FC, const REAL& FYV);
+// f_yv as the seismic column routines name it.
+inline constexpr Argument kHoopStrength{"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"};
 
-// The arguments both confinement designs (PVMINR1, PVMINC) take from the same
-// tables, against their ranges: a seismic grade of Table 11.4.17 (1 to 4), the
-// short-column flag 0 or 1 (another had taken Table 11.4.17's floor of a
-// column of no grade, 0.004 where grade 1 asks 0.008), f_c of C15 to C80,
-// f_yv above nil and an axial ratio n not below nil (n past the table's end
-// is confinementRatio's).
-void confinementArguments(ArgumentCheck& c, const int32_t& KGRADE, const int32_t& KSHORT, const REAL& FC,
-                          const REAL& FYV, const REAL& AN);
+// What both confinement designs (PVMINR1, PVMINC) take from the same tables,
+// as rows of their tables: a seismic grade of Table 11.4.17 (1 to 4,
+// `confinementGrade`), the short-column flag 0 or 1 (`shortColumnFlag`;
+// another had taken Table 11.4.17's floor of a column of no grade, 0.004
+// where grade 1 asks 0.008), f_c of C15 to C80, f_yv above nil and an axial
+// ratio n not below nil (n past the table's end is confinementRatio's).
+inline constexpr Argument kShortColumn{"短柱标志", "短柱标志"};
+inline constexpr Argument kAxialRatio{"轴压比n", "轴压比$n$"};
+WholeRule confinementGrade();
+WholeRule shortColumnFlag();
 
 // What both confinement designs refuse before any working: the arguments C
 // found outside their ranges (both reports name them), then an axial ratio
@@ -214,7 +215,7 @@ bool confinementRefused(const ArgumentCheck& c, const int32_t& KGRADE, const int
 // (frameSupportingRatio). A hoop thinner than Table 11.4.12-2 allows is
 // raised to its least diameter; an axial ratio past Table 11.4.17, or past a
 // frame-supporting column's most, is refused (ALAMV, RHOV and S no number).
-// So is an argument outside confinementArguments' ranges, or a side of 60
+// So is an argument outside the confinement designs' ranges, or a side of 60
 // mm or less (the core is (B - 60) x (H - 60)), named on both reports. KERR
 // says whether the design was worked (kArgumentsTaken) or refused, a
 // diameter outside the six included.

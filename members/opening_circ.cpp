@@ -114,36 +114,17 @@ void inclinedBarsLine(REAL fyv, REAL AVR, REAL fyd, REAL Admin) {
        R"(mm^2$\\[9pt])");
 }
 
-// The arguments no step of the dialogue can take, each with the range its
-// tables and clauses hold for: a size of nothing, a grade or steel code the
-// strength tables lack (a steel code 0 had printed "Fyd= NaN"), a flange or
-// an area placed of less than nothing, a value that is no number. a is less
-// than half the compression chord, whose stirrups are sized on h_c - a;
-// where that chord is shallower than 150 mm the opening's own check refuses
-// it. The stirrup spacing, the opening's proportions and a hogging moment
-// keep the design's own refusals; KSTEP is the dialogue's, settled from the
-// areas placed.
-ArgumentCheck circularOpeningArguments(int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t JSS, int32_t IA,
-                                       int32_t IBF, int32_t LHF, int32_t IDH, int32_t IE, const REAL& XM,
-                                       const REAL& ADR, const REAL& AVR, const REAL& XLAMB, const REAL& V) {
-    ArgumentCheck c("ZUNBMHC");
-    opening::beamArguments(c, IB, IH, ICS, ISS, JSS);
-    const Argument cover{"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"};
-    c.wholeAbove(cover, IA, 0);
-    c.wholeAtLeast({"翼缘宽度b'f", R"(翼缘宽度$b"_f$)"}, IBF, 0);
-    c.wholeAtLeast({"翼缘厚度h'f", R"(翼缘厚度$h"_f$)"}, LHF, 0);
-    c.wholeAbove({"孔洞直径d0", "孔洞直径$d_0$"}, IDH, 0);
-    const REAL hc = (REAL(IH) - REAL(IDH)) / 2 + REAL(IE);
-    if (IA > 0 && IH > 0 && IDH > 0 && hc >= 150.0f) {
-        const std::string half = givenValue(REAL(0.5f * hc));
-        c.require(2.0 * IA < hc, cover, IA, {"应小于hc/2=" + half, "应小于$h_c/2=" + half + "$"});
-    }
-    c.finite({"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM);
-    c.atLeast({"实配倾斜钢筋截面积Ad", "实配倾斜钢筋截面积$A_d$"}, ADR, 0.0f);
-    c.atLeast({"实配垂直箍筋截面积Av", "实配垂直箍筋截面积$A_v$"}, AVR, 0.0f);
-    c.finite({"梁剪跨比λ", R"(梁剪跨比$\lambda$)"}, XLAMB);
-    c.finite({"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V);
-    return c;
+// a below half the compression chord h_c = (h - d_0)/2 + e_0, whose
+// stirrups are sized on h_c - a; where that chord is shallower than 150 mm
+// the opening's own check refuses it.
+WholeRule chordCover(int32_t IH, int32_t IDH, int32_t IE) {
+    return [IH, IDH, IE](ArgumentCheck& c, const Argument& a, int32_t IA) {
+        const REAL hc = (REAL(IH) - REAL(IDH)) / 2 + REAL(IE);
+        if (IA > 0 && IH > 0 && IDH > 0 && hc >= 150.0f) {
+            const std::string half = givenValue(REAL(0.5f * hc));
+            c.require(2.0 * IA < hc, a, IA, {"应小于hc/2=" + half, "应小于$h_c/2=" + half + "$"});
+        }
+    };
 }
 
 // Both reports' inputs, the sheet's heading and picture, and the first
@@ -158,7 +139,7 @@ void inputLines(const Beam& m, const REAL& XLAMB) {
        Iw(3, m.LHF), R"(mm,\ a=)", Iw(3, m.IA), R"(mm,\ d_0=)", Iw(6, m.IDH), R"(mm$\\[9pt])");
     WR(9, "$e_0=", Iw(4, m.IE), R"(mm,\ h_c=(h-d_0)/2+e_0=)", Fw(5, 0, m.hc), R"(mm,\ h_t=)", Fw(5, 0, m.ht),
        R"(mm$,\ 混凝土C)", Iw(2, m.ICS), R"(,\ 纵筋)", Iw(3, m.ISS), R"($MPa$\\[9pt])");
-    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", Iw(3, m.IST), R"($mm,\ 梁剪跨比$\lambda=)",
+    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", wholeGiven(3, m.IST), R"($mm,\ 梁剪跨比$\lambda=)",
        Fw(7, 2, XLAMB), R"($\\[9pt])");
     WR(9, "孔洞中心处剪力$V=", Fw(7, 2, m.V), R"(kN$,\ 孔洞中心处弯矩$M=)", Fw(11, 2, m.XM),
        R"(kN\bullet m$\\[9pt])");
@@ -455,8 +436,34 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
              const int32_t& ISS, const int32_t& JSS, const int32_t& IA, const int32_t& IBF,
              const int32_t& LHF, const int32_t& IDH, const int32_t& IE, const int32_t& IST,
              const REAL& XM, const REAL& ADR, const REAL& AVR, REAL& XLAMB, const REAL& V) {
-    const ArgumentCheck args =
-        circularOpeningArguments(IB, IH, ICS, ISS, JSS, IA, IBF, LHF, IDH, IE, XM, ADR, AVR, XLAMB, V);
+    // The arguments no step of the dialogue can take, each with the range its
+    // tables and clauses hold for: a size of nothing, a grade or steel code the
+    // strength tables lack (a steel code 0 had printed "Fyd= NaN"), a flange or
+    // an area placed of less than nothing, a value that is no number. a is less
+    // than half the compression chord, whose stirrups are sized on h_c - a;
+    // where that chord is shallower than 150 mm the opening's own check refuses
+    // it. The stirrup spacing, the opening's proportions and a hogging moment
+    // keep the design's own refusals; KSTEP is the dialogue's, settled from the
+    // areas placed.
+    const Argument cover{"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"};
+    const ArgumentCheck args("ZUNBMHC", {
+        {opening::kWidth, IB, rule::wholeAbove(0)},
+        {opening::kDepth, IH, rule::wholeAbove(0)},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {opening::kBarsGrade, ISS, rule::steelGrade()},
+        {opening::kStirrupGrade, JSS, rule::steelGrade()},
+        {cover, IA, rule::wholeAbove(0)},
+        {{"翼缘宽度b'f", R"(翼缘宽度$b"_f$)"}, IBF, rule::wholeAtLeast(0)},
+        {{"翼缘厚度h'f", R"(翼缘厚度$h"_f$)"}, LHF, rule::wholeAtLeast(0)},
+        {{"孔洞直径d0", "孔洞直径$d_0$"}, IDH, rule::wholeAbove(0)},
+        {opening::kCentre, IE, opening::centre(IH)},
+        {cover, IA, chordCover(IH, IDH, IE)},
+        {{"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM, rule::finite()},
+        {{"实配倾斜钢筋截面积Ad", "实配倾斜钢筋截面积$A_d$"}, ADR, rule::atLeast(0.0f)},
+        {{"实配垂直箍筋截面积Av", "实配垂直箍筋截面积$A_v$"}, AVR, rule::atLeast(0.0f)},
+        {{"梁剪跨比λ", R"(梁剪跨比$\lambda$)"}, XLAMB, rule::finite()},
+        {{"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V, rule::finite()},
+    });
     if (opening::refusedWithHeading(args, 1203, "zun1203.pdf", "有圆形孔洞梁配筋计算")) return;
     Beam m{};
     m.IB = IB, m.IH = IH, m.IA = IA, m.IDH = IDH, m.ICS = ICS, m.ISS = ISS, m.JSS = JSS, m.IBF = IBF;

@@ -116,33 +116,18 @@ Chords chordHeights(int32_t IH, int32_t IHH, int32_t IE) {
     return {hc, REAL(h - hh - hc)};
 }
 
-// The arguments the design cannot take, each with the range its tables and
-// clauses hold for: a size of nothing, a grade or steel code the strength
-// tables lack (a steel code 0 had printed "Fyd= NaN"), a force that is no
-// number. One a serves both faces of both chords, so it is less than half
-// the shallower chord, or a chord has no lever arm (h_t - a - a"); where a
-// chord is shallower than 150 mm the opening's own check refuses it. The
-// stirrup spacing, the opening's proportions and a moment that is not
-// sagging keep the design's own refusals.
-ArgumentCheck openingArguments(int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t JSS, int32_t IA,
-                               int32_t IE, int32_t IHH, int32_t ILH, const REAL& XM, const REAL& V1,
-                               const REAL& V) {
-    ArgumentCheck c("ZUNBMHR");
-    opening::beamArguments(c, IB, IH, ICS, ISS, JSS);
-    const Argument cover{"钢筋合力点至弦杆边缘距离a", "钢筋合力点至弦杆边缘距离$a$"};
-    c.wholeAbove(cover, IA, 0);
-    c.wholeAbove({"孔洞高度hh", "孔洞高度$h_h$"}, IHH, 0);
-    c.wholeAbove({"孔洞长度lh", "孔洞长度$l_h$"}, ILH, 0);
-    const Chords ch = chordHeights(IH, IHH, IE);
-    if (IA > 0 && IH > 0 && IHH > 0 && ch.hc >= 150.0f && ch.ht >= 150.0f) {
-        const std::string half = givenValue(REAL(0.5f * (ch.hc < ch.ht ? ch.hc : ch.ht)));
-        c.require(2.0 * IA < (ch.hc < ch.ht ? ch.hc : ch.ht), cover, IA,
-                  {"应小于min(hc,ht)/2=" + half, R"(应小于$\min(h_c,h_t)/2=)" + half + "$"});
-    }
-    c.finite({"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM);
-    c.finite({"孔洞边缘处剪力V1", "孔洞边缘处剪力$V_1$"}, V1);
-    c.finite({"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V);
-    return c;
+// One a serves both faces of both chords, so it is less than half the
+// shallower chord, or a chord has no lever arm (h_t - a - a"); where a chord
+// is shallower than 150 mm the opening's own check refuses it.
+WholeRule chordsCover(int32_t IH, int32_t IHH, int32_t IE) {
+    return [IH, IHH, IE](ArgumentCheck& c, const Argument& a, int32_t IA) {
+        const Chords ch = chordHeights(IH, IHH, IE);
+        if (IA > 0 && IH > 0 && IHH > 0 && ch.hc >= 150.0f && ch.ht >= 150.0f) {
+            const std::string half = givenValue(REAL(0.5f * (ch.hc < ch.ht ? ch.hc : ch.ht)));
+            c.require(2.0 * IA < (ch.hc < ch.ht ? ch.hc : ch.ht), a, IA,
+                      {"应小于min(hc,ht)/2=" + half, R"(应小于$\min(h_c,h_t)/2=)" + half + "$"});
+        }
+    };
 }
 
 // The beam, its opening and what the design has worked so far; forces in N
@@ -184,7 +169,7 @@ void inputLines(const Beam& m) {
        R"(mm,\ l_h=)", Iw(6, m.ILH), R"(mm,\ e_0=)", Iw(7, m.IE), R"(mm$\\[9pt])");
     WR(9, "$h_c=(h-h_h)/2+e_0=", Fw(5, 0, m.hc), R"(mm,\ h_t=)", Fw(5, 0, m.ht), R"(mm$,\ 混凝土C)", Iw(2, m.ICS),
        R"(,\ 纵筋)", Iw(3, m.ISS), R"($MPa$\\[9pt])");
-    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", Iw(3, m.IST), R"($mm,\ 孔洞边缘处较大的剪力$V_1=)",
+    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", wholeGiven(3, m.IST), R"($mm,\ 孔洞边缘处较大的剪力$V_1=)",
        Fw(7, 2, m.V1), R"(kN$\\[9pt])");
     WR(9, "孔洞中心处剪力$V=", Fw(7, 2, m.V), R"(kN$,\ 孔洞中心处弯矩$M=)", Fw(11, 2, m.XM),
        R"(kN\bullet m$\\[9pt])");
@@ -657,7 +642,27 @@ void results(const Beam& m) {
 void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
              const int32_t& JSS, const int32_t& IA, const int32_t& IE, const int32_t& IHH,
              const int32_t& ILH, const int32_t& IST, const REAL& XM, const REAL& V1, const REAL& V) {
-    const ArgumentCheck args = openingArguments(IB, IH, ICS, ISS, JSS, IA, IE, IHH, ILH, XM, V1, V);
+    // The arguments the design cannot take, each with the range its tables
+    // and clauses hold for: a size of nothing, a grade or steel code the
+    // strength tables lack (a steel code 0 had printed "Fyd= NaN"), a force
+    // that is no number. The stirrup spacing, the opening's proportions and a
+    // moment that is not sagging keep the design's own refusals.
+    const Argument cover{"钢筋合力点至弦杆边缘距离a", "钢筋合力点至弦杆边缘距离$a$"};
+    const ArgumentCheck args("ZUNBMHR", {
+        {opening::kWidth, IB, rule::wholeAbove(0)},
+        {opening::kDepth, IH, rule::wholeAbove(0)},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {opening::kBarsGrade, ISS, rule::steelGrade()},
+        {opening::kStirrupGrade, JSS, rule::steelGrade()},
+        {cover, IA, rule::wholeAbove(0)},
+        {{"孔洞高度hh", "孔洞高度$h_h$"}, IHH, rule::wholeAbove(0)},
+        {{"孔洞长度lh", "孔洞长度$l_h$"}, ILH, rule::wholeAbove(0)},
+        {opening::kCentre, IE, opening::centre(IH)},
+        {cover, IA, chordsCover(IH, IHH, IE)},
+        {{"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM, rule::finite()},
+        {{"孔洞边缘处剪力V1", "孔洞边缘处剪力$V_1$"}, V1, rule::finite()},
+        {{"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V, rule::finite()},
+    });
     if (opening::refusedWithHeading(args, 1202, "zun1202.pdf", "有矩形孔洞梁配筋计算")) return;
     Beam m{};
     m.IB = IB, m.IH = IH, m.ICS = ICS, m.ISS = ISS, m.JSS = JSS, m.IA = IA, m.IE = IE, m.IHH = IHH, m.ILH = ILH;

@@ -45,44 +45,35 @@ bool isFlag(int32_t k) { return k == 0 || k == 1; }
 
 // Each edge's flag is 0 (simply supported) or 1 (fixed): any other value
 // names no support case.
-ArgumentCheck edgeArguments(int32_t K1, int32_t K2, int32_t K3, int32_t K4) {
-    ArgumentCheck c("IFDITYP");
-    const Requirement flag{"应为0(简支)或1(固支)", "应为$0$(简支)或$1$(固支)"};
-    c.require(isFlag(K1), {"左边支承条件K1", "左边支承条件$K_1$"}, K1, flag);
-    c.require(isFlag(K2), {"上边支承条件K2", "上边支承条件$K_2$"}, K2, flag);
-    c.require(isFlag(K3), {"右边支承条件K3", "右边支承条件$K_3$"}, K3, flag);
-    c.require(isFlag(K4), {"下边支承条件K4", "下边支承条件$K_4$"}, K4, flag);
-    return c;
+WholeRule edgeFlag() {
+    return rule::wholeWhere(isFlag, {"应为0(简支)或1(固支)", "应为$0$(简支)或$1$(固支)"});
 }
 
-// The arguments the strip cannot be designed with, each with the range of
-// its table or clause: a grade or steel code the tables lack (a steel code
-// 601 had printed "ξb= NaN"), an effective depth of nothing, a value that
-// is no number, a slab no thicker than its effective depth (0 is a
-// thickness not given).
-ArgumentCheck stripArguments(int32_t ICS, int32_t ISS, const REAL& H0, const REAL& XMS, const REAL& H) {
-    ArgumentCheck c("PLAS");
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
-    c.steelGrade({"钢筋强度等级", "钢筋强度等级"}, ISS);
-    c.above({"板截面有效高度h0", "板截面有效高度$h_0$"}, H0, 0.0f);
-    c.finite({"弯矩M", "弯矩$M$"}, XMS);
-    const Argument thickness{"板厚h", "板厚$h$"};
-    if (!std::isfinite(static_cast<float>(H0)) || !(H0 > 0.0f)) {
-        c.atLeast(thickness, H, 0.0f);
-    } else if (!std::isfinite(static_cast<float>(H))) {
-        c.finite(thickness, H);
-    } else {
-        const std::string d = givenValue(H0);
-        c.require(H == 0.0f || H > H0, thickness, H,
-                  {"应为0(未给出)或大于h0=" + d, "应为$0$(未给出)或大于$h_0=" + d + "$"});
-    }
-    return c;
+// A slab thicker than its effective depth H0, or 0, a thickness not given;
+// nothing said of it beside an H0 itself refused but that it is not below 0.
+RealRule thickerThan(const REAL& H0) {
+    return [&H0](ArgumentCheck& c, const Argument& thickness, const REAL& H) {
+        if (!std::isfinite(static_cast<float>(H0)) || !(H0 > 0.0f)) {
+            c.atLeast(thickness, H, 0.0f);
+        } else if (!std::isfinite(static_cast<float>(H))) {
+            c.finite(thickness, H);
+        } else {
+            const std::string d = givenValue(H0);
+            c.require(H == 0.0f || H > H0, thickness, H,
+                      {"应为0(未给出)或大于h0=" + d, "应为$0$(未给出)或大于$h_0=" + d + "$"});
+        }
+    };
 }
 
 }  // namespace
 
 int32_t IFDITYP(const int32_t& K1, const int32_t& K2, const int32_t& K3, const int32_t& K4) {
-    const ArgumentCheck args = edgeArguments(K1, K2, K3, K4);
+    const ArgumentCheck args("IFDITYP", {
+        {{"左边支承条件K1", "左边支承条件$K_1$"}, K1, edgeFlag()},
+        {{"上边支承条件K2", "上边支承条件$K_2$"}, K2, edgeFlag()},
+        {{"右边支承条件K3", "右边支承条件$K_3$"}, K3, edgeFlag()},
+        {{"下边支承条件K4", "下边支承条件$K_4$"}, K4, edgeFlag()},
+    });
     if (args.report()) {
         WDialogPutString(1025, args.first());
         return 0;
@@ -126,7 +117,19 @@ void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR, const REAL& H) {
 
 void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XMS, REAL& AS, int32_t& KERR,
           const REAL& H) {
-    if (stripArguments(ICS, ISS, H0, XMS, H).report()) {
+    // The arguments the strip cannot be designed with, each with the range
+    // of its table or clause: a grade or steel code the tables lack (a steel
+    // code 601 had printed "ξb= NaN"), an effective depth of nothing, a value
+    // that is no number, a slab no thicker than its effective depth (0 is a
+    // thickness not given).
+    const ArgumentCheck args("PLAS", {
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {{"钢筋强度等级", "钢筋强度等级"}, ISS, rule::steelGrade()},
+        {{"板截面有效高度h0", "板截面有效高度$h_0$"}, H0, rule::above(0.0f)},
+        {{"弯矩M", "弯矩$M$"}, XMS, rule::finite()},
+        {{"板厚h", "板厚$h$"}, H, thickerThan(H0)},
+    });
+    if (args.report()) {
         KERR = kArgumentRefused;
         AS = 0.0f;
         return;

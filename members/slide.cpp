@@ -27,24 +27,6 @@ namespace {
 // the stirrup strength of their grade.
 REAL webBarStrength(int32_t iss) { return GETFYV(iss); }
 
-// The arguments the check cannot take, each with the range of its table:
-// a steel code the strength tables lack (a code 0 had given V_u 0.0 kN as a
-// result), a bar code the bar table lacks, a count of less than none, a
-// force that is no number. KPC chooses the formula, 0 or any other value.
-ArgumentCheck slidingArguments(int32_t ISSE, int32_t ISSF, int32_t IDGE, int32_t IDGF, int32_t NBE, int32_t NROW,
-                               int32_t NPER, const REAL& N) {
-    ArgumentCheck c("ZUNSLIDE");
-    c.steelGrade({"墙端纵筋强度等级", "墙端纵筋强度等级"}, ISSE);
-    c.steelGrade({"竖向分布钢筋强度等级", "竖向分布钢筋强度等级"}, ISSF);
-    c.barDiameter({"墙端纵筋直径", "墙端纵筋直径"}, IDGE);
-    c.barDiameter({"竖向分布钢筋直径", "竖向分布钢筋直径"}, IDGF);
-    c.wholeAtLeast({"墙端纵筋根数", "墙端纵筋根数"}, NBE, 0);
-    c.wholeAtLeast({"竖向分布钢筋排数", "竖向分布钢筋排数"}, NROW, 0);
-    c.wholeAtLeast({"每排竖向分布钢筋根数", "每排竖向分布钢筋根数"}, NPER, 0);
-    c.finite({"轴向力N", "轴向力$N$"}, N);
-    return c;
-}
-
 // The bars crossing the joint: those of one wall end and of both, which the
 // joint's resistance counts (GB50010-2010 11.7.6: all vertical bars crossing
 // the joint), and the distributed bars.
@@ -174,7 +156,20 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
 void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, const int32_t& IDGF,
               const int32_t& NBE, const int32_t& NROW, const int32_t& NPER, const int32_t& KPC,
               const REAL& N, int32_t& KERR) {
-    const ArgumentCheck args = slidingArguments(ISSE, ISSF, IDGE, IDGF, NBE, NROW, NPER, N);
+    // The arguments the check cannot take, each with the range of its table:
+    // a steel code the strength tables lack (a code 0 had given V_u 0.0 kN as
+    // a result), a bar code the bar table lacks, a count of less than none, a
+    // force that is no number. KPC chooses the formula, 0 or any other value.
+    const ArgumentCheck args("ZUNSLIDE", {
+        {{"墙端纵筋强度等级", "墙端纵筋强度等级"}, ISSE, rule::steelGrade()},
+        {{"竖向分布钢筋强度等级", "竖向分布钢筋强度等级"}, ISSF, rule::steelGrade()},
+        {{"墙端纵筋直径", "墙端纵筋直径"}, IDGE, rule::barDiameter()},
+        {{"竖向分布钢筋直径", "竖向分布钢筋直径"}, IDGF, rule::barDiameter()},
+        {{"墙端纵筋根数", "墙端纵筋根数"}, NBE, rule::wholeAtLeast(0)},
+        {{"竖向分布钢筋排数", "竖向分布钢筋排数"}, NROW, rule::wholeAtLeast(0)},
+        {{"每排竖向分布钢筋根数", "每排竖向分布钢筋根数"}, NPER, rule::wholeAtLeast(0)},
+        {{"轴向力N", "轴向力$N$"}, N, rule::finite()},
+    });
     if (args.refused()) {
         sheetHeading(907, "zun0907.pdf", "墙施工缝滑移复核");
         args.report();

@@ -75,8 +75,7 @@ void checkArguments(ArgumentCheck& c, const Arguments& a) {
         c.atLeast(gamma0, a.gamma0, 0.9f);
         c.require(!(a.gamma0 > 1.5f), gamma0, a.gamma0, {"不应大于1.5", "不应大于$1.5$"});
     }
-    c.require(a.kgrade >= 1, {"抗震等级", "抗震等级"}, a.kgrade,
-              {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
+    seismicGradeArgument(c, a.kgrade);
     c.wholeAbove({"墙厚b", "墙厚$b$"}, a.ib, 0);
     c.wholeAbove({"墙长h", "墙长$h$"}, a.ih, 0);
     c.wholeAbove({"受拉筋合力点至截面边缘a", "受拉筋合力点至截面边缘$a_s$"}, a.ia, 0);
@@ -106,9 +105,7 @@ void checkArguments(ArgumentCheck& c, const Arguments& a) {
     }
     // The strengths' table ends at C80: a grade past it had been designed
     // with C80's values.
-    const Argument grade{"混凝土强度等级C", "混凝土强度等级C"};
-    c.wholeAtLeast(grade, a.ics, 15);
-    c.wholeAtMost(grade, a.ics, 80);
+    concreteGradeArgument(c, a.ics);
     c.steelGrade({"端部纵筋强度等级", "端部纵筋强度等级"}, a.iss);
     c.steelGrade({"分布筋强度等级", "分布筋强度等级"}, a.isw);
     // M in N.mm and N in newtons as REALs, and e_0 = M / N, within what a

@@ -59,17 +59,18 @@ TEST_F(SeismicTest, LambdaVStepsByGradeAndCompressionRatio) {
     for (int32_t grade : {1, 2, 3, 4}) EXPECT_FLOAT_EQ(lambdaVTableEnd(grade), grade == 1 ? 0.9f : 1.05f);
 }
 
-// A grade without a row: its error record and no value, never the value
-// of the call before.
+// A grade without a row: refused in the words of every argument, and no
+// value, never the value of the call before.
 TEST_F(SeismicTest, LambdaVOfAnotherGradeIsNoValue) {
     const REAL n = 0.85f;
     EXPECT_FLOAT_EQ(FDALMDR(1, n), 0.23f);
+    EXPECT_FLOAT_EQ(FDALMDR(4, n), 0.17f);
     EXPECT_TRUE(std::isnan(FDALMDR(5, n)));
     EXPECT_TRUE(std::isnan(FDALMDR(0, n)));
     auto r = result();
     ASSERT_EQ(r.brief.size(), 2u);
-    EXPECT_EQ(r.brief[0], " ERROR!!! 抗震等级=   5 不在1~4 in FDALMDR,λv无值");
-    EXPECT_EQ(r.brief[1], " ERROR!!! 抗震等级=   0 不在1~4 in FDALMDR,λv无值");
+    EXPECT_EQ(r.brief[0], " 抗震等级=5超出适用范围(应在1至4之间), FDALMDR未计算");
+    EXPECT_EQ(r.brief[1], " 抗震等级=0超出适用范围(应在1至4之间), FDALMDR未计算");
 }
 
 TEST_F(SeismicTest, RatioFloorByShortColumnAndGrade) {

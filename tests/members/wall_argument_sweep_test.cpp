@@ -11,18 +11,6 @@
 namespace woj::test {
 namespace {
 
-// Past the sweep's usual values: a whole number's ends, and a REAL's largest
-// either way and its least above nothing (gamma_0 of 3.4e38 had overflowed a
-// whole number in the lines' search and printed "ξ= Inf"; a of -2^31 had
-// overflowed h - a - a').
-std::vector<SweptArgument> withExtremes(std::vector<SweptArgument> args) {
-    for (SweptArgument& a : args) {
-        if (a.whole) a.more.insert(a.more.end(), {-2147483648.0, 2147483647.0});
-        else a.more.insert(a.more.end(), {3.4e38, -3.4e38, 1.4e-45});
-    }
-    return args;
-}
-
 // WALLCM: 200 x 2000, C30, HRB400 end bars, 0.25 % of HRB300 over h_sw
 // 1600, a = a' = 100, gamma_0 1.0 without seismic design, M 1500, N 1000
 // (large eccentricity, 905.8 mm2).
@@ -31,10 +19,9 @@ struct WebBarWall {
     REAL GAMMA0 = 1.0f, BF = 0.0f, HF = 0.0f, BFA = 0.0f, HFA = 0.0f, HSW = 1600.0f, RHOSW = 0.25f, XM = 1500.0f,
          XN = 1000.0f;
     static std::vector<SweptArgument> arguments() {
-        return withExtremes({{"IB", true},  {"IH", true},         {"ICS", true, {14, 81}}, {"ISS", true, {450, 601}},
-                             {"ISW", true, {450, 601}}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
-                             {"GAMMA0"}, {"BF"}, {"HF"}, {"BFA"}, {"HFA"}, {"HSW"}, {"RHOSW", false, {100.0, 101.0}},
-                             {"XM"}});
+        return {{"IB", true},  {"IH", true},         {"ICS", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {450}, kSteelTaken, kSteelRefused},
+                {"ISW", true, {450}, kSteelTaken, kSteelRefused}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
+                {"GAMMA0"}, {"BF"}, {"HF"}, {"BFA"}, {"HFA"}, {"HSW"}, {"RHOSW", false, {100.0}, {}, {101.0}}, {"XM"}};
     }
     void set(int arg, double v) {
         int32_t* whole[] = {&IB, &IH, &ICS, &ISS, &ISW, &IA, &IAB, &KGRADE};
@@ -53,7 +40,7 @@ struct WebBarWall {
 
 // The same wall, its axial force alone.
 struct WebBarWallForce : WebBarWall {
-    static std::vector<SweptArgument> arguments() { return withExtremes({{"XN"}}); }
+    static std::vector<SweptArgument> arguments() { return {{"XN"}}; }
     void set(int, double v) { XN = v; }
 };
 
@@ -66,10 +53,10 @@ struct FlangedWall {
     REAL GAMMA0 = 1.0f, BF = 600.0f, HF = 200.0f, BFA = 600.0f, HFA = 200.0f, ASW = 1000.0f, U1 = 0.0f, U2 = 0.0f,
          XM = 1000.0f, XN = 3000.0f;
     static std::vector<SweptArgument> arguments() {
-        return withExtremes({{"IB", true},  {"IH", true},         {"ICS", true, {14, 81}}, {"ISS", true, {450, 601}},
-                             {"ISW", true, {450, 601}}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
-                             {"GAMMA0", false, {1.5, 1.6}}, {"BF"}, {"HF"}, {"BFA"}, {"HFA"},
-                             {"ASW", false, {360000.0, 360001.0}}, {"UNUSED1"}, {"UNUSED2"}, {"XM"}});
+        return {{"IB", true},  {"IH", true},         {"ICS", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {450}, kSteelTaken, kSteelRefused},
+                {"ISW", true, {450}, kSteelTaken, kSteelRefused}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
+                {"GAMMA0", false, {1.5, 1.6}}, {"BF"}, {"HF"}, {"BFA"}, {"HFA"},
+                {"ASW", false, {360000.0}, {}, {360001.0}}, {"UNUSED1"}, {"UNUSED2"}, {"XM"}};
     }
     void set(int arg, double v) {
         int32_t* whole[] = {&IB, &IH, &ICS, &ISS, &ISW, &IA, &IAB, &KGRADE};
@@ -86,7 +73,7 @@ struct FlangedWall {
 };
 
 struct FlangedWallForce : FlangedWall {
-    static std::vector<SweptArgument> arguments() { return withExtremes({{"XN"}}); }
+    static std::vector<SweptArgument> arguments() { return {{"XN"}}; }
     void set(int, double v) { XN = v; }
 };
 
@@ -114,7 +101,7 @@ struct WithoutMoment : Wall {
 };
 template <class Wall>
 struct MomentAlone : Wall {
-    static std::vector<SweptArgument> arguments() { return withExtremes({{"XM"}}); }
+    static std::vector<SweptArgument> arguments() { return {{"XM"}}; }
     void set(int, double v) { this->XM = v; }
 };
 

@@ -572,9 +572,9 @@ TEST_F(Wallcm, GradeAboveC80IsRefused) {
             continue;
         }
         const std::string g = std::to_string(grade);
-        EXPECT_EQ(r.brief, std::vector<std::string>{" 混凝土强度等级C=" + g + "超出适用范围(不应大于80), WALLCM未计算"});
+        EXPECT_EQ(r.brief, std::vector<std::string>{" 混凝土强度等级C=" + g + "超出适用范围(应在15至80之间), WALLCM未计算"});
         EXPECT_EQ(sheetBody(r), std::vector<std::string>{"混凝土强度等级C$=" + g +
-                                                         R"($超出适用范围(不应大于$80$),\ WALLCM未计算\\[9pt])"});
+                                                         R"($超出适用范围(应在$15$至$80$之间),\ WALLCM未计算\\[9pt])"});
         EXPECT_EQ(AS, 0.0f);
         EXPECT_EQ(KERR, kWallRefused);
     }
