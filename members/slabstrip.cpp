@@ -151,9 +151,18 @@ void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XM
         return;
     }
     const REAL xi = 1.0f - std::sqrt(1.0 - 2.0 * alphas);
-    WR(9, R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)", Fw(11, 2, std::fabs(static_cast<double>(XMS))),
-       R"(\times10^6}{)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times1000\times)", Fw(4, 0, H0),
-       "^2}=", Fw(5, 3, alphas), R"(,\ \xi=)", Fw(5, 3, xi), R"($\\[9pt])");
+    // M and h_0 as given, alpha_1 and f_c with the places alpha_s is redone
+    // from (h_0 100.5 printed 101. and f_c of a grade between the table's to
+    // one place missed it)
+    const REAL mGiven = std::fabs(static_cast<float>(XMS));
+    const Field mw = withPlaces(11, 2, givenPlaces(mGiven, 2), mGiven);
+    const Field d = withPlaces(4, 0, givenPlaces(H0), H0);
+    const double momentOverDepth = printedValue(mw) * 1.0e6 / (printedValue(d) * printedValue(d));
+    const std::vector<Field> q = substitutedOperands(
+        {{4, 2, alpha1}, {4, 1, fc}}, alphas, 3,
+        [&](const std::vector<double>& n) { return momentOverDepth / (n[0] * n[1] * 1000.0); });
+    WR(9, R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)", mw, R"(\times10^6}{)", q[0], R"(\times)", q[1],
+       R"(\times1000\times)", d, "^2}=", Fw(5, 3, alphas), R"(,\ \xi=)", Fw(5, 3, xi), R"($\\[9pt])");
     if (!(xi <= xib)) {
         // Over-reinforced (or no xi_b for the steel): no strip design.
         WR(9, R"($\xi=)", Fw(5, 3, xi), R"(>\xi_b=)", Fw(5, 3, xib), R"($,\ 需要加厚楼板，或提高混凝土强度等级\\[9pt])");
@@ -164,7 +173,6 @@ void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XM
     AS = xi * alpha1 * fc * 1000.0f * H0 / fy;
     // h_0 as given, alpha_1, f_c and xi with the places A_s is redone from
     // (xi 0.073 for 0.07255 put 290.0 beside the 288.2 worked)
-    const Field d = withPlaces(4, 0, givenPlaces(H0), H0);
     const double depthOverFy = printedValue(d) / printedAt(fy, 0);
     const std::vector<Field> o = substitutedOperands(
         {{4, 2, alpha1}, {4, 1, fc}, {5, 3, xi}}, AS, 1,

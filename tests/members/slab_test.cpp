@@ -446,5 +446,40 @@ TEST_F(SlabStrip, StripAreaRedoesFromWhatItPrintsOverEveryGrade) {
     EXPECT_GT(designed, 1800);
 }
 
+// Over every grade from C15 to C80 (alpha_1 below 1 past C50, f_c between
+// the table's grades), depths and moments as typed, to the hundredth and
+// past it: the alpha_s line redoes from the M, alpha_1, f_c and h_0 it
+// prints to its last place (h_0 100.5 printed 101. and f_c to one place
+// missed in 2,228 of 7,216 strips), M and h_0 print as given, and alpha_s
+// is 6.2.10's worked from the inputs.
+TEST_F(SlabStrip, MomentCoefficientRedoesFromWhatItPrintsOverEveryGrade) {
+    int cases = 0;
+    for (int32_t grade = 15; grade <= 80; ++grade)
+        for (const float depth : {60.0f, 88.25f, 100.5f, 135.7f})
+            for (const float moment : {2.0f, 15.55f, 40.125f, 60.0f, 91.40625f}) {
+                SCOPED_TRACE(testing::Message() << "C" << grade << ", h0 " << depth << ", M " << moment);
+                reopen();
+                REAL as = 0.0f;
+                int32_t kerr = 9;
+                const REAL h0 = depth, m = moment, h = 0.0f;
+                PLAS(grade, 400, h0, m, as, kerr, h);
+                const std::string line = lineStarting(lines(9), R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)");
+                if (line.empty()) {
+                    EXPECT_EQ(kerr, 1);   // too thin for the root: no alpha_s line
+                    continue;
+                }
+                ++cases;
+                // M, 10, 6, alpha_1, f_c, 1000, h_0, 2, alpha_s, xi
+                const std::vector<double> n = numbersAfter(line, "h_0^2}=");
+                ASSERT_EQ(n.size(), 10u) << line;
+                EXPECT_EQ(float(n[0]), moment) << line;
+                EXPECT_EQ(float(n[6]), depth) << line;
+                EXPECT_TRUE(redoesTo(n[0] * 1.0e6 / (n[3] * n[4] * n[5] * n[6] * n[6]), n[8], 3)) << line;
+                const double alpha1 = stressBlockAlpha1(REAL(float(grade))), fc = GETFC(REAL(float(grade)));
+                EXPECT_NEAR(n[8], moment * 1.0e6 / (alpha1 * fc * 1000.0 * depth * depth), 0.0005 + 1e-6) << line;
+            }
+    EXPECT_GT(cases, 1000);
+}
+
 }  // namespace
 }  // namespace woj::test
