@@ -321,17 +321,27 @@ SymmetricBars symmetricBars(const EccentricSection& s, const REAL& xib, const RE
     return r;
 }
 
-SymmetricSmall symmetricSmall(const EccentricSection& s, double E, const REAL& xib, const REAL& beta1,
-                              const REAL& NF, const REAL& MF) {
+double smallXiFirstTerm(double N, double E, double MF, double A1FCB, double H0, double A, double BETA1,
+                        double XIB) {
+    return (N * E - MF - 0.43 * A1FCB * H0 * H0) / ((BETA1 - XIB) * (H0 - A));
+}
+
+double smallXiFromFirst(double N, double NF, double FIRST, double A1FCB, double H0, double XIB) {
+    return (N - NF - XIB * A1FCB * H0) / (FIRST + A1FCB * H0) + XIB;
+}
+
+double smallXi(double N, double E, double NF, double MF, double A1FCB, double H0, double A, double BETA1,
+               double XIB) {
+    return smallXiFromFirst(N, NF, smallXiFirstTerm(N, E, MF, A1FCB, H0, A, BETA1, XIB), A1FCB, H0, XIB);
+}
+
+SymmetricSmall symmetricSmall(const EccentricSection& s, double E, const REAL& xib, const REAL& beta1, double NF,
+                              double MF) {
     SymmetricSmall r{};
-    const double fcbh0 = s.alpha1 * s.fc * s.b * s.h0;
-    const double lever = (beta1 - xib) * (s.h0 - s.a);
-    r.first = (s.NN * E - MF - 0.43 * s.alpha1 * s.fc * s.b * s.h0 * s.h0) / lever;
-    r.denominator = r.first + fcbh0;
-    // GB50010-2010 6.2.17-8, in one expression as a rectangle had it
-    r.xi = (s.NN - NF - xib * s.alpha1 * s.fc * s.b * s.h0) /
-               ((s.NN * E - MF - 0.43 * s.alpha1 * s.fc * s.b * s.h0 * s.h0) / lever + s.alpha1 * s.fc * s.b * s.h0) +
-           xib;
+    const double a1fcb = s.alpha1 * s.fc * s.b;
+    r.first = smallXiFirstTerm(s.NN, E, MF, a1fcb, s.h0, s.a, beta1, xib);
+    r.denominator = r.first + a1fcb * s.h0;
+    r.xi = smallXiFromFirst(s.NN, NF, r.first, a1fcb, s.h0, xib);
     r.As = (s.NN * E - MF - s.alpha1 * s.fc * s.b * s.h0 * s.h0 * r.xi * (1.0f - 0.5f * r.xi)) / (s.fy * (s.h0 - s.a));
     return r;
 }

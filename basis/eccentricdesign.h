@@ -177,6 +177,19 @@ struct SymmetricBars {
 SymmetricBars symmetricBars(const EccentricSection& s, const REAL& xib, const REAL& beta1, const REAL& E0,
                             const REAL& EA, const REAL& H);
 
+// GB50010-2010 6.2.17-8, the relative depth of symmetric bars past xi_b, as
+// one function of its operands (N, e, alpha_1 f_c b as A1FCB, h0, a', beta_1,
+// xi_b), with a compression flange's force NF and moment MF about the far
+// bars (none for a rectangle): the denominator's first term
+// (N e - MF - 0.43 alpha_1 f_c b h0^2) / ((beta_1 - xi_b)(h0 - a')), and
+// xi = (N - NF - xi_b alpha_1 f_c b h0) / (first + alpha_1 f_c b h0) + xi_b.
+// A design calls it with its values, a sheet's line with what it prints.
+double smallXiFirstTerm(double N, double E, double MF, double A1FCB, double H0, double A, double BETA1,
+                        double XIB);
+double smallXiFromFirst(double N, double NF, double FIRST, double A1FCB, double H0, double XIB);
+double smallXi(double N, double E, double NF, double MF, double A1FCB, double H0, double A, double BETA1,
+               double XIB);
+
 // GB50010-2010 6.2.17-8 and 6.2.17-2 for symmetric bars past xi_b, with a
 // compression flange's force NF = alpha_1 f_c (b'_f - b) h'_f and its moment
 // MF about the far bars (none for a rectangle): the denominator's first
@@ -188,7 +201,7 @@ struct SymmetricSmall {
     double first, denominator;   // as worked: xi is worked from them in double
     REAL xi, As;
 };
-SymmetricSmall symmetricSmall(const EccentricSection& s, double E, const REAL& xib, const REAL& beta1,
-                              const REAL& NF, const REAL& MF);
+SymmetricSmall symmetricSmall(const EccentricSection& s, double E, const REAL& xib, const REAL& beta1, double NF,
+                              double MF);
 
 }  // namespace woj

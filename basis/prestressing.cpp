@@ -43,7 +43,7 @@ ControlStressBand controlStressBand(REAL sigcon, const ControlStressLimit& limit
     return ControlStressBand::Within;
 }
 
-REAL tensionResultantDepth(REAL fpy, REAL Ap, REAL ap, REAL fy, REAL As, REAL as) {
+double tensionResultantDepth(REAL fpy, REAL Ap, REAL ap, REAL fy, REAL As, REAL as) {
     return (double(fpy) * Ap * ap + double(fy) * As * as) / (double(fpy) * Ap + double(fy) * As);
 }
 

@@ -48,8 +48,9 @@ ControlStressBand controlStressBand(REAL sigcon, const ControlStressLimit& limit
 bool belowControlFloor(REAL sigcon, const ControlStressLimit& limit);
 
 // GB50010-2010 6.2.10: distance a from the near face to the resultant of
-// the forces f_py A_p (at a_p) and f_y A_s (at a_s), mm.
-REAL tensionResultantDepth(REAL fpy, REAL Ap, REAL ap, REAL fy, REAL As, REAL as);
+// the forces f_py A_p (at a_p) and f_y A_s (at a_s), mm; in double, for a
+// line that substitutes it past a REAL's digits.
+double tensionResultantDepth(REAL fpy, REAL Ap, REAL ap, REAL fy, REAL As, REAL as);
 
 // GB50010-2010 6.2.8-3 and 6.2.8-4: the stress of tension steel whose
 // compression zone is x = xi h0 deep, sigma = (f - sigma0)(xi - beta1)/(xi_b

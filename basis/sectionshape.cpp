@@ -38,4 +38,6 @@ bool flangesReachDepth(double h, std::initializer_list<double> thicknesses) {
 
 bool flangeHalfGiven(Flange f) { return (f.width > 0.0) != (f.thickness > 0.0); }
 
+Flange takenFlange(Flange f) { return flangeHalfGiven(f) ? Flange{} : f; }
+
 }  // namespace woj

@@ -56,7 +56,18 @@ SectionForm sectionForm(double b, double h, Flange top, Flange bottom, FlangeRef
 bool flangesReachDepth(double h, std::initializer_list<double> thicknesses);
 
 // A flange given by one of its sizes only: a width (above 0) without a
-// thickness, or a thickness without a width.
+// thickness, or a thickness without a width. A thickness is given where it
+// is above 0: every calculation takes a flange of any thickness into its
+// section (804's rho_te, 805's gamma'_f and centroid, 807's B_s), and the
+// real thickness fields take hundredths of a millimetre, so that a check
+// from 0.1 mm warned of b_f 400 with h_f 0.05 as half given while the
+// calculation worked it as a flange.
 bool flangeHalfGiven(Flange f);
+
+// The flange a calculation that only warns of a half-given flange (804, 805,
+// 1201) works: none, a width without a thickness taking no area and a
+// thickness without a width no width; otherwise the flange as given. Its
+// preview and its sheet's picture draw this one.
+Flange takenFlange(Flange f);
 
 }  // namespace woj

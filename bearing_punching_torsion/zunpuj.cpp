@@ -9,7 +9,6 @@
 
 #include "basis/materials.h"
 #include "basis/seismicfactors.h"
-#include "basis/texthelp.h"
 #include "report/finish.h"
 #include "report/lookups.h"
 #include "report/places.h"

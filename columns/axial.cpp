@@ -134,22 +134,22 @@ namespace {
 // grade outside Table 4.1.4's C15 to C80, a steel code the table of f'_y
 // lacks (they had printed "长细比= Inf", "Fyk= NaN" and a 1017 of
 // asterisks). A width below 0 is the circle of diameter h, drawn nowhere.
-void sectionArguments(ArgumentCheck& c, const int32_t& IH, const int32_t& ICC, const int32_t& ISS) {
-    c.wholeAbove({"截面高度(圆截面直径)h", "截面高度(圆截面直径)$h$"}, IH, 0);
-    concreteGradeArgument(c, ICC);
-    c.steelGrade({"纵筋强度等级", "纵筋强度等级"}, ISS);
-}
+constexpr Argument kDepth{"截面高度(圆截面直径)h", "截面高度(圆截面直径)$h$"};
+constexpr Argument kBarGradeOfBars{"纵筋强度等级", "纵筋强度等级"};
+constexpr Argument kLength{"计算长度l0", "计算长度$l_0$"};
 
 // The bars: a number, below the whole section (no concrete is left
 // otherwise), and none or more where NONE is taken (CENTPJC words no bars
 // itself).
-void barsArgument(ArgumentCheck& c, const int32_t& IB, const int32_t& IH, const REAL& ZL, bool none) {
-    const Argument bars{"纵筋总面积A's", "纵筋总面积$A'_s$"};
-    if (!std::isfinite(static_cast<float>(ZL))) return c.finite(bars, ZL);
-    if (none) c.atLeast(bars, ZL, 0.0f);
-    if (IH <= 0 || ZL < 0.0f) return;
-    const REAL A = section(IB, IH).A;
-    c.require(ZL < A, bars, ZL, {"应小于截面面积A=" + givenValue(A), "应小于截面面积$A=" + givenValue(A) + "$"});
+constexpr Argument kBars{"纵筋总面积A's", "纵筋总面积$A'_s$"};
+RealRule barsInSection(int32_t IB, int32_t IH, bool none) {
+    return [IB, IH, none](ArgumentCheck& c, const Argument& bars, const REAL& ZL) {
+        if (!std::isfinite(static_cast<float>(ZL))) return c.finite(bars, ZL);
+        if (none) c.atLeast(bars, ZL, 0.0f);
+        if (IH <= 0 || ZL < 0.0f) return;
+        const REAL A = section(IB, IH).A;
+        c.require(ZL < A, bars, ZL, {"应小于截面面积A=" + givenValue(A), "应小于截面面积$A=" + givenValue(A) + "$"});
+    };
 }
 
 // The sheet's heading, the section's picture and the inputs.
@@ -251,10 +251,13 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
         closeBoth();
         return;
     }
-    ArgumentCheck args("CENTPJC");
-    sectionArguments(args, IH, ICC, ISS);
-    args.wholeAbove({"计算长度l0", "计算长度$l_0$"}, LH0, 0);
-    barsArgument(args, IB, IH, ZL, false);
+    const ArgumentCheck args("CENTPJC", {
+        {kDepth, IH, rule::wholeAbove(0)},
+        {kConcreteGrade, ICC, rule::concreteGrade()},
+        {kBarGradeOfBars, ISS, rule::steelGrade()},
+        {kLength, LH0, rule::wholeLength()},
+        {kBars, ZL, barsInSection(IB, IH, false)},
+    });
     sheetHeading(202, "zun0202.pdf", "受轴压(拉)柱复核");
     if (args.refused()) {
         IERR = kArgumentRefused;
@@ -308,10 +311,13 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
 
 void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, int32_t& IERR,
               const REAL& L0, const REAL& AS) {
-    ArgumentCheck args("CENTCPJC");
-    sectionArguments(args, IH, ICC, ISS);
-    args.above({"计算长度l0", "计算长度$l_0$"}, L0, 0.0f);
-    barsArgument(args, IB, IH, AS, true);
+    const ArgumentCheck args("CENTCPJC", {
+        {kDepth, IH, rule::wholeAbove(0)},
+        {kConcreteGrade, ICC, rule::concreteGrade()},
+        {kBarGradeOfBars, ISS, rule::steelGrade()},
+        {kLength, L0, rule::length(LengthUnit::Metre)},
+        {kBars, AS, barsInSection(IB, IH, true)},
+    });
     if (args.reportBrief()) {
         IERR = kArgumentRefused;
         WDialogPutString(1028, args.first());

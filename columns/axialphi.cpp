@@ -25,10 +25,8 @@ REAL rectangleStability(const REAL& L0B) {
 const char* shorterSideName(int32_t IB, int32_t IH) { return IH < IB ? "h" : "b"; }
 
 bool slendernessRefused(const char* ROUTINE, const char* NAME, const char* TEXNAME, const REAL& X) {
-    ArgumentCheck c(ROUTINE);
     const std::string brief = std::string("长细比") + NAME, sheet = std::string("长细比$") + TEXNAME + "$";
-    c.finite({brief.c_str(), sheet.c_str()}, X);
-    return c.report();
+    return ArgumentCheck(ROUTINE, {{{brief.c_str(), sheet.c_str()}, X, rule::finite()}}).report();
 }
 
 }  // namespace woj

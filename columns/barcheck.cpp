@@ -1,5 +1,7 @@
 #include "columns/barcheck.h"
 
+#include "columns/refusal.h"
+
 namespace woj {
 
 const int32_t kCatalogueDiameter[11] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
@@ -79,6 +81,15 @@ int32_t catalogueBarCount(const REAL& B, const REAL& H) {
 }
 
 void BCHECKPR(int32_t& IBAR, const int32_t& NTRY, const REAL& B, const REAL& H, REAL& RHO) {
+    // A section of some size and a ratio of no less than nil (a depth of 0
+    // had handed back an infinite ratio, with no word); the outputs as they
+    // were.
+    const ArgumentCheck c("BCHECKPR", {
+        {{"截面宽度B", "截面宽度$B$"}, B, rule::above(0.0f)},
+        {{"截面高度H", "截面高度$H$"}, H, rule::above(0.0f)},
+        {{"配筋率RHO(%)", R"(配筋率RHO(\%))"}, RHO, rule::atLeast(0.0f)},
+    });
+    if (refusedInField(c)) return;
     const REAL A = B * H;
     const REAL asReq = RHO * 0.01f * A;
     if (NTRY <= 0) return;

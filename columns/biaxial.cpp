@@ -101,31 +101,12 @@ void designMomentLine(const char* axis, REAL m) {
        R"(kN\bullet m$\\[9pt])");
 }
 
-// What BECPDELTA cannot work with: a section (a, A, both depths) of nothing
-// or less, a not below half of either depth, slendernesses not above nil,
-// f_c outside Table 4.1.4-1, a length of nothing or past any column's, no
-// axial compression, or a value that is no number (each had printed
-// "Infinity" or "NaN").
-void biaxialArguments(ArgumentCheck& c, const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& HX,
-                      const REAL& SLX, const REAL& SLY, const REAL& FC, const REAL& XLC, const REAL& XN,
-                      const REAL& XM1, const REAL& XM2, const REAL& YM1, const REAL& YM2) {
-    c.above({"截面面积A", "截面面积$A$"}, AREA, 0.0f);
-    c.above({"绕y轴截面高度hy", "绕y轴截面高度$h_y$"}, HY, 0.0f);
-    c.above({"绕x轴截面高度hx", "绕x轴截面高度$h_x$"}, HX, 0.0f);
-    const bool within = IA > 0 && 2.0 * IA < HY && 2.0 * IA < HX;
-    c.require(within, {"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"}, IA,
-              {"应大于0且小于hx/2及hy/2", "应大于$0$且小于$h_x/2$及$h_y/2$"});
-    c.above({"x向长细比lc/ix", "x向长细比$l_c/i_x$"}, SLX, 0.0f);
-    c.above({"y向长细比lc/iy", "y向长细比$l_c/i_y$"}, SLY, 0.0f);
-    concreteStrengthArgument(c, FC);
-    calculationLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, XLC);
-    const Argument force{"轴力N", "轴力$N$"};
-    c.atLeast(force, XN, 0.0f);
-    forceInNewtons(c, force, XN);
-    momentArgument(c, {"端弯矩Mx1", "端弯矩$M_{x1}$"}, XM1);
-    momentArgument(c, {"端弯矩Mx2", "端弯矩$M_{x2}$"}, XM2);
-    momentArgument(c, {"端弯矩My1", "端弯矩$M_{y1}$"}, YM1);
-    momentArgument(c, {"端弯矩My2", "端弯矩$M_{y2}$"}, YM2);
+// a above nil and below half of either depth.
+WholeRule insideBothDepths(const REAL& HY, const REAL& HX) {
+    return [&HY, &HX](ArgumentCheck& c, const Argument& a, int32_t IA) {
+        const bool within = IA > 0 && 2.0 * IA < HY && 2.0 * IA < HX;
+        c.require(within, a, IA, {"应大于0且小于hx/2及hy/2", "应大于$0$且小于$h_x/2$及$h_y/2$"});
+    };
 }
 
 // GB50010-2010 6.2.4: zeta_c = 0.5 fc A / N, at most 1, in both reports.
@@ -209,8 +190,26 @@ void bothAxesFactors(const Biaxial& b, const SecondOrderTest& tx, const SecondOr
 void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& HX, const REAL& SLX,
                const REAL& SLY, const REAL& FC, const REAL& XLC, const REAL& XN, REAL& XM1, REAL& XM2,
                REAL& YM1, REAL& YM2) {
-    ArgumentCheck c("BECPDELTA");
-    biaxialArguments(c, IA, AREA, HY, HX, SLX, SLY, FC, XLC, XN, XM1, XM2, YM1, YM2);
+    // What BECPDELTA cannot work with: a section (a, A, both depths) of nothing
+    // or less, a not below half of either depth, slendernesses not above nil,
+    // f_c outside Table 4.1.4-1, a length of nothing or past any column's, no
+    // axial compression, or a value that is no number (each had printed
+    // "Infinity" or "NaN").
+    const ArgumentCheck c("BECPDELTA", {
+        {{"截面面积A", "截面面积$A$"}, AREA, rule::above(0.0f)},
+        {{"绕y轴截面高度hy", "绕y轴截面高度$h_y$"}, HY, rule::above(0.0f)},
+        {{"绕x轴截面高度hx", "绕x轴截面高度$h_x$"}, HX, rule::above(0.0f)},
+        {kBarCentre, IA, insideBothDepths(HY, HX)},
+        {{"x向长细比lc/ix", "x向长细比$l_c/i_x$"}, SLX, rule::above(0.0f)},
+        {{"y向长细比lc/iy", "y向长细比$l_c/i_y$"}, SLY, rule::above(0.0f)},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {{"计算长度lc", "计算长度$l_c$"}, XLC, rule::length(LengthUnit::Millimetre)},
+        {{"轴力N", "轴力$N$"}, XN, rule::compression(true)},
+        {{"端弯矩Mx1", "端弯矩$M_{x1}$"}, XM1, rule::moment()},
+        {{"端弯矩Mx2", "端弯矩$M_{x2}$"}, XM2, rule::moment()},
+        {{"端弯矩My1", "端弯矩$M_{y1}$"}, YM1, rule::moment()},
+        {{"端弯矩My2", "端弯矩$M_{y2}$"}, YM2, rule::moment()},
+    });
     if (refusedInField(c)) {
         // Nothing was worked, not even the moments' unit.
         XM1 = XM2 = YM1 = YM2 = std::numeric_limits<float>::quiet_NaN();

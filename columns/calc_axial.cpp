@@ -33,6 +33,15 @@ void read(CalcContext& c) {
     if (axialPreviewTaken(v.IB, v.IH)) BPUTFIG1(2, 4, v.IB, v.IH, 0);
 }
 
+// The section as the fields hold it, drawn as 计算 draws it: on opening and
+// on every field event.
+void preview(CalcContext&) {
+    const int32_t IB = fieldInteger(1057), IH = fieldInteger(1059);
+    if (!axialPreviewTaken(IB, IH)) return;
+    IGrSelect(3, 1003);
+    BPUTFIG1(2, 4, IB, IH, 0);
+}
+
 void calculate(CalcContext& c) {
     Inputs& v = computeTime;
     CENTPJC(v.IB, v.IH, v.ICC, v.ISS, c.IERR, v.LH0, v.PJLMIN, v.ZL);
@@ -46,7 +55,8 @@ const bool registered = registerLibraryButton({.button = 1027,
                                                .dialog = 102,
                                                .fill = fill,
                                                .read = read,
-                                               .calculate = calculate});
+                                               .calculate = calculate,
+                                               .preview = preview});
 
 }  // namespace
 }  // namespace woj

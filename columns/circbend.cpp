@@ -51,7 +51,7 @@ REAL steelForMoment(const REAL& alpha, const REAL& alpha1, const REAL& upsilon, 
 // GB50010-2010 E.0.4-1: the force ratio N/(fc A) the section carries at alpha
 // with the bars E.0.4-2 asks there.
 REAL forceRatio(const REAL& alpha, const REAL& alpha1, const REAL& upsilon, const REAL& ratio, const REAL& k) {
-    return CALZLK(alpha, alpha1, steelForMoment(alpha, alpha1, upsilon, ratio, k));
+    return axialResistance(alpha, alpha1, steelForMoment(alpha, alpha1, upsilon, ratio, k));
 }
 
 // Everything one run works with. The caller's length and moments are copied:
@@ -266,12 +266,12 @@ bool concreteCarries(const Run& run, REAL& alpha0, REAL& have, REAL& need) {
     need = kPi * run.upsilon * run.ratio;
     const REAL zero = 0.0f;
     // The concrete's share rises with alpha to alpha1 at alpha = 1.
-    if (!(CALZLK(1.0f, run.alpha1, zero) >= run.upsilon)) return false;
+    if (!(axialResistance(1.0f, run.alpha1, zero) >= run.upsilon)) return false;
     REAL lo = 0.0f, hi = 1.0f;
     for (int32_t pass = 0; pass < 200; ++pass) {
         const REAL mid = (lo + hi) / 2.0;
         if (mid == lo || mid == hi) break;
-        if (CALZLK(mid, run.alpha1, zero) < run.upsilon) {
+        if (axialResistance(mid, run.alpha1, zero) < run.upsilon) {
             lo = mid;
         } else {
             hi = mid;
@@ -396,7 +396,7 @@ bool steelRatio(Run& run) {
     const REAL at = tensionAngleRatio(alpha);
     const REAL spat = std::sin(static_cast<double>(kPi * at));
     const REAL s = steelForMoment(alpha, run.alpha1, run.upsilon, run.ratio, run.k);
-    const REAL n = CALZLK(alpha, run.alpha1, s);
+    const REAL n = axialResistance(alpha, run.alpha1, s);
     WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(7, 5, spa), R"(,\ \alpha_t=)", Fw(7, 5, at),
        R"(,\ sin\pi\alpha_t=)", Fw(7, 5, spat), R"(,\ 2\pi\alpha=)", Fw(7, 5, p2a), R"(,\ sin2\pi\alpha=)",
        Fw(8, 5, s2pa), R"($\\[9pt])");
@@ -595,28 +595,9 @@ void unknownCase(const int32_t& KCASE) {
     closeReports();
 }
 
-// What RCCPJ cannot work with: a diameter of nothing or less, bars not inside
-// it (0 < a_s < D/2), a grade outside C15..C80, bars outside 235..600, a
-// seismic flag below 0, a length of nothing or past any column's, a target
-// ratio outside 0..100 % (one past 9.3.1's 5 % is refused by the bars it
-// asks, in the design's own words), a force or moment that is no number
-// (each had printed "NaN" or "Infinity"). Each is named under the sheet's
-// heading, the first in field 1025, and both reports are closed.
-bool circularDesignRefused(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const int32_t& ISS,
-                           const int32_t& KZ, const REAL& XLC, const REAL& RHOMIN, const REAL& N, const REAL& ZM1,
-                           const REAL& ZM2) {
-    ArgumentCheck c("RCCPJ");
-    c.wholeAbove({"柱直径D", "柱直径$D$"}, ID, 0);
-    barCentreArgument(c, kBarCentreAs, IA, ID, "D");
-    concreteGradeArgument(c, ICS);
-    barGradeArgument(c, ISS);
-    c.require(KZ >= 0, {"抗震设计标志", "抗震设计标志"}, KZ,
-              {"应为0(非抗震设计)或大于0(抗震设计)", "应为$0$(非抗震设计)或大于$0$(抗震设计)"});
-    calculationLengthArgument(c, {"计算长度lc(m)", "计算长度$l_c$(m)"}, XLC, LengthUnit::Metre);
-    c.within({"目标最小配筋率ρ(%)", R"(目标最小配筋率$\rho$(\%))"}, RHOMIN, 0.0f, 100.0f);
-    forceArgument(c, {"轴向力N", "轴向力$N$"}, N);
-    momentArgument(c, {"弯矩M1", "弯矩$M_1$"}, ZM1);
-    momentArgument(c, {"弯矩M2", "弯矩$M_2$"}, ZM2);
+// RCCPJ's table's refusals, each named under the sheet's heading, the
+// first in field 1025, and both reports closed.
+bool circularDesignRefused(const ArgumentCheck& c) {
     if (!c.report()) return false;
     WDialogPutString(1025, c.first());
     WDialogPutString(1026, " ");
@@ -681,8 +662,7 @@ void designBasis(Run& run, const int32_t& ICS, const int32_t& KZ, const REAL& XL
     run.r = run.D / 2.0f;
     run.rs = run.r - static_cast<double>(run.IA);
     run.k = run.r / run.rs;
-    REAL beta1;
-    stressBlockFactors(fcu, run.alpha1, beta1);
+    run.alpha1 = stressBlockAlpha1(fcu);
     run.A = kPi * run.D * run.D / 4.0f;
     run.upsilon = run.NN / (run.fc * run.A);
     WR(9, R"($A_c=0.25\pi D^2=0.25\times3.1416\times)", Iw(5, run.ID), "^2=", Fw(12, 0, run.A), R"(mm^2$\\[9pt])");
@@ -750,7 +730,27 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
         unknownCase(KCASE);
         return;
     }
-    if (circularDesignRefused(IA, ID, ICS, ISS, KZ, XLC, RHOMIN, N, ZM1, ZM2)) return;
+    // What RCCPJ cannot work with: a diameter of nothing or less, bars not inside
+    // it (0 < a_s < D/2), a grade outside C15..C80, bars outside 235..600, a
+    // seismic flag below 0, a length of nothing or past any column's, a target
+    // ratio outside 0..100 % (one past 9.3.1's 5 % is refused by the bars it
+    // asks, in the design's own words), a force or moment that is no number
+    // (each had printed "NaN" or "Infinity").
+    const ArgumentCheck args("RCCPJ", {
+        {{"柱直径D", "柱直径$D$"}, ID, rule::wholeLength()},
+        {kBarCentreAs, IA, rule::barCentre(ID, "D")},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {kBarGrade, ISS, rule::barGrade()},
+        {{"抗震设计标志", "抗震设计标志"}, KZ, [](ArgumentCheck& c, const Argument& a, int32_t v) {
+             c.require(v >= 0, a, v, {"应为0(非抗震设计)或大于0(抗震设计)", "应为$0$(非抗震设计)或大于$0$(抗震设计)"});
+         }},
+        {{"计算长度lc(m)", "计算长度$l_c$(m)"}, XLC, rule::length(LengthUnit::Metre)},
+        {{"目标最小配筋率ρ(%)", R"(目标最小配筋率$\rho$(\%))"}, RHOMIN, rule::within(0.0f, 100.0f)},
+        {{"轴向力N", "轴向力$N$"}, N, rule::force()},
+        {{"弯矩M1", "弯矩$M_1$"}, ZM1, rule::moment()},
+        {{"弯矩M2", "弯矩$M_2$"}, ZM2, rule::moment()},
+    });
+    if (circularDesignRefused(args)) return;
     Run run;
     run.KCASE = KCASE;
     run.IA = IA;

@@ -73,29 +73,37 @@ void refuseUnofferedHoop(int32_t IDG, int32_t& IDGOUT, REAL& S, int32_t& KERR) {
     IDGOUT = IDG;
     S = std::numeric_limits<float>::quiet_NaN();
     KERR = kArgumentRefused;
-    bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12mm，未能确定箍筋间距"));
+    bothReports("箍筋直径" + wholeGiven(3, IDG) + "mm 不是6、8、10、12mm，未能确定箍筋间距");
 }
 
 // A hoop bar above nil and no thicker than the bar table's 50 mm (a hoop
 // that is no number had printed "NaN" in every length).
 const Requirement kHoopBar{"应大于0且不大于50", "应大于$0$且不大于$50$"};
 const Argument kHoopDiameter{"箍筋直径d", "箍筋直径$d$"};
+RealRule hoopBar() {
+    return rule::where([](const REAL& d) { return std::isfinite(d.f()) && d > 0.0f && d <= 50.0f; }, kHoopBar);
+}
+
+// The section every circular hoop routine takes: a cover C above nil and a
+// diameter D that leaves the core D - 2c across.
+const Argument kCover{"保护层厚度c", "保护层厚度$c$"}, kDiameter{"柱直径D", "柱直径$D$"};
+WholeRule coreDiameter(int32_t C) {
+    return [C](ArgumentCheck& c, const Argument& a, int32_t D) {
+        const int64_t least = C > 0 ? 2 * static_cast<int64_t>(C) : 0;
+        const std::string core = (C > 0 ? "2c=" : "") + std::to_string(least);
+        c.require(D > least, a, D, {"应大于" + core + ", 核心直径为D-2c", "应大于$" + core + R"($,\ 核心直径为$D-2c$)"});
+    };
+}
 
 }  // namespace
 
-void circularCoreArguments(ArgumentCheck& c, const int32_t& C, const int32_t& D) {
-    // The core D - 2c across must be there.
-    c.wholeAbove({"保护层厚度c", "保护层厚度$c$"}, C, 0);
-    const int64_t least = C > 0 ? 2 * static_cast<int64_t>(C) : 0;
-    const std::string core = (C > 0 ? "2c=" : "") + std::to_string(least);
-    c.require(D > least, {"柱直径D", "柱直径$D$"}, D,
-              {"应大于" + core + ", 核心直径为D-2c", "应大于$" + core + R"($,\ 核心直径为$D-2c$)"});
-}
 
 REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG) {
-    ArgumentCheck c("FNDCLC");
-    circularCoreArguments(c, C, D);
-    c.require(std::isfinite(DG.f()) && DG > 0.0f && DG <= 50.0f, kHoopDiameter, DG, kHoopBar);
+    const ArgumentCheck c("FNDCLC", {
+        {kCover, C, rule::wholeAbove(0)},
+        {kDiameter, D, coreDiameter(C)},
+        {kHoopDiameter, DG, hoopBar()},
+    });
     if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     // One more layout step per 200 mm of diameter from 390 mm on.
     const int32_t layout = (D - 190) / 200 + 2;
@@ -111,10 +119,12 @@ REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG) {
 }
 
 void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL& S, REAL& RHOV) {
-    ArgumentCheck c("CALCCRSV");
-    circularCoreArguments(c, C, DC);
-    c.require(DG > 0 && DG <= 50, kHoopDiameter, DG, kHoopBar);
-    c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
+    const ArgumentCheck c("CALCCRSV", {
+        {kCover, C, rule::wholeAbove(0)},
+        {kDiameter, DC, coreDiameter(C)},
+        {kHoopDiameter, DG, rule::wholeWhere([](int32_t d) { return d > 0 && d <= 50; }, kHoopBar)},
+        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::above(0.0f)},
+    });
     if (refusedInField(c)) {
         RHOV = std::numeric_limits<float>::quiet_NaN();
         return;
@@ -133,10 +143,12 @@ void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL
 
 void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S, const int32_t& N,
            REAL& RHOVE) {
-    ArgumentCheck c("CCPVE");
-    circularCoreArguments(c, C, D);
-    c.require(std::isfinite(DG.f()) && DG > 0.0f && DG <= 50.0f, kHoopDiameter, DG, kHoopBar);
-    c.wholeAbove({"箍筋间距s", "箍筋间距$s$"}, S, 0);
+    const ArgumentCheck c("CCPVE", {
+        {kCover, C, rule::wholeAbove(0)},
+        {kDiameter, D, coreDiameter(C)},
+        {kHoopDiameter, DG, hoopBar()},
+        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::wholeAbove(0)},
+    });
     if (refusedInField(c)) {
         RHOVE = std::numeric_limits<float>::quiet_NaN();
         return;
@@ -173,9 +185,15 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
 void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int32_t& KCOL,
             const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,
             const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S, int32_t& KERR) {
-    ArgumentCheck c("PVMINC");
-    confinementArguments(c, KGRADE, KSHORT, FC, FYV, AN);
-    circularCoreArguments(c, C, D);
+    const ArgumentCheck c("PVMINC", {
+        {kSeismicGrade, KGRADE, confinementGrade()},
+        {kShortColumn, KSHORT, shortColumnFlag()},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {kHoopStrength, FYV, rule::above(0.0f)},
+        {kAxialRatio, AN, rule::atLeast(0.0f)},
+        {kCover, C, rule::wholeAbove(0)},
+        {kDiameter, D, coreDiameter(C)},
+    });
     if (confinementRefused(c, KGRADE, KCOL, AN, KERR)) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = std::numeric_limits<float>::quiet_NaN();
@@ -249,30 +267,23 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
                           suml, ACOR, FYV, fcUsed, S, RHOV, ALAMV);
 }
 
-namespace {
-
-// What CALVCRCE works with, against its ranges: concrete C15 to C80 (Table
-// 4.1.4-1's f_c), a section, f_t b h0 and h0 above nil, a shear span ratio
-// not below nil (held to 1..3 after), hoops of a strength above nil and
-// forces that are numbers.
-void circularShearArguments(ArgumentCheck& c, const REAL& FC, const REAL& A, const REAL& LAMBDA, const REAL& FTBH0,
-                            const REAL& FYV, const REAL& N, const REAL& H0, const REAL& V) {
-    concreteAndHoopArguments(c, FC, FYV);
-    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
-    c.atLeast({"剪跨比λ", R"(剪跨比$\lambda$)"}, LAMBDA, 0.0f);
-    c.above({"ftbh0", "$f_tbh_0$"}, FTBH0, 0.0f);
-    c.finite({"轴向力N", "轴向力$N$"}, N);
-    c.above({"截面有效高度h0", "截面有效高度$h_0$"}, H0, 0.0f);
-    c.finite({"剪力V", "剪力$V$"}, V);
-}
-
-}  // namespace
-
 void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,
               const REAL& FTBH0, const REAL& FYV, const REAL& N, const REAL& H0, REAL& ASVS,
               const REAL& V) {
-    ArgumentCheck c("CALVCRCE");
-    circularShearArguments(c, FC, A, LAMBDA, FTBH0, FYV, N, H0, V);
+    // What CALVCRCE works with, against its ranges: concrete C15 to C80
+    // (Table 4.1.4-1's f_c), a section, f_t b h0 and h0 above nil, a shear
+    // span ratio not below nil (held to 1..3 after), hoops of a strength
+    // above nil and forces that are numbers.
+    const ArgumentCheck c("CALVCRCE", {
+        {kConcreteFc, FC, rule::concreteFc()},
+        {kHoopStrength, FYV, rule::above(0.0f)},
+        {{"截面面积A", "截面面积$A$"}, A, rule::above(0.0f)},
+        {{"剪跨比λ", R"(剪跨比$\lambda$)"}, LAMBDA, rule::atLeast(0.0f)},
+        {{"ftbh0", "$f_tbh_0$"}, FTBH0, rule::above(0.0f)},
+        {{"轴向力N", "轴向力$N$"}, N, rule::finite()},
+        {{"截面有效高度h0", "截面有效高度$h_0$"}, H0, rule::above(0.0f)},
+        {{"剪力V", "剪力$V$"}, V, rule::finite()},
+    });
     if (refusedInField(c)) {
         ASVS = std::numeric_limits<float>::quiet_NaN();
         return;

@@ -9,19 +9,15 @@
 #pragma once
 #include <cstdint>
 
-#include "report/arguments.h"
 #include "runtime/real.h"
 
 namespace woj {
 
-// The section every circular hoop routine takes: a cover C above nil and a
-// diameter D that leaves the core D - 2c, each outside its range named.
-void circularCoreArguments(ArgumentCheck& c, const int32_t& C, const int32_t& D);
-
 // Total hoop length of one layer (mm): the outer hoop along its centre line
 // plus the ties the diameter D calls for. C cover, DG hoop diameter.
-// A section outside circularCoreArguments, or a hoop not above nil or past
-// 50 mm, is named on both reports, the first in field 1025: no length (NaN).
+// A cover C of nil or less, a diameter D that leaves no core D - 2c, or a
+// hoop not above nil or past 50 mm, is named on both reports, the first in
+// field 1025: no length (NaN).
 REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG);
 
 // Volumetric hoop ratio (fraction) of DG mm hoops at spacing S in a column
@@ -39,9 +35,9 @@ void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S,
 // the offered diameter IDG (6, 8, 10 or 12 mm). KCOL >= 20 marks a
 // frame-supporting column, KSHORT 1 a short column. Another diameter: an
 // error record, IDGOUT = IDG and S = NaN. An argument outside the ranges
-// of confinementArguments, a cover c of nil or less or a diameter D that
-// leaves no core D - 2c is refused before any working, named on both
-// reports (ALAMV, RHOV and S no number). KERR says whether the design was
+// of the confinement designs (seismic.h), a cover c of nil or less or a
+// diameter D that leaves no core D - 2c is refused before any working,
+// named on both reports (ALAMV, RHOV and S no number). KERR says whether the design was
 // worked (kArgumentsTaken) or refused.
 void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int32_t& KCOL,
             const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,

@@ -47,6 +47,17 @@ REAL tensionAngleRatio(const REAL& alpha) { return alpha > 0.625f ? 0.0 : 1.25f 
 // GB50010-2010 E.0.4: N <= α α1 fc A (1 − sin 2πα/(2πα)) + (α − αt) fy As,
 // αt = 1.25 − 2α, and αt = 0 for α > 0.625.
 REAL CALZLK(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS) {
+    const ArgumentCheck c("CALZLK", {
+        {{"受压区圆心角与2π之比α", R"(受压区圆心角与$2\pi$之比$\alpha$)"}, ALPHA,
+         rule::where([](const REAL& a) { return a > 0.0f && a <= 1.0f; }, {"应大于0且不大于1", "应大于$0$且不大于$1$"})},
+        {{"α1fcA", R"($\alpha_1f_cA$)"}, A1FCA, rule::atLeast(0.0f)},
+        {{"fyAs", "$f_yA_s$"}, FYAS, rule::atLeast(0.0f)},
+    });
+    if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
+    return axialResistance(ALPHA, A1FCA, FYAS);
+}
+
+REAL axialResistance(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS) {
     if (ALPHA <= 0.625f) return concreteShare(ALPHA) * A1FCA + (3.0f * ALPHA - 1.25f) * FYAS;
     return concreteShare(ALPHA) * A1FCA + ALPHA * FYAS;
 }
@@ -61,7 +72,7 @@ REAL bendingAngleRatio(const REAL& a1fca, const REAL& fyas) {
     for (int32_t pass = 0; pass < kMaxPasses; ++pass) {
         const REAL mid = (lo + hi) / 2.0;
         if (mid == lo || mid == hi) break;
-        if (CALZLK(mid, a1fca, fyas) < 0.0f) {
+        if (axialResistance(mid, a1fca, fyas) < 0.0f) {
             lo = mid;
         } else {
             hi = mid;
@@ -129,27 +140,16 @@ CircularTension circularTensionSteel(const REAL& n, const REAL& e0, const REAL& 
 
 namespace {
 
-// What RCCPJFH cannot work with: a diameter of nothing or less, bars not
-// inside the section (0 < a_s < D/2), a grade outside C15..C80 (alpha_1)
-// or f_c outside Table 4.1.4-1's, f_y outside the bar table's 210..520, no
-// compression to carry, or bars of less than none or more than the whole
-// section (each had printed "Infinity" or "NaN").
-void circularCheckArguments(ArgumentCheck& c, const int32_t& IA, const int32_t& ID, const int32_t& ICS,
-                            const REAL& FC, const REAL& FY, const REAL& N, const REAL& AS) {
-    c.wholeAbove({"柱直径D", "柱直径$D$"}, ID, 0);
-    barCentreArgument(c, kBarCentreAs, IA, ID, "D");
-    concreteGradeArgument(c, ICS);
-    concreteStrengthArgument(c, FC);
-    barStrengthArgument(c, FY);
-    const Argument force{"轴向压力N", "轴向压力$N$"};
-    c.above(force, N, 0.0f);
-    forceInNewtons(c, force, N);
-    c.atLeast({"纵筋面积As", "纵筋面积$A_s$"}, AS, 0.0f);
-    const REAL area = kPi * static_cast<double>(ID) * static_cast<double>(ID) / 4.0f;
-    if (ID > 0 && std::isfinite(AS.f()) && AS > area) {
-        const std::string a = givenValue(area);
-        c.require(false, {"纵筋面积As", "纵筋面积$A_s$"}, AS, {"不应大于截面面积" + a, "不应大于截面面积$" + a + "$"});
-    }
+// Bars of less than none or more than the whole section of diameter D.
+RealRule barsInCircle(int32_t ID) {
+    return [ID](ArgumentCheck& c, const Argument& a, const REAL& AS) {
+        c.atLeast(a, AS, 0.0f);
+        const REAL area = kPi * static_cast<double>(ID) * static_cast<double>(ID) / 4.0f;
+        if (ID > 0 && std::isfinite(AS.f()) && AS > area) {
+            const std::string s = givenValue(area);
+            c.require(false, a, AS, {"不应大于截面面积" + s, "不应大于截面面积$" + s + "$"});
+        }
+    };
 }
 
 // The section as the check takes it (forces in N, lengths in mm).
@@ -190,7 +190,7 @@ CircularCheck sectionLines(const int32_t& IA, const int32_t& ID, const int32_t& 
 // or the search does not settle.
 bool zoneForForce(const CircularCheck& k, REAL& alpha, REAL& nr) {
     const REAL alphaMid = 0.625f;
-    const REAL n0625 = CALZLK(alphaMid, k.a1fca, k.fyas);
+    const REAL n0625 = axialResistance(alphaMid, k.a1fca, k.fyas);
     WR(8, " 设α2=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=", Fw(9, 2, n0625 / 1000.0f), "kN≥N");
     WR(9, R"(设$\alpha_2=0.625$则$N_k=\alpha\alpha_1f_cA(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_yA_s=)",
        Fw(9, 2, n0625 / 1000.0f), R"(kN\geq N$\\[9pt])");
@@ -199,7 +199,7 @@ bool zoneForForce(const CircularCheck& k, REAL& alpha, REAL& nr) {
         lo = 0.1f, hi = 0.625f, alpha = 0.625f, nr = n0625;
     } else {
         const REAL whole = 1.0f;
-        nr = CALZLK(whole, k.a1fca, k.fyas);
+        nr = axialResistance(whole, k.a1fca, k.fyas);
         if (nr < k.nn) {
             WR(9, R"(抗力$N_R=)", Fw(9, 2, nr / 1000.0f), R"(kN$＜作用力,\ $\alpha=)", Fw(7, 4, whole),
                R"($\\[9pt])");
@@ -208,7 +208,7 @@ bool zoneForForce(const CircularCheck& k, REAL& alpha, REAL& nr) {
             return false;
         }
         lo = 0.625f, hi = 1.0f, alpha = 0.8125f;
-        nr = CALZLK(alpha, k.a1fca, k.fyas);
+        nr = axialResistance(alpha, k.a1fca, k.fyas);
     }
     for (int32_t pass = 0; std::fabs(nr - k.nn) > kTolerance; ++pass) {
         if (pass == kMaxPasses) {
@@ -222,7 +222,7 @@ bool zoneForForce(const CircularCheck& k, REAL& alpha, REAL& nr) {
         if (k.nn - nr > kTolerance) lo = alpha;
         if (nr - k.nn > kTolerance) hi = alpha;
         alpha = (lo + hi) / 2.0f;
-        nr = CALZLK(alpha, k.a1fca, k.fyas);
+        nr = axialResistance(alpha, k.a1fca, k.fyas);
     }
     WR(8, " 迭代至抗力与作用力相差不到20N, α=", Fw(7, 4, alpha));
     WR(9, R"(抗力与作用力相差不到$20N,\ \alpha=)", Fw(7, 4, alpha), R"($\\[9pt])");
@@ -274,8 +274,20 @@ REAL zoneMomentLines(const CircularCheck& k, const int32_t& IA, const REAL& FC, 
 
 void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const REAL& FC, const REAL& FY,
              const REAL& N, REAL& AS, REAL& EMAX) {
-    ArgumentCheck c("RCCPJFH");
-    circularCheckArguments(c, IA, ID, ICS, FC, FY, N, AS);
+    // What RCCPJFH cannot work with: a diameter of nothing or less, bars not
+    // inside the section (0 < a_s < D/2), a grade outside C15..C80 (alpha_1)
+    // or f_c outside Table 4.1.4-1's, f_y outside the bar table's 210..520, no
+    // compression to carry, or bars of less than none or more than the whole
+    // section (each had printed "Infinity" or "NaN").
+    const ArgumentCheck c("RCCPJFH", {
+        {{"柱直径D", "柱直径$D$"}, ID, rule::wholeLength()},
+        {kBarCentreAs, IA, rule::barCentre(ID, "D")},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {kBarStrength, FY, rule::barStrength()},
+        {{"轴向压力N", "轴向压力$N$"}, N, rule::compression(false)},
+        {{"纵筋面积As", "纵筋面积$A_s$"}, AS, barsInCircle(ID)},
+    });
     // No eccentricity is carried where nothing was worked or the section
     // cannot carry N: one left from another column must not be taken for
     // this one's.

@@ -11,7 +11,13 @@ namespace woj {
 // Axial resistance (N) of the circular section at the angle ratio ALPHA of
 // its compression zone, from α1·fc·A (A1FCA) and fy·As (FYAS), both in N.
 // With α1 and fy As/(fc A) it gives the force ratio N/(fc A).
+// An angle ratio outside 0 < ALPHA <= 1 (at 0 E.0.4 divides nil by nil),
+// or forces that are no number or below nil, are refused as every library
+// argument is (both reports, field 1025), and no resistance.
 REAL CALZLK(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS);
+// The same resistance unchecked, for the searches that call it with what
+// they have already taken.
+REAL axialResistance(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS);
 
 // GB50010-2010 E.0.4: the angle ratio of the bars that yield in tension,
 // αt = 1.25 − 2α, and 0 when α > 0.625.

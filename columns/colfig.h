@@ -1,13 +1,13 @@
 // Column figures and bar counts of the column library: counts by section
 // size, the column elevation, the stirrup layouts of column sections and of
-// shear-wall edge members, and the spacing list of the edge-member dialog.
+// shear-wall edge members (the spacing list of the edge-member dialog is
+// columns/edgemember_dialog.h's).
 // No routine of the program calls them yet. The figures draw into the
 // current target, which the caller has selected (IGrSelect(3, 1003) of its
 // dialog); each clears it and draws the whole figure anew.
 #pragma once
 #include <cstdint>
 
-#include "shell/options.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -40,11 +40,5 @@ void FIGSTRIP(const int32_t& IB, const int32_t& IH, const int32_t& N1, const int
 // least 800). Leaves one trace record on unit 77.
 void FIGSTRIPW(const int32_t& KT, const int32_t& KB, const int32_t& KR, const int32_t& IB, const int32_t& IH,
                const int32_t& I2, const int32_t& I3, const int32_t& I4, const int32_t& I5, int32_t& L2);
-
-// Spacing of horizontal wall bars, 100..300 mm by 50 (5 entries, texts of 3):
-// entry n of list field IFIELD gives 50 + 50 n (100 for none); the setter
-// loads CLIST and selects the spacing's entry (entry 1 for any other value).
-void GTCMBSGJ(const int32_t& IFIELD, const ListTexts& CLIST, int32_t& ISPACE);
-void STCMBSGJ(const int32_t& ISPACE, const int32_t& IFIELD, const ListTexts& CLIST);
 
 }  // namespace woj

@@ -1,7 +1,6 @@
 // Stirrup layout of shear-wall edge members: the wall outline with its break
 // marks, the hoops and the tie groups "②".."⑤" with their leaders (kind 1),
-// or the member's extent filled (kind 2), with the dimensions; and the
-// spacing list of the edge-member dialog.
+// or the member's extent filled (kind 2), with the dimensions.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -509,19 +508,6 @@ void FIGSTRIPW(const int32_t& KT, const int32_t& KB, const int32_t& KR, const in
         else if (KB == 3) cornerExtent(g, IB, IH);
     }
     IGrColourN(48);
-}
-
-void GTCMBSGJ(const int32_t& IFIELD, const ListTexts& /*CLIST*/, int32_t& ISPACE) {
-    int32_t n = 0;
-    WDialogGetMenu(IFIELD, n);
-    ISPACE = n >= 1 && n <= 5 ? 50 + 50 * n : 100;
-}
-
-void STCMBSGJ(const int32_t& ISPACE, const int32_t& IFIELD, const ListTexts& CLIST) {
-    int32_t selected = 1;
-    for (int32_t n = 1; n <= 5; ++n)
-        if (ISPACE == 50 + 50 * n) selected = n;
-    WDialogPutMenu(IFIELD, CLIST.entries(5, 3), 3, 5, selected);
 }
 
 }  // namespace woj

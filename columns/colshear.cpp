@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/bars.h"
+#include "basis/concreteshear.h"
 #include "basis/materials.h"
 #include "basis/seismicfactors.h"
 #include "columns/eccdesign.h"
@@ -22,18 +23,6 @@
 
 namespace woj {
 namespace {
-
-// GB50010-2010 6.3.12, 11.4.7: the shear span ratio of a column counts
-// between 1 and 3. side: -1 raised to 1, +1 cut to 3, 0 taken as it is.
-struct Span {
-    REAL lam;
-    int side;
-};
-Span shearSpan(const REAL& lam) {
-    if (lam < 1.0f) return {1.0f, -1};
-    if (lam > 3.0f) return {3.0f, 1};
-    return {lam, 0};
-}
 
 // The sheet's completion of a "\lambda=..." record: the clamp (side -1
 // raised to 1, +1 cut to 3), or none.
@@ -77,59 +66,17 @@ void vcalSumLine(const REAL& Vc, const REAL& Vn, const REAL& Vs, const REAL& Vca
 // counts one below 1 (above C50): "0.9667×"; at 1 the line reads as before.
 std::string briefBetaC(const REAL& bc) { return bc == 1.0f ? std::string() : rec(substitutedValue(4, 2, bc), "×"); }
 
-// A hoop bar of the hoop table (both roads count the area of one leg) and
-// at least the two legs of a closed hoop across the shear (the leg factors
-// start at 2).
-void hoopArguments(ArgumentCheck& c, const int32_t& IDG, const int32_t& NLEGS) {
-    c.hoopDiameter({"箍筋直径", "箍筋直径"}, IDG);
-    c.wholeAtLeast({"箍筋肢数", "箍筋肢数"}, NLEGS, 2);
-}
-
 // The axial force both shear routines take, in kN.
 constexpr Argument kAxialForce{"轴向力N", "轴向力$N$"};
 
-// What CALCRVNE works with: a hoop of the table with two legs or more, a
-// section, its h0 and clear height above nil, f_c and f_t of C15 to C80
-// (Table 4.1.4), f_yv and a spacing above nil, stirrups of no less than no
-// area, a force that is a number. H is not read.
-void staticShearArguments(ArgumentCheck& c, const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B,
-                          const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
-                          const REAL& ASV, const REAL& S, const REAL& N) {
-    hoopArguments(c, IDG, NLEGS);
-    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
-    c.above({"截面宽度b", "截面宽度$b$"}, B, 0.0f);
-    c.above({"截面有效高度h0", "截面有效高度$h_0$"}, H0, 0.0f);
-    concreteStrengthArgument(c, FC);
-    c.within({"混凝土抗拉强度设计值ft", "混凝土抗拉强度设计值$f_t$"}, FT, concreteFt(15.0f), concreteFt(80.0f));
-    c.above({"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, 0.0f);
-    c.above({"柱净高Hn", "柱净高$H_n$"}, HNMM, 0.0f);
-    c.atLeast({"箍筋面积Asv", "箍筋面积$A_{sv}$"}, ASV, 0.0f);
-    c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
-    forceArgument(c, kAxialForce, N);
-}
+// The hoop: a bar of the hoop table (both roads count the area of one leg)
+// with at least the two legs of a closed hoop across the shear (the leg
+// factors start at 2).
+constexpr Argument kHoop{"箍筋直径", "箍筋直径"}, kLegs{"箍筋肢数", "箍筋肢数"};
 
-// What the check holds for: a section b x h with its bars a inside each
-// face (0 < a < h/2, so h0 > 0), concrete C15 to C80 (Table 4.1.4), a hoop
-// bar of the hoop table with a strength of Table 4.2.3-1 (both roads count
-// the area of one leg), at least the two legs of a closed hoop across the
-// shear (the leg factors start at 2), a spacing and a clear height above
-// nil, a seismic grade 1 to 4 (11.1.3) or 5 and above for non-seismic
-// design, and an axial force that is a number (any compression is held at
-// 0.3 fc A, any tension floored by the stirrups). Each argument outside its
-// range is named on both reports under the sheet's heading, the first in
-// field 1025; both units closed.
-bool argumentsRefused(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
-                      const int32_t& IDG, const int32_t& ISS, const int32_t& NLEGS, const int32_t& KGRADE,
-                      const REAL& HN, const REAL& N, const REAL& S) {
-    ArgumentCheck c("RCVPJC");
-    columnSectionArguments(c, IA, IB, IH, ICS);
-    hoopArguments(c, IDG, NLEGS);
-    c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, ISS);
-    c.require(KGRADE >= 1, {"抗震等级", "抗震等级"}, KGRADE,
-              {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
-    c.above({"柱净高Hn", "柱净高$H_n$"}, HN, 0.0f);
-    forceArgument(c, kAxialForce, N);
-    c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
+// Each argument RCVPJC's table refused named on both reports under the
+// sheet's heading, the first in field 1025; both units closed.
+bool argumentsRefused(const ArgumentCheck& c) {
     if (!c.refused()) return false;
     sheetHeading(502, "zun0502.pdf", "柱单向受剪承载力复核");
     c.report();
@@ -233,11 +180,12 @@ REAL seismicSectionLimit(const Shear& v) {
     WR(8, " 抗震设计");
     bothReports("①计算地震下柱斜截面受剪尺寸限制条件");
     lambdaLine(v.Hn, v.h0, v.lam, true);
-    // [V] = c beta_c fc b h0 / gamma_RE, and which factor that is: lambda's
-    // side of 2 and, past it, which column's (at or below 2 the 0.15 had
-    // been taken without a word).
+    // [V] = c beta_c fc b h0 / gamma_RE, and which factor that is on both
+    // reports: lambda's side of 2 and, past it, which column's (at or below
+    // 2 the 0.15 had been taken without a word, and the brief had named the
+    // factor only past 2).
     const SeismicShearLimit limit = seismicShearLimit(v.lam, v.bc, v.fc, v.b, v.h0);
-    seismicShearFactorLines("", limit, "");
+    seismicShearFactorLines("", limit, "", true);
     const REAL c = limit.c;
     const REAL Vlim = limit.bound / kGammaREShear;
     const std::string gamma = gammaREText(kGammaREShear);
@@ -248,6 +196,36 @@ REAL seismicSectionLimit(const Shear& v) {
        R"(\times)", Fw(6, 1, v.h0), "/", gamma, "=", Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
     putResult(1025, rec(" 截面限制条件! [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
     return Vlim;
+}
+
+// The brief report's stirrup share, fyv Asv h0 / s (N).
+void stirrupShareLine(const Shear& v, const REAL& S, const REAL& Vs) {
+    WR(8, " Vs=Fyv×Asv×h0/s=", Fw(5, 0, v.fyv), "×", Fw(7, 1, v.Asv), "×", Fw(5, 0, v.h0), "/",
+       substitutedValue(6, 1, S), "=", Fw(9, 2, Vs), "N");
+}
+
+// GB50010-2010 11.4.8 where the tension takes the concrete's term V_cN below
+// nil: V_cN is held at nil, as the stirrup design of CALVCRE holds it, and
+// the capacity is the stirrups' own over gamma_RE, which is the floor the
+// clause sets (the formula's right side had been printed as a capacity below
+// nil before that floor was taken). Both reports give V_cN and the capacity
+// from it.
+REAL heldSeismicCapacity(const Shear& v, const SeismicConcreteShear& cs, const REAL& S, const REAL& Vs) {
+    seismicConcreteShearLine("", cs);
+    stirrupShareLine(v, S, Vs);
+    const double c = cs.vc / 1000.0f, pull = -cs.vn / 1000.0f;   // Vc and 0.2N, kN
+    const PrintedSum raw = printedSum({SumTerm(c), SumTerm(-pull)}, cs.raw / 1000.0f, 2, 2, 8);
+    WR(8, " VcN=Vc-0.2N=", raw.term(9, c), "-", raw.term(9, pull), "=", raw.printedTotal(9), "kN<0, 取VcN=0");
+    const REAL Vcal = (cs.vcn + Vs) / kGammaREShear;
+    const std::string gamma = gammaREText(kGammaREShear);
+    WR(9, R"($V_{cal}=\frac{1}{\gamma_{RE}}(V_{cN}+f_{yv}\frac{A_{sv}}{s}h_0)=\frac{1}{)", gamma, R"(}(0+)",
+       Fw(4, 0, v.fyv), R"(\times\frac{)", Fw(7, 1, v.Asv), "}{", substitutedValue(4, 0, S), R"(}\times)",
+       Fw(6, 1, v.h0), R"()$\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(9, 2, Vcal / 1000.0f), R"(kN$\\[9pt])");
+    const double k = 1.0 / kGammaREShear, s = Vs / 1000.0f;
+    const PrintedSum p = printedSum({{k, 0.0}, {k, s}}, Vcal / 1000.0f, 2, 2, 8);
+    WR(8, " Vcal=(VcN+Vs)/γRE=(", p.term(9, 0.0), "+", p.term(9, s), ")/", gamma, "=", p.printedTotal(9), "kN");
+    return Vcal;
 }
 
 // GB50010-2010 11.4.7, 11.4.8: the seismic capacity in both reports (N).
@@ -276,12 +254,12 @@ REAL seismicCapacity(const Shear& v, const REAL& N, const REAL& S) {
     WR(9, R"($0.3f_cA=0.3\times)", substitutedValue(4, 1, v.fc), R"(\times)", Fw(6, 1, v.b), R"(\times)",
        Fw(6, 1, v.h), "=", Fw(9, 0, cs.n03), R"(N$\\[9pt])");
     if (!v.tension) heldCompression(force, cs.n03);
+    const REAL Vs = v.fyv * v.Asv * v.h0 / S;
+    if (cs.held) return heldSeismicCapacity(v, cs, S, Vs);
     WR(9, R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)");
     WR(9, v.tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])");
     const REAL Vn = cs.vn;
-    const REAL Vs = v.fyv * v.Asv * v.h0 / S;
-    WR(8, " Vs=Fyv×Asv×h0/s=", Fw(5, 0, v.fyv), "×", Fw(7, 1, v.Asv), "×", Fw(5, 0, v.h0), "/",
-       substitutedValue(6, 1, S), "=", Fw(9, 2, Vs), "N");
+    stirrupShareLine(v, S, Vs);
     const REAL Vcal = (Vc + Vn + Vs) / kGammaREShear;
     WR(9, R"(\indent$=\frac{1}{)", gammaREText(kGammaREShear), R"(}[\frac{1.05}{)", substitutedValue(4, 2, cs.lambda),
        R"(+1}\times)", substitutedValue(4, 2, v.ft), R"(\times)", Fw(6, 1, v.b), R"(\times)", Fw(6, 1, v.h0), "+",
@@ -292,9 +270,8 @@ REAL seismicCapacity(const Shear& v, const REAL& N, const REAL& S) {
     return Vcal;
 }
 
-// GB50010-2010 6.3.14, 11.4.8 under tension: the least stirrups, and the
-// capacity not below the stirrups' own share, which on the seismic road is
-// divided by gamma_RE like the rest of the formula.
+// GB50010-2010 6.3.14, 11.4.8 under tension: the least stirrups, and
+// without seismic design the capacity not below the stirrups' own share.
 void tensionFloor(const Shear& v, const REAL& S, bool seismic, REAL& Vcal) {
     const REAL Vs = v.fyv * v.Asv * v.h0 / S;
     // fyv Asv h0 / s at least 0.36 ft b h0.
@@ -303,20 +280,12 @@ void tensionFloor(const Shear& v, const REAL& S, bool seismic, REAL& Vcal) {
         WR(8, " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=", Fw(5, 3, q));
         WR(9, R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=)", Fw(5, 3, q), R"(mm^2/mm$\\[9pt])");
     }
-    if (!seismic) {
-        if (Vcal < Vs) {
-            Vcal = Vs;
-            WR(8, " 公式右端小于FyvAsvh0/sY=", Fw(9, 2, Vs / 1000.0f), "kN, 取此值做为抗力值");
-            WR(9, R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", Fw(9, 2, Vs / 1000.0f), R"(kN$,\ 取此值做为抗力值\\[9pt])");
-        }
-    } else {
-        const REAL Vfloor = Vs / kGammaREShear;
-        if (Vcal < Vfloor) {
-            Vcal = Vfloor;
-            WR(8, " 公式右端小于FyvAsvh0/(sY×γRE)=", Fw(9, 2, Vfloor / 1000.0f), "kN, 取此值做为抗力值");
-            WR(9, R"(公式右端小于$\frac{1}{\gamma_{RE}}f_{yv}A_{sv}h_0/s=)", Fw(9, 2, Vfloor / 1000.0f),
-               R"(kN$,\ 取此值做为抗力值\\[9pt])");
-        }
+    // 11.4.8's floor, the stirrups' share over gamma_RE, is where the
+    // seismic capacity holds V_cN at nil (heldSeismicCapacity).
+    if (!seismic && Vcal < Vs) {
+        Vcal = Vs;
+        WR(8, " 公式右端小于FyvAsvh0/sY=", Fw(9, 2, Vs / 1000.0f), "kN, 取此值做为抗力值");
+        WR(9, R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", Fw(9, 2, Vs / 1000.0f), R"(kN$,\ 取此值做为抗力值\\[9pt])");
     }
 }
 
@@ -325,8 +294,23 @@ void tensionFloor(const Shear& v, const REAL& S, bool seismic, REAL& Vcal) {
 void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B, const REAL& /*H*/,
               const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
               const REAL& ASV, const REAL& S, const REAL& N, REAL& VCAL) {
-    ArgumentCheck c("CALCRVNE");
-    staticShearArguments(c, IDG, NLEGS, A, B, H0, FC, FT, FYV, HNMM, ASV, S, N);
+    // A section, its h0 and clear height above nil, f_c and f_t of C15 to
+    // C80 (Table 4.1.4), f_yv and a spacing above nil, stirrups of no less
+    // than no area, a force that is a number. H is not read.
+    const ArgumentCheck c("CALCRVNE", {
+        {kHoop, IDG, rule::hoopDiameter()},
+        {kLegs, NLEGS, rule::wholeAtLeast(2)},
+        {{"截面面积A", "截面面积$A$"}, A, rule::above(0.0f)},
+        {{"截面宽度b", "截面宽度$b$"}, B, rule::above(0.0f)},
+        {{"截面有效高度h0", "截面有效高度$h_0$"}, H0, rule::above(0.0f)},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {{"混凝土抗拉强度设计值ft", "混凝土抗拉强度设计值$f_t$"}, FT, rule::concreteFt()},
+        {{"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, rule::above(0.0f)},
+        {{"柱净高Hn", "柱净高$H_n$"}, HNMM, rule::length(LengthUnit::Millimetre)},
+        {{"箍筋面积Asv", "箍筋面积$A_{sv}$"}, ASV, rule::atLeast(0.0f)},
+        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::above(0.0f)},
+        {kAxialForce, N, rule::force()},
+    });
     if (refusedInField(c)) {
         VCAL = std::numeric_limits<float>::quiet_NaN();
         return;
@@ -336,49 +320,58 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
     const REAL Nn = 1000.0f * N;
     WR(8, " N/(Fc×A)=", Fw(6, 3, Nn / (FC * A)), "; Ft×b×h0y=", Fw(9, 1, ftbh0));
 
+    // GB50010-2010 6.3.12, 6.3.14: lambda within 1..3, a compression counted
+    // at most 0.3 fc A, a tension taking 0.2 N off.
+    const bool tension = N < 0.0f;
+    const REAL force = tension ? REAL(std::fabs(static_cast<double>(Nn))) : Nn;
+    const ConcreteShear cs = staticConcreteShear(lam, ftbh0, tension, force, FC, A);
     lambdaLine(HNMM, H0, lam, false);
-    const Span sp = shearSpan(lam);
-    lambdaTail(sp.side);
-    // GB50010-2010 6.3.12
-    const REAL Vc = 1.75f * ftbh0 / (sp.lam + 1.0f);
+    lambdaTail(cs.lambdaSide);
 
-    // GB50010-2010 6.3.12: the compression counted is at most 0.3 fc A.
-    const REAL N03 = 0.3f * FC * A;
-    WR(9, R"($0.3f_cA=0.3\times)", substitutedValue(4, 1, FC), R"(\times)", Fw(12, 1, A), "=", Fw(9, 0, N03),
+    WR(9, R"($0.3f_cA=0.3\times)", substitutedValue(4, 1, FC), R"(\times)", Fw(12, 1, A), "=", Fw(9, 0, cs.n03),
        R"(N$\\[9pt])");
-    if (N >= 0.0f) heldCompression(Nn, N03);
+    if (!tension) heldCompression(Nn, cs.n03);
 
     const REAL asvShown = NLEGS * FASGJ(IDG);
     WR(9, R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)");
-    REAL Vn, Nshown;
-    const char* nTerm;
-    if (N < 0.0f) {
-        // GB50010-2010 6.3.14: tension takes 0.2 N off.
-        WR(9, R"(-0.2N$\\[9pt])");
-        Nshown = std::fabs(static_cast<double>(Nn));
-        Vn = -0.2f * Nshown;
-        nTerm = R"(-0.2\times)";
-    } else {
-        WR(9, R"(+0.07N$\\[9pt])");
-        Nshown = Nn < N03 ? Nn : N03;
-        Vn = 0.07f * Nshown;
-        nTerm = R"(+0.07\times)";
-    }
-    WR(9, R"(\indent$=\frac{1.75}{)", substitutedValue(4, 2, sp.lam), R"(+1}\times)", substitutedValue(4, 2, FT),
+    WR(9, tension ? R"(-0.2N$\\[9pt])" : R"(+0.07N$\\[9pt])");
+    WR(9, R"(\indent$=\frac{1.75}{)", substitutedValue(4, 2, cs.lambda), R"(+1}\times)", substitutedValue(4, 2, FT),
        R"(\times)", Fw(6, 1, B), R"(\times)", Fw(6, 1, H0), "+", Fw(4, 0, FYV), R"(\times\frac{)",
-       Fw(7, 1, asvShown), "}{", substitutedValue(4, 0, S), R"(}\times)", Fw(6, 1, H0), nTerm, Fw(12, 0, Nshown),
-       "$\\\\[9pt]");
+       Fw(7, 1, asvShown), "}{", substitutedValue(4, 0, S), R"(}\times)", Fw(6, 1, H0),
+       tension ? R"(-0.2\times)" : R"(+0.07\times)", Fw(12, 0, cs.n), "$\\\\[9pt]");
 
+    // The right side as the formula gives it: where tension takes the
+    // concrete's term below nil, the caller holds the capacity at the
+    // stirrups' own term (6.3.14).
     const REAL Vs = FYV * ASV * H0 / S;
-    VCAL = Vc + Vn + Vs;
+    VCAL = cs.vc + cs.vn + Vs;
     WR(9, R"(\indent$=)", Fw(9, 2, VCAL / 1000.0f), R"(kN$\\[9pt])");
-    vcalSumLine(Vc, Vn, Vs, VCAL, N < 0.0f, false);
+    vcalSumLine(cs.vc, cs.vn, Vs, VCAL, tension, false);
 }
 
 void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
             const int32_t& IDG, const int32_t& ISS, const int32_t& NLEGS, const int32_t& KGRADE,
             const REAL& HN, const REAL& N, const REAL& S) {
-    if (argumentsRefused(IB, IH, IA, ICS, IDG, ISS, NLEGS, KGRADE, HN, N, S)) return;
+    // What the check holds for: a section b x h with its bars a inside each
+    // face (0 < a < h/2, so h0 > 0), concrete C15 to C80 (Table 4.1.4), the
+    // hoop with a strength of Table 4.2.3-1, a spacing and a clear height
+    // above nil, a seismic grade 1 to 4 (11.1.3) or 5 and above for
+    // non-seismic design, and an axial force that is a number (any
+    // compression is held at 0.3 fc A, any tension floored by the stirrups).
+    const ArgumentCheck args("RCVPJC", {
+        {{"截面宽度b", "截面宽度$b$"}, IB, rule::wholeLength()},
+        {{"截面高度h", "截面高度$h$"}, IH, rule::wholeLength()},
+        {kBarCentre, IA, rule::barCentre(IH, "h")},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {kHoop, IDG, rule::hoopDiameter()},
+        {kLegs, NLEGS, rule::wholeAtLeast(2)},
+        {{"箍筋强度等级", "箍筋强度等级"}, ISS, rule::steelGrade()},
+        {kSeismicGrade, KGRADE, rule::seismicGrade()},
+        {{"柱净高Hn", "柱净高$H_n$"}, HN, rule::length(LengthUnit::Metre)},
+        {kAxialForce, N, rule::force()},
+        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::above(0.0f)},
+    });
+    if (argumentsRefused(args)) return;
     const Shear v = inputLines(IB, IH, IA, ICS, IDG, ISS, NLEGS, KGRADE, HN, N, S);
     const bool seismic = KGRADE <= 4;
     REAL Vlim, Vcal;

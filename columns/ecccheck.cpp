@@ -411,30 +411,23 @@ std::string resultText(const Check& c, const EccCapacity& k, bool mirrored) {
     return text;
 }
 
-// The arguments outside the ranges the check holds for, named on both
-// reports under the sheet's heading, the first in field 1025; both units
-// closed. True when any is (KERR says so). A negative e0 and a ratio M1/M2
-// past 1 in size are the check's own cases, any finite value taken.
-bool refusedArguments(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
-                      const int32_t& ISS, const REAL& AS, const REAL& ASBAR, const REAL& E0, const int32_t& LC,
-                      const REAL& RM12, int32_t& KERR) {
-    ArgumentCheck c("ZUNEN");
-    columnSectionArguments(c, IA, IB, IH, ICS);
-    c.steelGrade({"钢筋强度等级", "钢筋强度等级"}, ISS);
-    c.atLeast({"受拉钢筋面积As", "受拉钢筋面积$A_s$"}, AS, 0.0f);
-    c.atLeast({"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR, 0.0f);
-    // An eccentricity past any member's size puts B^2 - 4C past what a REAL
-    // holds (e0 of 1e30 had printed "Infinity"): at most kLargestEccentricity
-    // at either end.
-    c.within({"初始偏心距e0", "初始偏心距$e_0$"}, E0, -kLargestEccentricity, kLargestEccentricity);
-    calculationLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, LC);
-    c.finite({"端弯矩比M1/M2", "端弯矩比$M_1/M_2$"}, RM12);
-    const double other = static_cast<double>(RM12) * E0;
-    if (std::isfinite(other) && std::fabs(static_cast<double>(E0)) <= kLargestEccentricity) {
+// The other end's eccentricity M1/M2 x e0 held as e0 is (RM12's second
+// rule). A negative e0 and a ratio M1/M2 past 1 in size are the check's own
+// cases, any finite value taken.
+RealRule otherEndWithin(const REAL& E0) {
+    return [&E0](ArgumentCheck& c, const Argument& a, const REAL& RM12) {
+        const double other = static_cast<double>(RM12) * E0;
+        if (!std::isfinite(other) || std::fabs(static_cast<double>(E0)) > kLargestEccentricity) return;
         const std::string most = givenValue(kLargestEccentricity);
-        c.require(std::fabs(other) <= kLargestEccentricity, {"端弯矩比M1/M2", "端弯矩比$M_1/M_2$"}, RM12,
+        c.require(std::fabs(other) <= kLargestEccentricity, a, RM12,
                   {"应使|M1/M2×e0|不大于" + most, R"(应使$|M_1/M_2\times e_0|$不大于$)" + most + "$"});
-    }
+    };
+}
+
+// The arguments ZUNEN's table refused, named on both reports under the
+// sheet's heading, the first in field 1025; both units closed. True when any
+// is (KERR says so).
+bool refusedArguments(const ArgumentCheck& c, int32_t& KERR) {
     KERR = c.refused() ? kArgumentRefused : kArgumentsTaken;
     if (!c.refused()) return false;
     sheetHeading(209, "zun0209.pdf", "单偏压柱复核轴力(已知e0求N)");
@@ -481,7 +474,8 @@ Check checkOf(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     const REAL fcu = static_cast<double>(ICS);
     s.fc = GETFC(fcu);
     s.fy = GETFY(ISS);
-    stressBlockFactors(fcu, s.alpha1, s.beta1);
+    s.alpha1 = stressBlockAlpha1(fcu);
+    s.beta1 = stressBlockBeta1(fcu);
     s.xib = CKMAX(fcu, ISS);
     c.xiy = 2.0f * s.beta1 - s.xib;
     c.a = static_cast<double>(IA);
@@ -777,7 +771,24 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
 
 void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
            const REAL& AS, const REAL& ASBAR, const REAL& E0, const int32_t& LC, const REAL& RM12, int32_t& KERR) {
-    if (refusedArguments(IA, IB, IH, ICS, ISS, AS, ASBAR, E0, LC, RM12, KERR)) return;
+    // An eccentricity past any member's size puts B^2 - 4C past what a REAL
+    // holds (e0 of 1e30 had printed "Infinity"): at most
+    // kLargestEccentricity at either end.
+    const Argument ratio{"端弯矩比M1/M2", "端弯矩比$M_1/M_2$"};
+    const ArgumentCheck args("ZUNEN", {
+        {kColumnWidth, IB, rule::wholeLength()},
+        {kColumnDepth, IH, rule::wholeLength()},
+        {kBarCentre, IA, rule::barCentre(IH, "h")},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {kBarGrade, ISS, rule::steelGrade()},
+        {{"受拉钢筋面积As", "受拉钢筋面积$A_s$"}, AS, rule::atLeast(0.0f)},
+        {{"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR, rule::atLeast(0.0f)},
+        {{"初始偏心距e0", "初始偏心距$e_0$"}, E0, rule::within(-kLargestEccentricity, kLargestEccentricity)},
+        {{"计算长度lc", "计算长度$l_c$"}, LC, rule::wholeLength()},
+        {ratio, RM12, rule::finite()},
+        {ratio, RM12, otherEndWithin(E0)},
+    });
+    if (refusedArguments(args, KERR)) return;
     const Given g = givenOf(E0, RM12);
     Check c = checkOf(IA, IB, IH, ICS, ISS, AS, ASBAR, g);
     inputLines(c, ICS, ISS, AS, ASBAR, E0, LC, RM12, g);

@@ -18,7 +18,6 @@
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 
@@ -33,11 +32,6 @@ void endDesignWithoutForce() {
     closeReports();
 }
 
-void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1) {
-    alpha1 = stressBlockAlpha1(fcu);
-    beta1 = stressBlockBeta1(fcu);
-}
-
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -50,6 +44,11 @@ struct Design {
     REAL a, b, h, h0, A, asMin;
     REAL alpha1, beta1, fc, xib, xicy, fy, fyc;
     REAL NN;                 // the axial force in N
+    // GB50010-2010 6.2.3 and 6.2.4 as SCPDELTA decides them, where an end
+    // moment is given, and M = Cm eta_ns M2 (N.mm).
+    bool endMoment = false;
+    SecondOrderEffect second;
+    REAL M;
     REAL e0, ea, ei, e;      // mm
     REAL As = kNaN, Asp = kNaN;
 };
@@ -526,24 +525,6 @@ std::string minimumLines(const Design& d, const REAL& ASBAR, const REAL& rhoMin,
     return text;
 }
 
-// The arguments the design cannot take (such an argument had been designed
-// with, printing Inf for b or h of 0, or with a grade the tables clamp). A
-// bar code between two grades stands for the lower one.
-ArgumentCheck designArguments(int32_t IA, int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t LH0,
-                              const REAL& LC, const REAL& ZL, const REAL& XM1, const REAL& XM2, const REAL& ASBAR) {
-    ArgumentCheck c("ZUNRPJSN");
-    columnSectionArguments(c, IA, IB, IH, ICS);
-    barGradeArgument(c, ISS);
-    c.wholeAbove({"轴压计算长度l0", "轴压计算长度$l_0$"}, LH0, 0);
-    calculationLengthArgument(c, {"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC);
-    // Forces and areas that are no number had designed "As=NaN", a moment
-    // past what N.mm holds "e0= Inf".
-    forceArgument(c, {"轴力N", "轴力$N$"}, ZL);
-    momentArgument(c, {"端弯矩M1", "端弯矩$M_1$"}, XM1);
-    momentArgument(c, {"端弯矩M2", "端弯矩$M_2$"}, XM2);
-    c.finite({"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR);
-    return c;
-}
 
 // The inputs in both reports (the section's picture only where it has one),
 // under the sheet's heading; none where one is no number (the refusal's lines
@@ -552,11 +533,15 @@ void inputLines(const Design& d, int32_t ICS, int32_t ISS, int32_t LH0, const RE
                 const REAL& XM1, const REAL& XM2, const REAL& ASBAR, bool picture) {
     bool numbers = true;
     for (const REAL* v : {&LC, &ZL, &XM1, &XM2, &ASBAR}) numbers = numbers && std::isfinite(static_cast<float>(*v));
+    for (int32_t v : {d.IA, d.IB, d.IH, ICS, ISS, LH0}) numbers = numbers && wholeShown(v);
+    // h0 of a refused depth can pass what an INTEGER holds.
+    const int64_t h0 = static_cast<int64_t>(d.IH) - d.IA;
+    numbers = numbers && h0 >= INT32_MIN + 1 && h0 <= INT32_MAX;
     if (numbers) {
         WR(8, " 非对称配筋矩形偏心受压柱承载力计算Lc=", Fw(7, 0, LC), "mm,L0=", Iw(5, LH0), "mm");
         WR(8, " N=", Fw(12, 2, ZL), " kN; M2=", Fw(8, 2, XM2), " kN-m; M1=", Fw(8, 2, XM1), "kN·m");
-        WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, d.IA), "mm; h=", Iw(4, d.IH), "mm; h0=", Iw(4, d.IH - d.IA),
-           "mm");
+        WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, d.IA), "mm; h=", Iw(4, d.IH), "mm; h0=",
+           Iw(4, static_cast<int32_t>(h0)), "mm");
     }
     const int32_t num = 207;
     sheetHeading(num, "zun0207.pdf", "非对称配筋矩形偏心受压柱承载力计算");
@@ -582,7 +567,8 @@ void endRun(const std::string& words) {
 void materials(Design& d, int32_t ICS, int32_t ISS) {
     const REAL fcu = static_cast<double>(ICS);
     d.fcu = fcu;
-    stressBlockFactors(fcu, d.alpha1, d.beta1);
+    d.alpha1 = stressBlockAlpha1(fcu);
+    d.beta1 = stressBlockBeta1(fcu);
     GETFT(fcu);   // its record on unit 8 names a grade outside C15..C80
     d.fc = GETFC(fcu);
     // A code between two grades stands for the lower grade. The bars work at
@@ -626,31 +612,39 @@ DesignMoments designMoments(const REAL& XM1, const REAL& XM2) {
     return m;
 }
 
-// Steps 1 and 2: the moment with its second-order effect and the
-// eccentricities, in both reports and field 1025.
-void eccentricityLines(Design& d, const REAL& LC, const REAL& ZL, const DesignMoments& m) {
-    const REAL ri = rectangularRadiusOfGyration(d.h);
+// Steps 1 and 2 decided: the moment with its second-order effect and the
+// eccentricities. SCPDELTA's arguments are ZUNRPJSN's, refused before this
+// where it could not take them.
+void eccentricities(Design& d, const REAL& LC, const REAL& ZL, const DesignMoments& m) {
+    // No end moment (M2 the larger is 0, so M1 is too): nothing to amplify,
+    // and M1/M2 is no number (it printed Cm = NaN and judged "Cm eta_ns =
+    // NaN <= 1.0"). The factors of no second-order effect.
+    d.endMoment = m.m2 != 0.0f;
+    if (d.endMoment)
+        d.second = secondOrderEffect(d.IA, d.A, d.IH, d.fc, LC, rectangularRadiusOfGyration(d.h), ZL, m.m1, m.m2);
+    const REAL cmeta = d.endMoment ? d.second.cmeta : REAL(1.0f);
+    d.M = cmeta * m.m2 * 1.0e6f;
+    d.ea = accidentalEccentricity(d.h);
+    d.e0 = d.M / (1000.0f * ZL);
+    d.ei = d.e0 + d.ea;
+    d.e = 0.5f * d.h + d.ei - d.a;
+}
+
+// Steps 1 and 2 in both reports and field 1025.
+void eccentricityLines(const Design& d, const REAL& ZL) {
     bothReports("①考虑二阶效应的弯矩值");
-    REAL etans = 1.0f, cm = 0.7f, cmeta = 1.0f;
-    bool secondOrder = false;   // Cm and eta_ns taken (6.2.3)
-    if (m.m2 == 0.0f) {
-        // No end moment (M2 the larger is 0, so M1 is too): nothing to
-        // amplify, and M1/M2 is no number (it printed Cm = NaN and judged
-        // "Cm eta_ns = NaN <= 1.0"). The factors of no second-order effect.
+    if (!d.endMoment) {
         WR(9, R"($M_1=M_2=0$,\ 无杆端弯矩,\ 不考虑挠曲二阶效应,\ $M=0$\\[9pt])");
         WR(8, " M1=M2=0, 无杆端弯矩, 不考虑挠曲二阶效应, M=0");
     } else {
-        const REAL lci = LC / ri;
-        SCPDELTA(d.IA, d.A, d.b, d.IH, lci, d.fc, LC, ri, ZL, m.m1, m.m2, etans, cm, cmeta, &secondOrder);
+        secondOrderLines(d.second, d.b);
     }
-    const REAL M = cmeta * m.m2 * 1.0e6f;
+    // Cm and eta_ns taken (6.2.3)
+    const bool secondOrder = d.endMoment && d.second.counts;
+    const REAL etans = d.endMoment ? d.second.etans : REAL(1.0f), cm = d.endMoment ? d.second.cm : REAL(0.7f);
 
     bothReports("②初步判断偏心受压类型");
-    d.ea = accidentalEccentricity(d.h);
-    d.e0 = M / (1000.0f * ZL);
-    d.ei = d.e0 + d.ea;
-    d.e = 0.5f * d.h + d.ei - d.a;
-    const Field mShown = substitutedOperands({{9, 2, M / 1.0e6f}}, d.e0, 1, [&](const std::vector<double>& v) {
+    const Field mShown = substitutedOperands({{9, 2, d.M / 1.0e6f}}, d.e0, 1, [&](const std::vector<double>& v) {
         return v[0] * 1.0e3 / printedAt(ZL, 1);
     })[0];
     WR(9, R"($e_0=\frac{M}{N}=\frac{)", mShown, R"(\times10^3}{)", Fw(9, 1, ZL), "}=", Fw(7, 1, d.e0),
@@ -753,7 +747,24 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     d.A = d.b * d.h;
     d.NN = 1000.0f * ZL;
 
-    const ArgumentCheck args = designArguments(IA, IB, IH, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR);
+    // The arguments the design cannot take (such an argument had been
+    // designed with, printing Inf for b or h of 0, or with a grade the
+    // tables clamp; forces and areas that are no number had designed
+    // "As=NaN", a moment past what N.mm holds "e0= Inf"). A bar code between
+    // two grades stands for the lower one.
+    const ArgumentCheck args("ZUNRPJSN", {
+        {kColumnWidth, IB, rule::wholeLength()},
+        {kColumnDepth, IH, rule::wholeLength()},
+        {kBarCentre, IA, rule::barCentre(IH, "h")},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {kBarGrade, ISS, rule::barGrade()},
+        {{"轴压计算长度l0", "轴压计算长度$l_0$"}, LH0, rule::wholeLength()},
+        {{"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC, rule::length(LengthUnit::Millimetre)},
+        {{"轴力N", "轴力$N$"}, ZL, rule::force()},
+        {{"端弯矩M1", "端弯矩$M_1$"}, XM1, rule::moment()},
+        {{"端弯矩M2", "端弯矩$M_2$"}, XM2, rule::moment()},
+        {{"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR, rule::finite()},
+    });
     inputLines(d, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR, !args.refused());
     if (args.report()) {
         endRun(args.first());
@@ -773,24 +784,14 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         return;
     }
     const DesignMoments m = designMoments(XM1, XM2);
-    eccentricityLines(d, LC, ZL, m);
-    // Decided first, then printed: the lines below only show it.
+    // Decided first, then printed: the lines only show it.
+    eccentricities(d, LC, ZL, m);
+    eccentricityLines(d, ZL);
     const AsymmetricDesign ad = asymmetricDesign(inputsOf(d, ZL), ASBAR);
     d.As = ad.As;
     d.Asp = ad.Asp;
     if (!inPlaneLines(d, ad, ASBAR, ZL, m.faces)) return;
     placedBarsLines(d, LH0, ASBAR, m.faces);
-}
-
-void columnSectionSizes(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH) {
-    c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
-    c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
-    barCentreArgument(c, kBarCentre, IA, IH, "h");
-}
-
-void columnSectionArguments(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH, int32_t ICS) {
-    columnSectionSizes(c, IA, IB, IH);
-    concreteGradeArgument(c, ICS);
 }
 
 }  // namespace woj

@@ -8,17 +8,8 @@
 
 namespace woj {
 
-// GB50010-2010 6.2.6: alpha_1 and beta_1 of the rectangular stress block by
-// the concrete grade number (1.0 and 0.8 up to C50, 0.94 and 0.74 from C80,
-// linear between).
-void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1);
-
-// What both rectangular columns in eccentric compression (ZUNRPJSN, ZUNEN)
-// ask of their section: b and h above nil, the bars' centre a (= a') above
-// nil within h/2, and a concrete grade of C15 to C80.
-void columnSectionArguments(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH, int32_t ICS);
-// The same without the grade: b, h and a.
-void columnSectionSizes(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH);
+// The section's sides as the column routines name them.
+inline constexpr Argument kColumnWidth{"截面宽度b", "截面宽度$b$"}, kColumnDepth{"截面高度h", "截面高度$h$"};
 
 // The end of an eccentric-compression design without an axial force (no
 // e0 = M/N to design with): both reports and field 1025 say so, fields 1026
@@ -33,10 +24,12 @@ void endDesignWithoutForce();
 // Called with units 8 and 9 open and a current dialog with the text fields
 // 1025, 1026 and 1028; it writes both reports, puts its results into those
 // fields and closes both units on every way out. An argument outside its
-// range (columnSectionArguments, a bar grade outside 235 to 600, a length
-// l0 of nil or less, lc of nil or less or past kLongestCalculationLength, a
-// force, moment or A's that is no number, in N or N.mm too) is refused: both reports name each such, field
-// 1025 the first, and fields 1026 and 1028 are blanked.
+// range (b or h of nil or less or past kLongestCalculationLength, the bars'
+// centre a (= a') not above nil within h/2, a concrete grade outside C15 to
+// C80, a bar grade outside 235 to 600, a length l0 of nil or less, lc of nil
+// or less or past kLongestCalculationLength, a force, moment or A's that is
+// no number, in N or N.mm too) is refused: both reports name each such,
+// field 1025 the first, and fields 1026 and 1028 are blanked.
 void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
               const int32_t& ISS, const int32_t& LH0, const REAL& LC, const REAL& ZL, const REAL& XM1,
               const REAL& XM2, const REAL& ASBAR);
@@ -47,7 +40,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
 // lines where the compression zone was solved), closes nothing. A tensile
 // ZL is no eccentric compression, and a quadratic without a root no small
 // eccentricity: false, both areas 0, with a line on both units. An argument
-// outside its range (columnSectionSizes, alpha_1 and beta_1 outside 6.2.6's,
+// outside its range (b, h and a as ZUNRPJSN's, alpha_1 and beta_1 outside 6.2.6's,
 // xi_b not within 0 and beta_1, xi_cy other than 2 beta_1 - xi_b, f_c or f_y
 // outside their tables, A_s,min below 0 or past b h, a value that is no
 // number) is refused on both units before any line: false, both areas NaN.

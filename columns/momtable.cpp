@@ -78,38 +78,38 @@ REAL pick(Grade g, const REAL& r, const REAL& q25, const REAL& q50) {
     }
 }
 
-// What the fits hold for: case 1 or 2, a grade within 24..51 (25 and 50
-// and between), and T, the axial ratio of the table's curves, within 0..1
-// (past it the quadratics are no fit; a T of 1e30 had given moments that
-// are no number).
-void fitArguments(ArgumentCheck& c, const int32_t& KBF, const REAL& FCU, const REAL& T) {
-    c.require(KBF == 1 || KBF == 2, {"拟合类型KBF", "拟合类型KBF"}, KBF, {"应为1或2", "应为$1$或$2$"});
-    c.within({"混凝土强度等级FCU", "混凝土强度等级FCU"}, FCU, 24.0f, 51.0f);
-    c.within({"拟合变量T", "拟合变量$T$"}, T, 0.0f, 1.0f);
+// A section of KBF's table of fits; none asked of a case that is neither.
+WholeRule fittedSection(int32_t KBF) {
+    return [KBF](ArgumentCheck& c, const Argument& a, int32_t v) {
+        if (KBF == 1) c.inTable(a, v, findSection(kCase1, v) != nullptr, "第1类拟合截面表(200020,300040)");
+        else if (KBF == 2) c.inTable(a, v, findSection(kCase2, v) != nullptr, "第2类拟合截面表(300040,1200120)");
+    };
 }
 
 }  // namespace
 
 void GTS5RMXY(const int32_t& KSSCH, const int32_t& KBF, const int32_t& KMUL, const int32_t& IPRINT,
               const REAL& FCU, const REAL& T, REAL& XM0, REAL& YM9) {
-    ArgumentCheck c("GTS5RMXY");
-    fitArguments(c, KBF, FCU, T);
+    // What the fits hold for: case 1 or 2, a grade within 24..51 (25 and 50
+    // and between), T, the axial ratio of the table's curves, within 0..1
+    // (past it the quadratics are no fit; a T of 1e30 had given moments that
+    // are no number), and a section with fits of its case (one without has
+    // no moments).
+    const ArgumentCheck c("GTS5RMXY", {
+        {{"拟合类型KBF", "拟合类型KBF"}, KBF,
+         rule::wholeWhere([](int32_t k) { return k == 1 || k == 2; }, {"应为1或2", "应为$1$或$2$"})},
+        {{"混凝土强度等级FCU", "混凝土强度等级FCU"}, FCU, rule::within(24.0f, 51.0f)},
+        {{"拟合变量T", "拟合变量$T$"}, T, rule::within(0.0f, 1.0f)},
+        {{"截面编号KSSCH", "截面编号KSSCH"}, KSSCH, fittedSection(KBF)},
+    });
     if (refusedInField(c)) {
         XM0 = YM9 = kNaN;   // nothing worked: no moments of the caller's taken for these
         return;
     }
-    // A section without fits has no moments: its line says so, the moments
-    // are no number, and no line prints them (they had printed "NaN").
-    const auto noFit = [&](const std::string& line) {
-        WR(8, line);
-        refusalInField(line.substr(1));
-        XM0 = YM9 = kNaN;
-    };
     REAL r = 0.0f;
     const Grade g = gradeOf(FCU, r);
     if (KBF == 1) {
         const Section1* s = findSection(kCase1, KSSCH);
-        if (!s) return noFit(rec(" 截面 KSSCH=", Iw(10, KSSCH), " QLVD还不能配筋!"));
         const auto fit = [&](const Fit Section1::*f) { return at(s->*f, T); };
         const REAL ax = pick(g, r, fit(&Section1::ax25), fit(&Section1::ax50));
         const REAL bx = pick(g, r, fit(&Section1::bx25), fit(&Section1::bx50));
@@ -122,7 +122,6 @@ void GTS5RMXY(const int32_t& KSSCH, const int32_t& KBF, const int32_t& KMUL, con
         return;
     }
     const Section2* s = findSection(kCase2, KSSCH);
-    if (!s) return noFit(rec(" KSSCH错,在 SUBROUTINE GTS5RMXY, kssch=", Iw(10, KSSCH)));
     const REAL mx2 = at(s->mx2, T), my2 = at(s->my2, T), mx5 = at(s->mx5, T), my5 = at(s->my5, T);
     XM0 = pick(g, r, mx2, mx5);
     YM9 = pick(g, r, my2, my5);

@@ -13,21 +13,15 @@
 
 namespace woj {
 
-namespace {
-
-// GB50010-2010 E.0.3's angle ratio of the compression zone, within
-// 0 < alpha <= 1, and a relative eccentricity e_i/r_s of no less than nil.
-void ringRatioArguments(ArgumentCheck& c, const REAL& ALPHA, const REAL& RATIO) {
-    c.require(std::isfinite(ALPHA.f()) && ALPHA > 0.0f && ALPHA <= 1.0f, {"受压区圆心角比α", R"(受压区圆心角比$\alpha$)"},
-              ALPHA, {"应大于0且不大于1", "应大于$0$且不大于$1$"});
-    c.atLeast({"相对偏心距ei/rs", "相对偏心距$e_i/r_s$"}, RATIO, 0.0f);
-}
-
-}  // namespace
-
 REAL GETRN1(const REAL& ALPHA, const REAL& RATIO) {
-    ArgumentCheck c("GETRN1");
-    ringRatioArguments(c, ALPHA, RATIO);
+    // GB50010-2010 E.0.3's angle ratio of the compression zone, within
+    // 0 < alpha <= 1, and a relative eccentricity e_i/r_s of no less than nil.
+    const ArgumentCheck c("GETRN1", {
+        {{"受压区圆心角比α", R"(受压区圆心角比$\alpha$)"}, ALPHA,
+         rule::where([](const REAL& a) { return std::isfinite(a.f()) && a > 0.0f && a <= 1.0f; },
+                     {"应大于0且不大于1", "应大于$0$且不大于$1$"})},
+        {{"相对偏心距ei/rs", "相对偏心距$e_i/r_s$"}, RATIO, rule::atLeast(0.0f)},
+    });
     if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     const float pi = 3.1416f;
     const REAL pa = pi * ALPHA;
@@ -79,17 +73,6 @@ REAL GETRN1(const REAL& ALPHA, const REAL& RATIO) {
 }
 
 namespace {
-
-// What RCPDELTA cannot work with: a section (a, D, area, radius of
-// gyration) of nothing or less, a not below D/2, f_c outside Table 4.1.4-1,
-// a length of nothing or past any column's, no axial compression, or a
-// value that is no number (each had printed "Infinity" or "NaN").
-void ringSecondOrderArguments(ArgumentCheck& c, const int32_t& IA, const REAL& AREA, const int32_t& IH,
-                              const REAL& FC, const REAL& XLC, const REAL& RI, const REAL& N, const REAL& M1,
-                              const REAL& M2) {
-    secondOrderSection(c, {"外径D", "外径$D$"}, "D", IH, IA, AREA);
-    secondOrderTerms(c, FC, XLC, RI, N, M1, M2);
-}
 
 // The column RCPDELTA checks, as its lines take it.
 struct RingColumn {
@@ -170,8 +153,22 @@ void magnifierLines(const RingColumn& k, REAL& ETANS, REAL& CM, REAL& CMETA) {
 void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int32_t& IH, const REAL& /*SLEN*/,
               const REAL& FC, const REAL& XLC, const REAL& RI, const REAL& N, const REAL& GIVEN1,
               const REAL& GIVEN2, REAL& ETANS, REAL& CM, REAL& CMETA) {
-    ArgumentCheck c("RCPDELTA");
-    ringSecondOrderArguments(c, IA, AREA, IH, FC, XLC, RI, N, GIVEN1, GIVEN2);
+    // What RCPDELTA cannot work with: a section (a, D, area, radius of
+    // gyration) of nothing or less, a not below D/2, f_c outside Table
+    // 4.1.4-1, a length of nothing or past any column's, no axial
+    // compression, or a value that is no number (each had printed "Infinity"
+    // or "NaN").
+    const ArgumentCheck c("RCPDELTA", {
+        {{"外径D", "外径$D$"}, IH, rule::wholeAbove(0)},
+        {kBarCentre, IA, rule::barCentre(IH, "D")},
+        {kSectionArea, AREA, rule::above(0.0f)},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {kSecondOrderLength, XLC, rule::length(LengthUnit::Millimetre)},
+        {kGyrationRadius, RI, rule::above(0.0f)},
+        {kSecondOrderForce, N, rule::compression(true)},
+        {kEndMoment1, GIVEN1, rule::moment()},
+        {kEndMoment2, GIVEN2, rule::moment()},
+    });
     if (refusedInField(c)) {
         ETANS = CM = CMETA = std::numeric_limits<float>::quiet_NaN();
         return;

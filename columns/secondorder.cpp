@@ -103,20 +103,6 @@ REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& z
 
 namespace {
 
-// What SCPDELTA cannot work with: a section (a, depth, area, radius of
-// gyration) of nothing or less, f_c outside Table 4.1.4-1, a length of
-// nothing or past any column's, no axial compression, or a value that is no
-// number (it had printed "Infinity" and "NaN" for them).
-ArgumentCheck secondOrderArguments(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH,
-                                   const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1,
-                                   const REAL& M2) {
-    ArgumentCheck c("SCPDELTA");
-    secondOrderSection(c, {"截面高度h", "截面高度$h$"}, "h", IH, IA, A);
-    c.finite({"截面宽度b", "截面宽度$b$"}, B);
-    secondOrderTerms(c, FC, LC, RI, N, M1, M2);
-    return c;
-}
-
 // The slenderness l_c/i on the sheet, to the places that show how it stands
 // to 34 - 12 M1/M2 (28.0 against 28.0 had been followed by "所以 l_c/i >");
 // returns those places.
@@ -133,28 +119,26 @@ int slendernessLine(const REAL& B, const int32_t& IH, const REAL& LC, const REAL
 
 // GB50010-2010 6.2.4-4: zeta_c, on the sheet to the places at which its line
 // gives it (0.5 x 11.9 x 75000 / 500000 is 0.8925, which 0.892 is not), then
-// held at 1.0.
-REAL zetaCLines(const REAL& FC, const REAL& A, const REAL& NN) {
-    REAL zc = curvatureFactorZetaC(FC, A, NN);
-    const double zcRedone = 0.5 * printedAt(FC, 1) * printedAt(A, 0) / printedAt(NN, 0);
+// the bound of 1.0 where it was taken.
+void zetaCLines(const SecondOrderEffect& s) {
+    const REAL zc = s.zcFormula;
+    const double zcRedone = 0.5 * printedAt(s.FC, 1) * printedAt(s.A, 0) / printedAt(s.NN, 0);
     const int zcPlaces =
         fewestPlaces(3, 3 + kMostExtraPlaces, [&](int p) { return redoesTo(zcRedone, printedAt(zc, p), p); });
-    WR(9, R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, A), "/", Fw(9, 0, NN), "=",
+    WR(9, R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, s.FC), R"(\times)", Fw(12, 0, s.A), "/", Fw(9, 0, s.NN), "=",
        withPlaces(7, 3, zcPlaces, zc), "$");
-    if (zc > 1.0f) {
-        zc = 1.0f;
+    if (zc > 1.0f)
         WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-    } else {
+    else
         WR(9, R"(\\[9pt])");
-    }
-    return zc;
 }
 
 // GB50010-2010 6.2.4-3: eta_ns in both reports, zeta_c and e_0 with the
 // places that give it as each line prints it.
-REAL etaNsLines(const int32_t& IA, const int32_t& IH, const REAL& h0, const REAL& LC, const REAL& NN, const REAL& m2Size,
-                const REAL& e0, const REAL& ea, const REAL& zc) {
-    const REAL eta = magnifierEtaNs(h0, LC, static_cast<double>(IH), zc, e0, ea);
+void etaNsLines(const SecondOrderEffect& s) {
+    const int32_t IA = s.IA, IH = s.IH;
+    const REAL &LC = s.LC, &NN = s.NN, &m2Size = s.m2Size, &e0 = s.e0, &ea = s.ea, &zc = s.zc, &h0 = s.h0;
+    const REAL eta = s.etans;
     const double slender = std::pow(printedAt(LC, 0) / IH, 2);
     const auto sheetEta = [&](double z) {
         return 1.0 + slender * z / (1300.0 * (printedAt(m2Size, 3) * 1.0e6 / printedAt(NN, 0) + printedAt(ea, 1)) /
@@ -173,47 +157,124 @@ REAL etaNsLines(const int32_t& IA, const int32_t& IH, const REAL& h0, const REAL
     WR(8, " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
     WR(8, " =1+", Fw(5, 0, h0), "/[1300×(", eBrief, "+", Fw(6, 2, ea), ")]×", zBrief, "×(", Fw(6, 0, LC), "/",
        Iw(4, IH), ")^2=", Fw(7, 5, eta));
-    return eta;
 }
 
 // GB50010-2010 6.2.4-1: Cm eta_ns, never below 1.0, and M with it on the
-// sheet; returns the factor taken.
-REAL amplifiedMomentLine(const REAL& cm, const REAL& eta, const REAL& M2) {
-    const REAL product = cm * eta;
+// sheet.
+void amplifiedMomentLine(const SecondOrderEffect& s) {
+    const REAL product = s.cm * s.etans;
     if (product > 1.0f) {
-        WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(,\ M=C_m\eta_{ns}M_2=)", Fw(12, 2, product * M2),
+        WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(,\ M=C_m\eta_{ns}M_2=)", Fw(12, 2, product * s.em.m2),
            R"(kN\bullet m$\\[9pt])");
-        return product;
+        return;
     }
     WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
-    return 1.0f;
 }
 
 }  // namespace
 
-void secondOrderSection(ArgumentCheck& c, const Argument& DEPTH, const char* DEPTHNAME, int32_t IH, int32_t IA,
-                        const REAL& A) {
-    c.wholeAbove(DEPTH, IH, 0);
-    barCentreArgument(c, kBarCentre, IA, IH, DEPTHNAME);
-    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
+SecondOrderEffect secondOrderEffect(const int32_t& IA, const REAL& A, const int32_t& IH, const REAL& FC,
+                                    const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1, const REAL& M2) {
+    SecondOrderEffect s;
+    s.IA = IA;
+    s.IH = IH;
+    s.FC = FC;
+    s.A = A;
+    s.LC = LC;
+    s.em = orderEndMoments(M1, M2);
+    const REAL h = static_cast<double>(IH);
+    s.h0 = h - IA;
+    // The callers hand in their own radius of gyration.
+    s.lambda = LC / RI;
+    s.NN = 1000.0f * N;
+    s.n = s.NN / (FC * A);
+    s.test = secondOrderTest(s.em.ratio, s.n, s.lambda);
+    // GB50010-2010 6.2.3: the member's own deflection counts beyond 34 - 12 M1/M2.
+    if (!s.test.counts()) return s;
+    // No axial force: no e0 = M2/N and no P-delta, eta_ns 1, its limit as N
+    // falls to nil (e0 and zeta_c had printed as "Infinity").
+    s.noForce = N == 0.0f && !s.em.bothZero;
+    if (s.noForce) return s;
+    s.counts = true;
+    // GB50010-2010 6.2.4: the eccentricity's size enters eta_ns; the sign of
+    // M2 only says which face is in tension (a negative M2 gave eta_ns < 1).
+    s.m2Size = std::fabs(static_cast<double>(s.em.m2));
+    // No end moment leaves no first-order eccentricity, whatever N.
+    s.e0 = s.em.bothZero ? REAL(0.0f) : REAL(1000.0f * s.m2Size / N);
+    s.ea = accidentalEccentricity(h);
+    s.cmFormula = momentFactorCm(s.em.ratio);
+    s.cm = s.cmFormula < 0.7f ? REAL(0.7f) : s.cmFormula;
+    s.zcFormula = curvatureFactorZetaC(FC, A, s.NN);
+    s.zc = s.zcFormula > 1.0f ? REAL(1.0f) : s.zcFormula;
+    s.etans = magnifierEtaNs(s.h0, LC, h, s.zc, s.e0, s.ea);
+    const REAL product = s.cm * s.etans;
+    s.cmeta = product > 1.0f ? product : REAL(1.0f);
+    return s;
 }
 
-void secondOrderTerms(ArgumentCheck& c, const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N,
-                      const REAL& M1, const REAL& M2) {
-    concreteStrengthArgument(c, FC);
-    calculationLengthArgument(c, {"计算长度lc", "计算长度$l_c$"}, LC);
-    c.above({"回转半径i", "回转半径$i$"}, RI, 0.0f);
-    const Argument force{"轴力N", "轴力$N$"};
-    c.atLeast(force, N, 0.0f);
-    forceInNewtons(c, force, N);
-    momentArgument(c, {"端弯矩M1", "端弯矩$M_1$"}, M1);
-    momentArgument(c, {"端弯矩M2", "端弯矩$M_2$"}, M2);
+void secondOrderLines(const SecondOrderEffect& s, const REAL& B) {
+    const EndMoments& em = s.em;
+    const SecondOrderTest& test = s.test;
+    // The sheet names the usual radius of gyration of the section kind.
+    const int places = slendernessLine(B, s.IH, s.LC, s.lambda, em);
+    reportEndMomentOrder(em);
+    reportEndMomentRatio(em);
+    reportSlendernessLimit(test, places);
+    if (s.lambda > 100.0f) {
+        WR(9, R"($l_c/i>100.0$,\ 应按细长柱计算，这里以下计算不正确！\\[9pt])");
+        WR(8, " lc/i>100., 应按细长柱计算，这里以下计算不正确！");
+    }
+
+    const int axialPlaces = comparisonDecimals(s.n, 0.9f, 3);
+    WR(9, "$N/(f_cA)=", Fw(9, 0, s.NN), "/(", Fw(4, 1, s.FC), R"(\times)", Fw(9, 0, s.A), ")=",
+       Fw(2 + axialPlaces, axialPlaces, s.n), R"($\\[9pt])");
+    if (!test.counts()) {
+        WR(9, R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应,\ $\eta_{ns}=1$\\[9pt])");
+        return;
+    }
+    if (s.noForce) {
+        WR(9, R"($N=0$,\ 无轴力,\ 不考虑挠曲二阶效应,\ $\eta_{ns}=1$\\[9pt])");
+        WR(8, " N=0, 无轴力, 不考虑挠曲二阶效应, ηns=1");
+        return;
+    }
+
+    WR(8, " 作用弯矩M2=", Fw(12, 1, 1.0e6f * em.m2), " N·mm; 长细比lc/i=", Fw(5, 1, s.lambda));
+    if (em.m2 < 0.0f) {
+        WR(8, " M2<0, 偏心距按其绝对值 e0=|M2|/N=", Fw(9, 1, s.e0), "mm");
+        WR(9, R"($M_2<0$,\ 偏心距按其绝对值$e_0=|M_2|/N=)", Fw(9, 1, s.e0), R"(mm$\\[9pt])");
+    }
+    WR(9, R"($e_a=max[h/30,\ 20]=)", Fw(10, 1, s.ea), R"(mm$\\[9pt])");
+    reportSecondOrderReason(test);
+
+    WR(9, "$C_m=0.7+0.3M_1/M_2=", Fw(5, 2, s.cmFormula), R"($\\[9pt])");
+    if (s.cmFormula < 0.7f) WR(9, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
+    zetaCLines(s);
+    // The bound with the places of the brief's line of the three conditions.
+    const int limitPlaces = comparisonDecimals(s.lambda, test.limit, 2);
+    WR(8, " [lc/i]=34-12M1/M2=", Fw(4 + limitPlaces, limitPlaces, test.limit), "; ζc=", Fw(5, 3, s.zc));
+    etaNsLines(s);
+    amplifiedMomentLine(s);
 }
 
 void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& /*RLCI*/,
               const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& GIVEN1,
               const REAL& GIVEN2, REAL& ETANS, REAL& CM, REAL& CMETA, bool* COUNTS, int32_t* KERR) {
-    const ArgumentCheck args = secondOrderArguments(IA, A, B, IH, FC, LC, RI, N, GIVEN1, GIVEN2);
+    // What SCPDELTA cannot work with: a section (a, depth, area, radius of
+    // gyration) of nothing or less, f_c outside Table 4.1.4-1, a length of
+    // nothing or past any column's, no axial compression, or a value that is
+    // no number (it had printed "Infinity" and "NaN" for them).
+    const ArgumentCheck args("SCPDELTA", {
+        {{"截面高度h", "截面高度$h$"}, IH, rule::wholeAbove(0)},
+        {kBarCentre, IA, rule::barCentre(IH, "h")},
+        {kSectionArea, A, rule::above(0.0f)},
+        {{"截面宽度b", "截面宽度$b$"}, B, rule::finite()},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {kSecondOrderLength, LC, rule::length(LengthUnit::Millimetre)},
+        {kGyrationRadius, RI, rule::above(0.0f)},
+        {kSecondOrderForce, N, rule::compression(true)},
+        {kEndMoment1, GIVEN1, rule::moment()},
+        {kEndMoment2, GIVEN2, rule::moment()},
+    });
     if (KERR) *KERR = args.refused() ? kArgumentRefused : kArgumentsTaken;
     if (args.report()) {
         WDialogPutString(1025, args.first());
@@ -221,81 +282,12 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
         if (COUNTS) *COUNTS = false;
         return;
     }
-    const EndMoments em = orderEndMoments(GIVEN1, GIVEN2);
-    const REAL M2 = em.m2;
-    const REAL h = static_cast<double>(IH);
-    const REAL h0 = h - IA;
-    // The callers hand in their own radius of gyration; the sheet names the
-    // usual one of the section kind.
-    const REAL lambda = LC / RI;
-    const int places = slendernessLine(B, IH, LC, lambda, em);
-
-    reportEndMomentOrder(em);
-    const REAL r = em.ratio;
-    reportEndMomentRatio(em);
-    const REAL NN = 1000.0f * N;
-    const REAL n = NN / (FC * A);
-    const SecondOrderTest test = secondOrderTest(r, n, lambda);
-    if (COUNTS) *COUNTS = test.counts();
-    const REAL limit = test.limit;
-    // GB50010-2010 6.2.3: the member's own deflection counts beyond 34 - 12 M1/M2.
-    reportSlendernessLimit(test, places);
-    if (lambda > 100.0f) {
-        WR(9, R"($l_c/i>100.0$,\ 应按细长柱计算，这里以下计算不正确！\\[9pt])");
-        WR(8, " lc/i>100., 应按细长柱计算，这里以下计算不正确！");
-    }
-
-    const int axialPlaces = comparisonDecimals(n, 0.9f, 3);
-    WR(9, "$N/(f_cA)=", Fw(9, 0, NN), "/(", Fw(4, 1, FC), R"(\times)", Fw(9, 0, A), ")=",
-       Fw(2 + axialPlaces, axialPlaces, n), R"($\\[9pt])");
-    if (!test.counts()) {
-        WR(9, R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应,\ $\eta_{ns}=1$\\[9pt])");
-        CM = 0.7f;
-        ETANS = 1.0f;
-        CMETA = 1.0f;
-        return;
-    }
-    if (N == 0.0f && !em.bothZero) {
-        // No axial force: no e0 = M2/N and no P-delta, eta_ns 1, its limit as
-        // N falls to nil (e0 and zeta_c had printed as "Infinity").
-        WR(9, R"($N=0$,\ 无轴力,\ 不考虑挠曲二阶效应,\ $\eta_{ns}=1$\\[9pt])");
-        WR(8, " N=0, 无轴力, 不考虑挠曲二阶效应, ηns=1");
-        if (COUNTS) *COUNTS = false;
-        CM = 0.7f;
-        ETANS = 1.0f;
-        CMETA = 1.0f;
-        return;
-    }
-
-    WR(8, " 作用弯矩M2=", Fw(12, 1, 1.0e6f * M2), " N·mm; 长细比lc/i=", Fw(5, 1, lambda));
-    // GB50010-2010 6.2.4: the eccentricity's size enters eta_ns; the sign of
-    // M2 only says which face is in tension (a negative M2 gave eta_ns < 1).
-    const REAL m2Size = std::fabs(static_cast<double>(M2));
-    // No end moment leaves no first-order eccentricity, whatever N.
-    const REAL e0 = em.bothZero ? REAL(0.0f) : REAL(1000.0f * m2Size / N);
-    if (M2 < 0.0f) {
-        WR(8, " M2<0, 偏心距按其绝对值 e0=|M2|/N=", Fw(9, 1, e0), "mm");
-        WR(9, R"($M_2<0$,\ 偏心距按其绝对值$e_0=|M_2|/N=)", Fw(9, 1, e0), R"(mm$\\[9pt])");
-    }
-    const REAL ea = accidentalEccentricity(h);
-    WR(9, R"($e_a=max[h/30,\ 20]=)", Fw(10, 1, ea), R"(mm$\\[9pt])");
-    reportSecondOrderReason(test);
-
-    REAL cm = momentFactorCm(r);
-    WR(9, "$C_m=0.7+0.3M_1/M_2=", Fw(5, 2, cm), R"($\\[9pt])");
-    if (cm < 0.7f) {
-        cm = 0.7f;
-        WR(9, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
-    }
-    const REAL zc = zetaCLines(FC, A, NN);
-    // The bound with the places of the brief's line of the three conditions.
-    const int limitPlaces = comparisonDecimals(lambda, limit, 2);
-    WR(8, " [lc/i]=34-12M1/M2=", Fw(4 + limitPlaces, limitPlaces, limit), "; ζc=", Fw(5, 3, zc));
-    const REAL eta = etaNsLines(IA, IH, h0, LC, NN, m2Size, e0, ea, zc);
-
-    ETANS = eta;
-    CM = cm;
-    CMETA = amplifiedMomentLine(cm, eta, M2);
+    const SecondOrderEffect s = secondOrderEffect(IA, A, IH, FC, LC, RI, N, GIVEN1, GIVEN2);
+    secondOrderLines(s, B);
+    if (COUNTS) *COUNTS = s.counts;
+    ETANS = s.etans;
+    CM = s.cm;
+    CMETA = s.cmeta;
 }
 
 }  // namespace woj

@@ -74,17 +74,40 @@ REAL heldZetaC(const REAL& fc, const REAL& A, double NN);
 REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& zetac, const REAL& e0,
                     const REAL& ea);
 
-// What a routine of the second-order effect (SCPDELTA, RCPDELTA) asks of
-// its section: a depth or diameter IH above nil (DEPTH, with its symbol
-// DEPTHNAME), the bars' centre IA inside it (barCentreArgument) and an area
-// A above nil.
-void secondOrderSection(ArgumentCheck& c, const Argument& DEPTH, const char* DEPTHNAME, int32_t IH, int32_t IA,
-                        const REAL& A);
-// And of the rest: f_c of Table 4.1.4-1, lc (mm) above nil and not past
-// kLongestCalculationLength, a radius of gyration above nil, N (kN) not
-// below nil and finite in N, end moments finite in N.mm.
-void secondOrderTerms(ArgumentCheck& c, const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N,
-                      const REAL& M1, const REAL& M2);
+// The arguments of the second-order routines as their sheets name them.
+inline constexpr Argument kSectionArea{"截面面积A", "截面面积$A$"};
+inline constexpr Argument kSecondOrderLength{"计算长度lc", "计算长度$l_c$"};
+inline constexpr Argument kGyrationRadius{"回转半径i", "回转半径$i$"};
+inline constexpr Argument kSecondOrderForce{"轴力N", "轴力$N$"};
+inline constexpr Argument kEndMoment1{"端弯矩M1", "端弯矩$M_1$"}, kEndMoment2{"端弯矩M2", "端弯矩$M_2$"};
+
+// What SCPDELTA decides, without a line: its arguments as it takes them
+// (IH, IA, f_c, A, l_c), the end moments in the clause's order, l_c/i,
+// 6.2.3's test and, where the effect counts with an axial force, e_0, e_a,
+// Cm and zeta_c before and after their bounds, eta_ns and Cm eta_ns. The
+// three factors and `counts` are what SCPDELTA hands back.
+struct SecondOrderEffect {
+    int32_t IA = 0, IH = 0;
+    REAL FC, A, LC;
+    REAL h0;
+    EndMoments em;
+    REAL lambda;                // l_c/i
+    REAL NN, n;                 // N in N; N/(f_c A)
+    SecondOrderTest test;
+    bool noForce = false;       // the test counts it, but there is no N (M2 given)
+    REAL m2Size, e0, ea;        // |M2| (kN.m), e_0 = |M2|/N and e_a (mm)
+    REAL cmFormula, zcFormula;  // Cm and zeta_c before their bounds
+    REAL zc;                    // zeta_c as taken, at most 1.0
+    REAL etans = 1.0f, cm = 0.7f, cmeta = 1.0f;
+    bool counts = false;        // Cm and eta_ns taken
+};
+// GB50010-2010 6.2.3 and 6.2.4 for SCPDELTA's arguments (which it has
+// refused beforehand where it cannot work with them).
+SecondOrderEffect secondOrderEffect(const int32_t& IA, const REAL& A, const int32_t& IH, const REAL& FC,
+                                    const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1, const REAL& M2);
+// SCPDELTA's lines of that decision on the sheet and the brief report; B
+// names the radius of gyration as the section's kind has it.
+void secondOrderLines(const SecondOrderEffect& s, const REAL& B);
 
 // IA: a (h0 = h - a); A: gross area; B: width, 0.1 or less for a circle;
 // IH: depth or diameter; RLCI: the caller's lc/i, not read; FC; LC: lc in mm;

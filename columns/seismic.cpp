@@ -100,16 +100,14 @@ void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& A
 }
 
 REAL FDALMDR(const int32_t& KGRADE, const REAL& AN) {
-    if (KGRADE < 1 || KGRADE > 4) {
-        const std::string line = rec(" ERROR!!! 抗震等级=", Iw(4, KGRADE), " 不在1~4 in FDALMDR,λv无值");
-        WR(8, line);
-        refusalInField(line.substr(1));
-        return kNaN;
-    }
-    // The table's rows run from n = 0 to its end: past it, or a ratio that
-    // is no number, it gives no λv.
-    ArgumentCheck c("FDALMDR");
-    c.within({"轴压比n", "轴压比$n$"}, AN, 0.0f, lambdaVTableEnd(KGRADE));
+    // The table has the rows of the seismic grades 1 to 4, each from n = 0
+    // to its end: past it, or a ratio that is no number, it gives no λv.
+    const ArgumentCheck c("FDALMDR", {
+        {kSeismicGrade, KGRADE, confinementGrade()},
+        {kAxialRatio, AN, [&KGRADE](ArgumentCheck& k, const Argument& a, const REAL& n) {
+             if (KGRADE >= 1 && KGRADE <= 4) k.within(a, n, 0.0f, lambdaVTableEnd(KGRADE));
+         }},
+    });
     if (refusedInField(c)) return kNaN;
     const float* row = kLambdaV[KGRADE <= 2 ? KGRADE - 1 : 2];
     for (int k = 0; k < 9; ++k)
@@ -140,33 +138,15 @@ REAL shearSize(const char* dir, const REAL& V) {
     return v;
 }
 
-SeismicConcreteShear seismicConcreteShear(const REAL& lambda, double FTBH0, bool tension, const REAL& N,
-                                          const REAL& FC, const REAL& A) {
-    SeismicConcreteShear s{};
-    s.lambdaSide = lambda < 1.0f ? -1 : lambda > 3.0f ? 1 : 0;
-    s.lambda = s.lambdaSide < 0 ? REAL(1.0f) : s.lambdaSide > 0 ? REAL(3.0f) : lambda;
-    s.ftbh0 = FTBH0;
-    s.vc = 1.05f * FTBH0 / (s.lambda + 1.0f);
-    s.tension = tension;
-    s.n03 = 0.3f * FC * A;
-    if (tension) {
-        s.n = N;
-        s.vn = -0.2f * s.n;
-        s.raw = s.vc - 0.2f * s.n;
-    } else {
-        s.n = N < s.n03 ? N : s.n03;
-        s.vn = 0.056f * s.n;
-        s.raw = s.vc + 0.056f * s.n;
-    }
-    s.held = s.raw < 0.0f;
-    s.vcn = s.held ? REAL(0.0f) : s.raw;
-    return s;
-}
-
 void seismicConcreteShearLine(const char* dir, const SeismicConcreteShear& s) {
     const std::string head = *dir ? rec(dir, R"(:\ )") : std::string();
+    // lambda with the places at which the line gives the V_cN it prints.
+    const double ftbh0 = printedAt(s.ftbh0, 0), n = printedAt(s.n, 0);
+    const Field lambda = substitutedFor(Fw(5, 2, s.lambda), s.raw, 0, [&](double shown) {
+        return spanConcreteShear(kSeismicAxialShear, shown, ftbh0) + axialForceShear(kSeismicAxialShear, s.tension, n);
+    });
     WR(9, head, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0)", s.tension ? "-0.2N" : "+0.056N", R"(=\frac{1.05}{)",
-       Fw(5, 2, s.lambda), R"(+1}\times)", Fw(9, 0, s.ftbh0), s.tension ? R"(-0.2\times)" : R"(+0.056\times)",
+       lambda, R"(+1}\times)", Fw(9, 0, s.ftbh0), s.tension ? R"(-0.2\times)" : R"(+0.056\times)",
        Fw(9, 0, s.n), "=", Fw(12, 0, s.raw), s.held ? R"(N<0$,\ 取$V_{cN}=0$\\[9pt])" : R"(N$\\[9pt])");
 }
 
@@ -184,32 +164,7 @@ REAL seismicStirrups(const char* dir, const REAL& v, const REAL& vcn, const REAL
     return none ? REAL(0.0f) : q;
 }
 
-// What CALVCRE works with, against its ranges: a section and its sizes
-// above nil, concrete C15 to C80 (Table 4.1.4-1's f_c), shear span ratios
-// not below nil (each held to 1..3 after), stirrups of a strength above nil
-// and forces that are numbers.
-void rectangularShearArguments(ArgumentCheck& c, const REAL& A, const REAL& FC, const REAL& ALAMX,
-                               const REAL& ALAMY, const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV,
-                               const REAL& FN, const REAL& H0X, const REAL& H0Y, const REAL& VX, const REAL& VY) {
-    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
-    concreteAndHoopArguments(c, FC, FYV);
-    c.atLeast({"x向剪跨比λx", R"(x向剪跨比$\lambda_x$)"}, ALAMX, 0.0f);
-    c.atLeast({"y向剪跨比λy", R"(y向剪跨比$\lambda_y$)"}, ALAMY, 0.0f);
-    c.above({"x向ftbh0", "x向$f_tbh_0$"}, FTBH0X, 0.0f);
-    c.above({"y向ftbh0", "y向$f_tbh_0$"}, FTBH0Y, 0.0f);
-    c.finite({"轴向力N", "轴向力$N$"}, FN);
-    c.above({"x向截面有效高度h0", "x向截面有效高度$h_0$"}, H0X, 0.0f);
-    c.above({"y向截面有效高度h0", "y向截面有效高度$h_0$"}, H0Y, 0.0f);
-    c.finite({"x向剪力V", "x向剪力$V$"}, VX);
-    c.finite({"y向剪力V", "y向剪力$V$"}, VY);
-}
-
 }  // namespace
-
-void concreteAndHoopArguments(ArgumentCheck& c, const REAL& FC, const REAL& FYV) {
-    concreteStrengthArgument(c, FC);
-    c.above({"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, 0.0f);
-}
 
 REAL concreteGradeOfFc(const REAL& FC) {
     double lo = 15.0, hi = 80.0;
@@ -233,13 +188,15 @@ SeismicShearLimit seismicShearLimit(const REAL& lambda, const REAL& betac, const
     return l;
 }
 
-void seismicShearFactorLines(const char* dir, const SeismicShearLimit& limit, const std::string& WORK) {
+void seismicShearFactorLines(const char* dir, const SeismicShearLimit& limit, const std::string& WORK,
+                             bool BRIEFBOTHSIDES) {
     // At or below lambda 2 a frame column and a frame-supporting one alike
     // take 0.15; past it the kind decides, which is not seen here.
     const char* frame = "按框架柱取0.20(框支柱应取0.15)";
     WR(9, dir, R"(截面限制条件(规范11.4.6):\ )", WORK, R"($\lambda)", limit.frame ? R"(>2$,\ )" : R"(\leq2$)",
        limit.frame ? frame : "", R"(\\[9pt])");
     if (limit.frame) WR(8, " ", dir, "截面限制条件(规范11.4.6): λ>2, ", frame);
+    else if (BRIEFBOTHSIDES) WR(8, " ", dir, "截面限制条件(规范11.4.6): λ≤2, 取0.15");
 }
 
 SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, const REAL& FTBH0, const REAL& V) {
@@ -284,8 +241,24 @@ void seismicShearSectionLines(const char* dir, const SeismicShearSection& s) {
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY) {
-    ArgumentCheck c("CALVCRE");
-    rectangularShearArguments(c, A, FC, ALAMX, ALAMY, FTBH0X, FTBH0Y, FYV, FN, H0X, H0Y, VX, VY);
+    // What CALVCRE works with, against its ranges: a section and its sizes
+    // above nil, concrete C15 to C80 (Table 4.1.4-1's f_c), shear span ratios
+    // not below nil (each held to 1..3 after), stirrups of a strength above nil
+    // and forces that are numbers.
+    const ArgumentCheck c("CALVCRE", {
+        {{"截面面积A", "截面面积$A$"}, A, rule::above(0.0f)},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {kHoopStrength, FYV, rule::above(0.0f)},
+        {{"x向剪跨比λx", R"(x向剪跨比$\lambda_x$)"}, ALAMX, rule::atLeast(0.0f)},
+        {{"y向剪跨比λy", R"(y向剪跨比$\lambda_y$)"}, ALAMY, rule::atLeast(0.0f)},
+        {{"x向ftbh0", "x向$f_tbh_0$"}, FTBH0X, rule::above(0.0f)},
+        {{"y向ftbh0", "y向$f_tbh_0$"}, FTBH0Y, rule::above(0.0f)},
+        {{"轴向力N", "轴向力$N$"}, FN, rule::finite()},
+        {{"x向截面有效高度h0", "x向截面有效高度$h_0$"}, H0X, rule::above(0.0f)},
+        {{"y向截面有效高度h0", "y向截面有效高度$h_0$"}, H0Y, rule::above(0.0f)},
+        {{"x向剪力V", "x向剪力$V$"}, VX, rule::finite()},
+        {{"y向剪力V", "y向剪力$V$"}, VY, rule::finite()},
+    });
     if (refusedInField(c)) {
         ASVSX = ASVSY = kNaN;
         return;
@@ -421,12 +394,10 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
     return least;
 }
 
-void confinementArguments(ArgumentCheck& c, const int32_t& KGRADE, const int32_t& KSHORT, const REAL& FC,
-                          const REAL& FYV, const REAL& AN) {
-    c.wholeWithin({"抗震等级", "抗震等级"}, KGRADE, 1, 4);
-    c.require(KSHORT == 0 || KSHORT == 1, {"短柱标志", "短柱标志"}, KSHORT, {"应为0或1", "应为$0$或$1$"});
-    concreteAndHoopArguments(c, FC, FYV);
-    c.atLeast({"轴压比n", "轴压比$n$"}, AN, 0.0f);
+WholeRule confinementGrade() { return rule::wholeWithin(1, 4); }
+
+WholeRule shortColumnFlag() {
+    return rule::wholeWhere([](int32_t k) { return k == 0 || k == 1; }, {"应为0或1", "应为$0$或$1$"});
 }
 
 bool confinementRefused(const ArgumentCheck& c, const int32_t& KGRADE, const int32_t& KCOL, const REAL& AN,
@@ -449,13 +420,19 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S, int32_t& KERR) {
-    ArgumentCheck c("PVMINR1");
-    confinementArguments(c, KGRADE, KSHORT, FC, FYV, AN);
-    // The core is (b - 60) x (h - 60).
-    const Requirement core{"应大于60, 核心为(b-60)(h-60)", R"(应大于$60$,\ 核心为$(b-60)(h-60)$)"};
-    // A side that is no finite number leaves no core either.
-    c.require(std::isfinite(B.f()) && B > 60.0f, {"截面宽度b", "截面宽度$b$"}, B, core);
-    c.require(std::isfinite(H.f()) && H > 60.0f, {"截面高度h", "截面高度$h$"}, H, core);
+    // The core is (b - 60) x (h - 60); a side that is no finite number leaves
+    // no core either.
+    const RealRule core = rule::where([](const REAL& v) { return std::isfinite(v.f()) && v > 60.0f; },
+                                      {"应大于60, 核心为(b-60)(h-60)", R"(应大于$60$,\ 核心为$(b-60)(h-60)$)"});
+    const ArgumentCheck c("PVMINR1", {
+        {kSeismicGrade, KGRADE, confinementGrade()},
+        {kShortColumn, KSHORT, shortColumnFlag()},
+        {kConcreteFc, FC, rule::concreteFc()},
+        {kHoopStrength, FYV, rule::above(0.0f)},
+        {kAxialRatio, AN, rule::atLeast(0.0f)},
+        {{"截面宽度b", "截面宽度$b$"}, B, core},
+        {{"截面高度h", "截面高度$h$"}, H, core},
+    });
     if (confinementRefused(c, KGRADE, KCOL, AN, KERR)) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = kNaN;
@@ -505,7 +482,7 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         IDGOUT = IDG;
         S = kNaN;
         KERR = kArgumentRefused;
-        bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12、14、16mm，未能确定箍筋间距"));
+        bothReports("箍筋直径" + wholeGiven(3, IDG) + "mm 不是6、8、10、12、14、16mm，未能确定箍筋间距");
         return;
     }
     // GB50010-2010 Table 11.4.12-2 before the spacing: a 6 or 8 mm hoop the

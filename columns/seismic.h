@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "basis/concreteshear.h"
 #include "report/arguments.h"
 #include "runtime/real.h"
 
@@ -95,9 +96,10 @@ SeismicShearLimit seismicShearLimit(const REAL& lambda, const REAL& betac, const
 // Both reports on the factor taken: the sheet's record "截面限制条件(规范
 // 11.4.6): ..." with WORK (the sheet's working of b h0, or nothing) before
 // lambda's side of 2 and, past it, the frame column's 0.20 it took; the brief
-// report names that factor only past lambda 2. DIR names the direction ("x向",
-// or "" for a single one).
-void seismicShearFactorLines(const char* dir, const SeismicShearLimit& limit, const std::string& WORK);
+// report names that factor past lambda 2, and with BRIEFBOTHSIDES the 0.15
+// at or below it too. DIR names the direction ("x向", or "" for a single one).
+void seismicShearFactorLines(const char* dir, const SeismicShearLimit& limit, const std::string& WORK,
+                             bool BRIEFBOTHSIDES = false);
 
 // GB50010-2010 11.4.6 before any stirrups are designed (seismicShearLimit),
 // with b h0 = FTBH0 / f_t and f_t, beta_c of the grade FC stands for. V is
@@ -117,27 +119,9 @@ SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, cons
 void seismicShearSectionLines(const char* dir, const SeismicShearSection& s);
 std::string seismicShearSectionRefusal(const char* dir);
 
-// GB50010-2010 11.4.7 and 11.4.8: the concrete's share of a seismic
-// column's shear with its axial force,
-//   V_cN = 1.05/(lambda + 1) f_t b h0 + 0.056 N   in compression, N at most 0.3 f_c A;
-//   V_cN = 1.05/(lambda + 1) f_t b h0 - 0.2 N     in tension, taken as nil below it,
-// lambda held within 1..3. FTBH0 is f_t b h0 (N), N the axial force's size
-// (N), FC and A give 0.3 f_c A.
-struct SeismicConcreteShear {
-    REAL lambda;      // as held
-    int lambdaSide;   // -1 raised to 1, +1 cut to 3, 0 as given
-    double ftbh0;
-    REAL vc;          // 1.05 f_t b h0/(lambda + 1)
-    bool tension;
-    REAL n03;         // 0.3 f_c A
-    REAL n;           // the force counted: a compression at most 0.3 f_c A
-    REAL vn;          // +0.056 n, or -0.2 n
-    REAL raw;         // vc + vn as the formula gives it
-    REAL vcn;         // V_cN: raw, or nil where tension takes it below nil
-    bool held;        // V_cN taken as nil
-};
-SeismicConcreteShear seismicConcreteShear(const REAL& lambda, double FTBH0, bool tension, const REAL& N,
-                                          const REAL& FC, const REAL& A);
+// GB50010-2010 11.4.7 and 11.4.8, the concrete's share of a seismic
+// column's shear with its axial force: seismicConcreteShear of
+// basis/concreteshear.h, beside 6.3.12 and 6.3.14's.
 // Its line on the sheet, the formula substituted with lambda as held and a
 // V_cN below nil said to be taken as nil; DIR names the direction ("x向", or
 // "" for a single one).
@@ -202,18 +186,19 @@ std::string confinementLambdaV(const int32_t& KCOL, REAL& ALAMV);
 int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const REAL& B, const REAL& H,
                              bool STRICTER);
 
-// The concrete and hoop strengths a seismic column routine takes, against
-// their ranges: f_c of C15 to C80 (Table 4.1.4-1) and f_yv above nil.
-void concreteAndHoopArguments(ArgumentCheck& c, const REAL& FC, const REAL& FYV);
+// f_yv as the seismic column routines name it.
+inline constexpr Argument kHoopStrength{"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"};
 
-// The arguments both confinement designs (PVMINR1, PVMINC) take from the same
-// tables, against their ranges: a seismic grade of Table 11.4.17 (1 to 4), the
-// short-column flag 0 or 1 (another had taken Table 11.4.17's floor of a
-// column of no grade, 0.004 where grade 1 asks 0.008), f_c of C15 to C80,
-// f_yv above nil and an axial ratio n not below nil (n past the table's end
-// is confinementRatio's).
-void confinementArguments(ArgumentCheck& c, const int32_t& KGRADE, const int32_t& KSHORT, const REAL& FC,
-                          const REAL& FYV, const REAL& AN);
+// What both confinement designs (PVMINR1, PVMINC) take from the same tables,
+// as rows of their tables: a seismic grade of Table 11.4.17 (1 to 4,
+// `confinementGrade`), the short-column flag 0 or 1 (`shortColumnFlag`;
+// another had taken Table 11.4.17's floor of a column of no grade, 0.004
+// where grade 1 asks 0.008), f_c of C15 to C80, f_yv above nil and an axial
+// ratio n not below nil (n past the table's end is confinementRatio's).
+inline constexpr Argument kShortColumn{"短柱标志", "短柱标志"};
+inline constexpr Argument kAxialRatio{"轴压比n", "轴压比$n$"};
+WholeRule confinementGrade();
+WholeRule shortColumnFlag();
 
 // What both confinement designs refuse before any working: the arguments C
 // found outside their ranges (both reports name them), then an axial ratio
@@ -230,7 +215,7 @@ bool confinementRefused(const ArgumentCheck& c, const int32_t& KGRADE, const int
 // (frameSupportingRatio). A hoop thinner than Table 11.4.12-2 allows is
 // raised to its least diameter; an axial ratio past Table 11.4.17, or past a
 // frame-supporting column's most, is refused (ALAMV, RHOV and S no number).
-// So is an argument outside confinementArguments' ranges, or a side of 60
+// So is an argument outside the confinement designs' ranges, or a side of 60
 // mm or less (the core is (B - 60) x (H - 60)), named on both reports. KERR
 // says whether the design was worked (kArgumentsTaken) or refused, a
 // diameter outside the six included.

@@ -5,6 +5,7 @@
 
 #include "basis/materials.h"
 #include "columns/axialphi.h"
+#include "columns/refusal.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -68,6 +69,20 @@ REAL GTRPHI(const REAL& RLI) {
 
 void GETEI(const REAL& THETA, const REAL& N, const REAL& M1, const REAL& M2, const REAL& B,
            const REAL& H, REAL& EI1, REAL& EI2) {
+    // Numbers throughout and a section of some size (a moment that is no
+    // number had handed back eccentricities that are none, with no word).
+    const ArgumentCheck c("GETEI", {
+        {{"角度THETA", R"(角度$\theta$)"}, THETA, rule::finite()},
+        {{"轴力N", "轴力$N$"}, N, rule::finite()},
+        {{"弯矩M1", "弯矩$M_1$"}, M1, rule::finite()},
+        {{"弯矩M2", "弯矩$M_2$"}, M2, rule::finite()},
+        {{"截面宽度B", "截面宽度$B$"}, B, rule::above(0.0f)},
+        {{"截面高度H", "截面高度$H$"}, H, rule::above(0.0f)},
+    });
+    if (refusedInField(c)) {
+        EI1 = EI2 = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     REAL e1 = 0.0f, e2 = 0.0f;
     if (std::fabs(N) >= 0.001f) {
         e2 = std::fabs(M2) / std::fabs(N);
@@ -86,6 +101,16 @@ void GETEI(const REAL& THETA, const REAL& N, const REAL& M1, const REAL& M2, con
 }
 
 REAL PJLSIDEMIN(const int32_t& NB, const REAL& B, const REAL& XTOT) {
+    // A count the arrangements hold, a side and a quantity that are numbers
+    // (a count of 0 had handed back no number, with no word).
+    const ArgumentCheck c("PJLSIDEMIN", {
+        {{"钢筋根数NB", "钢筋根数NB"}, NB,
+         rule::wholeWhere([](int32_t nb) { return (nb >= 4 && nb <= 22 && nb % 2 == 0) || nb >= 24; },
+                          {"应为4至22的偶数或不小于24", "应为$4$至$22$的偶数或不小于$24$"})},
+        {{"截面边长B", "截面边长$B$"}, B, rule::finite()},
+        {{"总量XTOT", "总量XTOT"}, XTOT, rule::finite()},
+    });
+    if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     // Bars counted along the side B in the standard arrangement of NB bars;
     // the width bands 410 and 610 are those of the arrangement search.
     int32_t k = 0;

@@ -78,24 +78,26 @@ REAL RJFZSOFGZ(const REAL& B, const REAL& H) {
 
 namespace {
 
-// A section's sides, above nil and finite, on check C.
-void sideArguments(ArgumentCheck& c, const REAL& B, const REAL& H) {
-    c.above({"截面宽度B", "截面宽度$B$"}, B, 0.0f);
-    c.above({"截面高度H", "截面高度$H$"}, H, 0.0f);
-}
+// A section's sides, each above nil and finite.
+constexpr Argument kSideB{"截面宽度B", "截面宽度$B$"}, kSideH{"截面高度H", "截面高度$H$"};
+constexpr Argument kHoopCode{"箍筋直径", "箍筋直径"}, kFactor{"系数FAC", "系数FAC"};
 
 }  // namespace
 
 REAL FRGJZSX(const REAL& B, const REAL& H) {
-    ArgumentCheck c("FRGJZSX");
-    sideArguments(c, B, H);
+    const ArgumentCheck c("FRGJZSX", {
+        {kSideB, B, rule::above(0.0f)},
+        {kSideH, H, rule::above(0.0f)},
+    });
     if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     return legFactor("FRGJZSX", kLegX[row(B)][column(H, kBoundsX)], B, H);
 }
 
 REAL FRGJZSY(const REAL& B, const REAL& H) {
-    ArgumentCheck c("FRGJZSY");
-    sideArguments(c, B, H);
+    const ArgumentCheck c("FRGJZSY", {
+        {kSideB, B, rule::above(0.0f)},
+        {kSideH, H, rule::above(0.0f)},
+    });
     if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     return legFactor("FRGJZSY", kLegY[row(B)][column(H, kBoundsY)], B, H);
 }
@@ -135,12 +137,13 @@ void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL
 
 void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
              REAL& SMAX, int32_t& KERR) {
-    ArgumentCheck c("SMAXRND");
-    c.wholeWithin({"抗震等级", "抗震等级"}, KGRADE, 1, 4);
-    c.wholeWithin({"纵筋直径d", "纵筋直径$d$"}, IDM, 6, 50);
-    c.wholeAtMost({"箍筋直径", "箍筋直径"}, IDG, 50);
-    c.within({"纵筋配筋率(%)", R"(纵筋配筋率(\%))"}, RHOL, 0.0f, 100.0f);
-    c.above({"加密区箍筋间距s0", "加密区箍筋间距$s_0$"}, S0, 0.0f);
+    const ArgumentCheck c("SMAXRND", {
+        {kSeismicGrade, KGRADE, rule::wholeWithin(1, 4)},
+        {{"纵筋直径d", "纵筋直径$d$"}, IDM, rule::wholeWithin(6, 50)},
+        {kHoopCode, IDG, rule::wholeAtMost(50)},
+        {{"纵筋配筋率(%)", R"(纵筋配筋率(\%))"}, RHOL, rule::within(0.0f, 100.0f)},
+        {{"加密区箍筋间距s0", "加密区箍筋间距$s_0$"}, S0, rule::above(0.0f)},
+    });
     KERR = c.refused() ? kArgumentRefused : kArgumentsTaken;
     if (c.report()) {
         SMAX = std::numeric_limits<float>::quiet_NaN();
@@ -225,11 +228,13 @@ void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, con
             REAL& ASVY) {
     // A hoop of the table, a section, a factor of no less than nil, and a
     // spacing that is a number (one of nil or less has its own message).
-    ArgumentCheck c("SMAXR4");
-    c.hoopDiameter({"箍筋直径", "箍筋直径"}, IDG);
-    sideArguments(c, B, H);
-    c.finite({"箍筋间距S", "箍筋间距$S$"}, S);
-    c.atLeast({"系数FAC", "系数FAC"}, FAC, 0.0f);
+    const ArgumentCheck c("SMAXR4", {
+        {kHoopCode, IDG, rule::hoopDiameter()},
+        {kSideB, B, rule::above(0.0f)},
+        {kSideH, H, rule::above(0.0f)},
+        {{"箍筋间距S", "箍筋间距$S$"}, S, rule::finite()},
+        {kFactor, FAC, rule::atLeast(0.0f)},
+    });
     if (refusedInField(c)) return;
     const REAL FX = FRGJZSX(B, H);
     const REAL FY = FRGJZSY(B, H);
@@ -248,6 +253,21 @@ void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, con
 // required inside it.
 void SMAXSPR(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& FAC, REAL& S, const REAL& RREQ,
              REAL& R) {
+    // A hoop of the table, a section, a factor and a required ratio of no
+    // less than nil, a spacing above it (a hoop code of 0 or a spacing of 0
+    // had handed back a ratio that is no number, with no word).
+    const ArgumentCheck c("SMAXSPR", {
+        {kHoopCode, IDG, rule::hoopDiameter()},
+        {kSideB, B, rule::above(0.0f)},
+        {kSideH, H, rule::above(0.0f)},
+        {kFactor, FAC, rule::atLeast(0.0f)},
+        {{"箍筋间距S", "箍筋间距$S$"}, S, rule::above(0.0f)},
+        {{"所需配箍率RREQ", "所需配箍率RREQ"}, RREQ, rule::atLeast(0.0f)},
+    });
+    if (refusedInField(c)) {
+        R = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     const REAL A1 = FASGJ(IDG);
     const REAL F = RJFZSOFGZ(B, H);
     const REAL s0 = S;

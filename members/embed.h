@@ -1,12 +1,12 @@
 // Embedded parts with anchor bars: schematic pictures for the calculation
 // sheet (unit 9) and their screen previews (the current drawing target,
-// user units 0..1200 across and 0..1000 up), and the anchor-bar diameter
-// list. The pictures are fixed: counts choose the bars shown, forces above
-// 0.001 (kN, kN.m) the symbols drawn; nothing is scaled.
+// user units 0..1200 across and 0..1000 up). The pictures are fixed: counts
+// choose the bars shown, forces above 0.001 (kN, kN.m) the symbols drawn;
+// nothing is scaled. The anchor-bar list of their dialog is
+// members/embed_dialog.h's.
 #pragma once
 #include <cstdint>
 
-#include "shell/options.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -23,9 +23,5 @@ void FIGEMBED(const int32_t& NRMJ, const int32_t& NCMJ, const REAL& M, const REA
 void TEXFIGEMBEB(const int32_t& NRMJ, const int32_t& NCMJ, const int32_t& NBMJ, const REAL& V);
 void FIGEMBEB(const int32_t& NRMJ, const int32_t& NCMJ, const int32_t& NBMJ, const REAL& M, const REAL& V,
               const REAL& N);
-
-// Anchor-bar diameter, mm: 8, 10, 12, 14, 16, 18, 20, 22, 25, 28 (texts of 3).
-void GTCOMBMJ(const int32_t& IFIELD, const ListTexts& LIST, int32_t& IDMJ);
-void STCOMBMJ(const int32_t& IDMJ, const int32_t& IFIELD, const ListTexts& LIST);
 
 }  // namespace woj

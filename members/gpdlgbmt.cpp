@@ -65,10 +65,7 @@ void GPDLGBMT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t
             }
         }),
         integerInput("bf", bf, 1042, 11),
-        realInput("hf", hf, 1019, "(F9.1)", 12).then([&] {
-            if (checkInput((bf == 0 && hf > 0.0f) || (bf > 0 && hf == 0.0f), "b'f与h'f应同为0或同＞0！", IERR))
-                WDialogPutString(1025, "等待计算。。。");
-        }),
+        realInput("hf", hf, 1019, "(F9.1)", 12).then([&] { checkFlangesGiven({double(bf), hf}, {}, IERR); }),
         realInput("A\"s", ASBAR, 1021, "(F9.1)", 10),
         sizeInput("Bb", Bb, 1086, 1, "输入的 b 不能小于允许值 50 mm！", IERR).then([&] {
             // The top part is corrected, not counted: the flange of a T is at

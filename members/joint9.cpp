@@ -44,50 +44,6 @@ void refusedRun(const std::vector<std::string>& fields, const std::function<void
     IERR = 1;
 }
 
-// What the joint can be worked with: a column of some depth (a rectangle
-// within its 30 mm covers, or a circular column, IB 0 or less), a beam of
-// some size, a grade of C15 to C80, steel grades and a hoop bar of the
-// tables, a_s and a's not below 0, A_s above 0 and A's not below 0, H_c not
-// below 0, all numbers. Past these come the inputs no design is taken from,
-// in their own words: a side count below 0, a beam without a lever arm
-// between its bars, and an inflection-point distance not beyond the beam
-// depth plus its lever arm, which would turn the joint shear to nothing or
-// below. eta_j outside 11.6.3's range and IE past b_c/4 are refused by
-// RNDPJR9, in the clause's words.
-bool refused(int32_t IB, int32_t IH, int32_t Bb, int32_t Hb, int32_t ICS, int32_t JSS, int32_t IDG, int32_t ISS,
-             int32_t IA, int32_t IAB, int32_t KBEAM, REAL ETAJ, REAL HC, REAL AS, REAL ASBAR, int32_t& IERR) {
-    ArgumentCheck c("ZUNJPJ9");
-    c.require(IB <= 0 || IB > 60, {"柱截面宽度bc", "柱截面宽度$b_c$"}, IB,
-              {"应大于60(圆柱填0)", R"(应大于$60$(圆柱填$0$))"});
-    c.wholeAbove({"柱截面高度hc", "柱截面高度$h_c$"}, IH, 60);
-    c.wholeAbove({"梁宽bb", "梁宽$b_b$"}, Bb, 0);
-    c.wholeAbove({"梁高hb", "梁高$h_b$"}, Hb, 0);
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
-    c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, JSS);
-    joint::rectangularHoopArgument(c, IDG);
-    c.steelGrade({"梁纵筋强度等级", "梁纵筋强度等级"}, ISS);
-    c.wholeAtLeast({"梁纵筋合力点至边缘as", "梁纵筋合力点至边缘$a_s$"}, IA, 0);
-    c.wholeAtLeast({"梁纵筋合力点至边缘a's", R"(梁纵筋合力点至边缘$a^,_s$)"}, IAB, 0);
-    c.finite({"约束影响系数ηj", R"(约束影响系数$\eta_j$)"}, ETAJ);
-    c.atLeast({"柱反弯点间距离Hc", "柱反弯点间距离$H_c$"}, HC, 0.0f);
-    c.above({"梁端钢筋As", "梁端钢筋$A_s$"}, AS, 0.0f);
-    c.atLeast({"梁端钢筋A's", R"(梁端钢筋$A^,_s$)"}, ASBAR, 0.0f);
-    if (c.refused()) {
-        refusedRun({c.first(), " ", " "}, [&] { c.report(); }, IERR);
-        return true;
-    }
-    const REAL lever = static_cast<double>(Hb - IA) - IAB;
-    const REAL Hc = HC * 1000.0f;
-    if (KBEAM < 0 || !(lever > 0.0f) || (HC >= 0.1f && (Hc <= Hb || Hc - Hb <= lever))) {
-        refusedRun({kInputError, kInputError, kInputError}, [] {
-            WR(8, kInputError);
-            WR(9, kInputError, R"(\\[9pt])");
-        }, IERR);
-        return true;
-    }
-    return false;
-}
-
 // The input block of both reports, the sheet's heading and the joint's picture.
 void inputLines(int32_t IB, int32_t IH, int32_t Bb, int32_t Hb, int32_t ICS, int32_t JSS, int32_t IDG, int32_t IE,
                 int32_t ISS, int32_t IA, int32_t IAB, int32_t KBEAM, REAL ETAJ, REAL HC, REAL AS, REAL ASBAR, REAL fc,
@@ -108,7 +64,7 @@ void inputLines(int32_t IB, int32_t IH, int32_t Bb, int32_t Hb, int32_t ICS, int
        R"(m$\\[9pt])");
     WR(9, "梁纵筋", Iw(3, ISS), R"x(MPa,\ $A_s=)x", Fw(7, 1, AS), R"x(mm^2,\ A"_s=)x", Fw(7, 1, ASBAR),
        R"(mm^2$\\[9pt])");
-    WR(9, R"(约束影响系数$\eta_j=)", Fw(4, 2, ETAJ), R"($,\ 梁柱偏心距$e=)", Iw(4, IE), R"(mm$,\)");
+    WR(9, R"(约束影响系数$\eta_j=)", Fw(4, 2, ETAJ), R"($,\ 梁柱偏心距$e=)", wholeGiven(4, IE), R"(mm$,\)");
     WR(9, KBEAM > 0 ? R"(节点只一侧有梁\\[9pt])" : R"(节点两侧有梁\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 }
@@ -178,7 +134,41 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
              const int32_t& ICS, const int32_t& JSS, const int32_t& IDG, const int32_t& IE,
              const int32_t& ISS, const int32_t& IA, const int32_t& IAB, const int32_t& KBEAM,
              const REAL& ETAJ, const REAL& HC, const REAL& AS, const REAL& ASBAR, int32_t& IERR) {
-    if (refused(IB, IH, Bb, Hb, ICS, JSS, IDG, ISS, IA, IAB, KBEAM, ETAJ, HC, AS, ASBAR, IERR)) return;
+    // What the joint can be worked with: a column of some depth (a rectangle
+    // within its 30 mm covers, or a circular column, IB 0), a beam of some
+    // size, a grade of C15 to C80, steel grades and a hoop bar of the tables,
+    // a_s and a's not below 0, A_s above 0 and A's not below 0, H_c not below
+    // 0, all numbers. eta_j outside 11.6.3's range and IE past b_c/4 are
+    // refused by RNDPJR9, in the clause's words.
+    const ArgumentCheck c("ZUNJPJ9", {
+        {joint::kColumnWidth, IB,
+         rule::wholeWhere([](int32_t b) { return b == 0 || b > 60; }, {"应大于60(圆柱填0)", R"(应大于$60$(圆柱填$0$))"})},
+        {joint::kColumnDepth, IH, rule::wholeAbove(60)},
+        {joint::kBeamWidth, Bb, rule::wholeAbove(0)},
+        {{"梁高hb", "梁高$h_b$"}, Hb, rule::wholeAbove(0)},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {{"箍筋强度等级", "箍筋强度等级"}, JSS, rule::steelGrade()},
+        {joint::kHoopBar, IDG, rule::hoopDiameter()},
+        {{"梁纵筋强度等级", "梁纵筋强度等级"}, ISS, rule::steelGrade()},
+        {{"梁纵筋合力点至边缘as", "梁纵筋合力点至边缘$a_s$"}, IA, rule::wholeAtLeast(0)},
+        {joint::kBeamBarCentre, IAB, rule::wholeAtLeast(0)},
+        {joint::kEtaJ, ETAJ, rule::finite()},
+        {{"柱反弯点间距离Hc", "柱反弯点间距离$H_c$"}, HC, rule::atLeast(0.0f)},
+        {{"梁端钢筋As", "梁端钢筋$A_s$"}, AS, rule::above(0.0f)},
+        {{"梁端钢筋A's", R"(梁端钢筋$A^,_s$)"}, ASBAR, rule::atLeast(0.0f)},
+    });
+    if (c.refused()) return refusedRun({c.first(), " ", " "}, [&] { c.report(); }, IERR);
+    // Past these come the inputs no design is taken from, in their own
+    // words: a side count below 0, a beam without a lever arm between its
+    // bars, and an inflection-point distance not beyond the beam depth plus
+    // its lever arm, which would turn the joint shear to nothing or below.
+    const REAL arm = static_cast<double>(Hb - IA) - IAB, Hc = HC * 1000.0f;
+    if (KBEAM < 0 || !(arm > 0.0f) || (HC >= 0.1f && (Hc <= Hb || Hc - Hb <= arm))) {
+        return refusedRun({kInputError, kInputError, kInputError}, [] {
+            WR(8, kInputError);
+            WR(9, kInputError, R"(\\[9pt])");
+        }, IERR);
+    }
     const REAL hb0 = static_cast<double>(Hb - IA);
     const REAL lever = hb0 - IAB;
     const REAL betac = concreteBetaC(static_cast<double>(ICS));
@@ -211,28 +201,6 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
 }
 
 namespace {
-
-// What RNDPJR9 can work with: a core within the covers, a hoop bar of the
-// two-leg table, beta_c, f_c, f_t and f_yv within their tables, a's >= 0
-// within h_b0, a beam of some width and V_j and eta_j numbers (IE, past
-// b_c/4 refused by 11.6.3's own line, takes anything; IDUM is not read).
-// Both reports and field 1026 name each argument outside its range.
-bool ninthArgumentsRefused(int32_t IAB, int32_t IDG, REAL FC, REAL FT, REAL FYV, REAL HB0, REAL VJ, REAL Bb,
-                           REAL BCOL, REAL HCOL, REAL ETAJ, REAL BETAC) {
-    ArgumentCheck c("RNDPJR9");
-    joint::columnArguments(c, BCOL, HCOL);
-    joint::rectangularHoopArgument(c, IDG);
-    joint::strengthArguments(c, BETAC, FC, FT, FYV);
-    c.wholeAtLeast({"梁纵筋合力点至边缘a's", R"(梁纵筋合力点至边缘$a^,_s$)"}, IAB, 0);
-    joint::beamDepthArgument(c, HB0, IAB, IAB >= 0, std::to_string(IAB));
-    c.finite({"节点剪力Vj", "节点剪力$V_j$"}, VJ);
-    c.above({"梁宽bb", "梁宽$b_b$"}, Bb, 0.0f);
-    c.finite({"约束影响系数ηj", R"(约束影响系数$\eta_j$)"}, ETAJ);
-    if (!c.report()) return false;
-    WDialogPutString(1026, c.first());
-    WDialogPutString(1028, " ");
-    return true;
-}
 
 // The section check on its limit, with the verdict on both reports and in
 // field 1026; `shape` the column's letter, S for a square one.
@@ -313,7 +281,28 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
              const REAL& ETAJ, int32_t& IERR, const REAL& BETAC, bool bothSides) {
     (void)IDUM;
     IERR = 0;
-    if (ninthArgumentsRefused(IAB, IDG, FC, FT, FYV, HB0, VJ, Bb, BCOL, HCOL, ETAJ, BETAC)) {
+    // What RNDPJR9 can work with: a core within the covers, a hoop bar of the
+    // two-leg table, beta_c, f_c, f_t and f_yv within their tables, a's >= 0
+    // within h_b0, a beam of some width and V_j and eta_j numbers (IE, past
+    // b_c/4 refused by 11.6.3's own line, takes anything; IDUM is not read).
+    // Both reports and field 1026 name each argument outside its range.
+    const ArgumentCheck c("RNDPJR9", {
+        {joint::kColumnWidth, BCOL, joint::coreSide()},
+        {joint::kColumnDepth, HCOL, joint::coreSide()},
+        {joint::kHoopBar, IDG, rule::hoopDiameter()},
+        {joint::kBetaC, BETAC, joint::betaC()},
+        {joint::kFc, FC, rule::concreteFc()},
+        {joint::kFt, FT, rule::concreteFt()},
+        {joint::kFyv, FYV, joint::hoopStrength()},
+        {joint::kBeamBarCentre, IAB, rule::wholeAtLeast(0)},
+        {joint::kBeamDepth, HB0, joint::aboveBarCentre(IAB, IAB >= 0, std::to_string(IAB))},
+        {joint::kJointShear, VJ, rule::finite()},
+        {joint::kBeamWidth, Bb, rule::above(0.0f)},
+        {joint::kEtaJ, ETAJ, rule::finite()},
+    });
+    if (c.report()) {
+        WDialogPutString(1026, c.first());
+        WDialogPutString(1028, " ");
         IS = 0;
         IERR = 1;
         return;
@@ -321,7 +310,7 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     const REAL e0 = std::fabs(static_cast<double>(IE));
     const char* shape = std::fabs(BCOL - HCOL) < 1.0f ? "S" : "R";
     const REAL asv2 = GETAS2G(1, IDG);
-    WR(8, " ηj=", Fw(5, 2, ETAJ), " Bc=", Fw(9, 0, BCOL), "mm; Hc=", Fw(9, 0, HCOL), "mm; e0=", Iw(6, IE), "mm");
+    WR(8, " ηj=", Fw(5, 2, ETAJ), " Bc=", Fw(9, 0, BCOL), "mm; Hc=", Fw(9, 0, HCOL), "mm; e0=", wholeGiven(6, IE), "mm");
     // The section limit and the hoops take V_j by its magnitude   // GB50010-2010 11.6.3, 11.6.4
     const REAL vj = joint::jointShear(VJ);
     REAL etaj = 0.0f;

@@ -38,33 +38,6 @@ void legLines(int32_t d, REAL as1, int32_t legs) {
        R"(\\[9pt])");
 }
 
-// What the joint can be worked with: a core inside the cover (D > 2c =
-// 60 mm), a hoop bar of the bar table, beta_c, f_c, f_t and f_yv within
-// their tables (strengthArguments), a's > 0 within h_b0, and the forces and
-// the beam width finite (a beam narrower than 0.4 D is refused by
-// GB50010-2010 11.6.5's own line, eta_j by 11.6.3's). JZSOFGZ, set from D,
-// and KGRADE, every value of which has its row, take anything. Both reports
-// and field 1025 name each argument outside its range.
-bool argumentsRefused(int32_t ID, int32_t IDG, REAL BETAC, REAL FC, REAL N, REAL FT, REAL FYV, REAL HB0, REAL VJ,
-                      REAL Bb, REAL ETAJ, REAL ASB) {
-    ArgumentCheck c("RNDPJC");
-    c.wholeAbove({"柱直径D", "柱直径$D$"}, ID, 60);
-    joint::barArgument(c, IDG);
-    joint::strengthArguments(c, BETAC, FC, FT, FYV);
-    c.above({"梁纵筋合力点至边缘a's", R"(梁纵筋合力点至边缘$a^,_s$)"}, ASB, 0.0f);
-    const bool asbTaken = ASB > 0.0f && std::isfinite(static_cast<float>(ASB));
-    joint::beamDepthArgument(c, HB0, ASB, asbTaken, asbTaken ? givenValue(ASB) : std::string());
-    c.finite({"上柱轴力N", "上柱轴力$N$"}, N);
-    c.finite({"节点剪力Vj", "节点剪力$V_j$"}, VJ);
-    c.finite({"梁宽bb", "梁宽$b_b$"}, Bb);
-    c.finite({"约束影响系数ηj", R"(约束影响系数$\eta_j$)"}, ETAJ);
-    if (!c.report()) return false;
-    // Whole, as the brief report has it: a 95-byte result text would cut the
-    // bar table's line.
-    WDialogPutString(1025, c.first());
-    return true;
-}
-
 // No hoops for this joint: an earlier joint's must not stand beside it.
 void noHoops(int32_t& IERR) {
     WDialogPutString(1026, " ");
@@ -239,7 +212,33 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
             const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& ETAJ, int32_t& IERR, const REAL& ASB) {
     if (JZSOFGZ < 2) JZSOFGZ = 2;
     IERR = 0;
-    if (argumentsRefused(ID, IDG, BETAC, FC, N, FT, FYV, HB0, VJ, Bb, ETAJ, ASB)) return noHoops(IERR);
+    // What the joint can be worked with: a core inside the cover (D > 2c =
+    // 60 mm), a hoop bar of the bar table, beta_c, f_c, f_t and f_yv within
+    // their tables, a's > 0 within h_b0, and the forces and the beam width
+    // finite (a beam narrower than 0.4 D is refused by GB50010-2010 11.6.5's
+    // own line, eta_j by 11.6.3's). JZSOFGZ, set from D, and KGRADE, every
+    // value of which has its row, take anything. Both reports and field 1025
+    // name each argument outside its range, the field whole, as the brief
+    // report has it: a 95-byte result text would cut the bar table's line.
+    const bool asbTaken = ASB > 0.0f && std::isfinite(static_cast<float>(ASB));
+    const ArgumentCheck c("RNDPJC", {
+        {{"柱直径D", "柱直径$D$"}, ID, rule::wholeAbove(60)},
+        {joint::kHoopBar, IDG, rule::barDiameter()},
+        {joint::kBetaC, BETAC, joint::betaC()},
+        {joint::kFc, FC, rule::concreteFc()},
+        {joint::kFt, FT, rule::concreteFt()},
+        {joint::kFyv, FYV, joint::hoopStrength()},
+        {joint::kBeamBarCentre, ASB, rule::above(0.0f)},
+        {joint::kBeamDepth, HB0, joint::aboveBarCentre(ASB, asbTaken, asbTaken ? givenValue(ASB) : std::string())},
+        {joint::kColumnForce, N, rule::finite()},
+        {joint::kJointShear, VJ, rule::finite()},
+        {joint::kBeamWidth, Bb, rule::finite()},
+        {joint::kEtaJ, ETAJ, rule::finite()},
+    });
+    if (c.report()) {
+        WDialogPutString(1025, c.first());
+        return noHoops(IERR);
+    }
     const REAL D = static_cast<double>(ID);
     const REAL vj = joint::jointShear(VJ);
     // The factor 11.6.3 allows this joint; its eccentricity is not given here.

@@ -210,18 +210,16 @@ CircularCore circularCore(int32_t IDG, int32_t KTIE, REAL D, REAL C, REAL S) {
 // What a core's ratio can be worked with: a bar of the bar table, a cover
 // not below 0, each side (or the diameter) above the two covers and a
 // spacing above 0, all numbers.
-void coreArguments(ArgumentCheck& c, int32_t IDG, REAL C, REAL S,
-                   std::initializer_list<std::pair<Argument, REAL>> sides) {
-    joint::barArgument(c, IDG);
-    c.atLeast({"纵筋保护层厚c", "纵筋保护层厚$c$"}, C, 0.0f);
-    const bool cover = std::isfinite(static_cast<float>(C)) && C >= 0.0f;
-    const std::string twice = cover ? givenValue(REAL(2.0f * C)) : std::string();
-    for (const auto& [a, v] : sides) {
+constexpr Argument kCover{"纵筋保护层厚c", "纵筋保护层厚$c$"}, kSpacing{"箍筋间距s", "箍筋间距$s$"};
+RealRule outsideCovers(const REAL& C) {
+    return [&C](ArgumentCheck& c, const Argument& a, const REAL& v) {
+        const bool cover = std::isfinite(static_cast<float>(C)) && C >= 0.0f && C <= kLargestArgumentMagnitude;
         if (!std::isfinite(static_cast<float>(v))) c.finite(a, v);
-        else if (cover) c.require(v > 2.0f * C, a, v, {"应大于2c=" + twice, R"(应大于$2c=)" + twice + "$"});
-        else c.above(a, v, 0.0f);
-    }
-    c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
+        else if (cover) {
+            const std::string twice = givenValue(REAL(2.0f * C));
+            c.require(v > 2.0f * C, a, v, {"应大于2c=" + twice, R"(应大于$2c=)" + twice + "$"});
+        } else c.above(a, v, 0.0f);
+    };
 }
 
 // A ratio refused: the lines on both reports and, the routines having no
@@ -238,8 +236,13 @@ bool ratioRefused(const ArgumentCheck& c, REAL& RHOV) {
 void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL& H, const REAL& C,
             const REAL& S, REAL& RHOV) {
     (void)KHOOP;
-    ArgumentCheck c("CALRSV");
-    coreArguments(c, IDG, C, S, {{{"截面宽度B", "截面宽度$B$"}, B}, {{"截面高度H", "截面高度$H$"}, H}});
+    const ArgumentCheck c("CALRSV", {
+        {joint::kHoopBar, IDG, rule::barDiameter()},
+        {kCover, C, rule::atLeast(0.0f)},
+        {{"截面宽度B", "截面宽度$B$"}, B, outsideCovers(C)},
+        {{"截面高度H", "截面高度$H$"}, H, outsideCovers(C)},
+        {kSpacing, S, rule::above(0.0f)},
+    });
     if (ratioRefused(c, RHOV)) return;
     const REAL as1 = hoopBarArea(IDG);
     const REAL bcor = B - 2.0f * C, hcor = H - 2.0f * C;
@@ -273,8 +276,12 @@ void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL&
 }
 
 void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, REAL& RHOV) {
-    ArgumentCheck c("CALRSVC");
-    coreArguments(c, IDG, C, S, {{{"柱直径D", "柱直径$D$"}, D}});
+    const ArgumentCheck c("CALRSVC", {
+        {joint::kHoopBar, IDG, rule::barDiameter()},
+        {kCover, C, rule::atLeast(0.0f)},
+        {{"柱直径D", "柱直径$D$"}, D, outsideCovers(C)},
+        {kSpacing, S, rule::above(0.0f)},
+    });
     if (ratioRefused(c, RHOV)) return;
     const int32_t kind = tieLayout(D);
     const TieSet set = tieSet(kind);
@@ -318,8 +325,12 @@ void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, RE
 void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, const REAL& C, const REAL& S, REAL& RHOV) {
     // Without a line to say so, a core it cannot work with gives no ratio at
     // all, which no minimum takes for met.
-    ArgumentCheck c("CALRSVCZ");
-    coreArguments(c, IDG, C, S, {{{"柱直径D", "柱直径$D$"}, D}});
+    const ArgumentCheck c("CALRSVCZ", {
+        {joint::kHoopBar, IDG, rule::barDiameter()},
+        {kCover, C, rule::atLeast(0.0f)},
+        {{"柱直径D", "柱直径$D$"}, D, outsideCovers(C)},
+        {kSpacing, S, rule::above(0.0f)},
+    });
     RHOV = c.refused() ? REAL(0.0f) : circularCore(IDG, KTIE, D, C, S).rhov;
 }
 

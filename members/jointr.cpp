@@ -27,31 +27,6 @@ REAL concreteShare(REAL etaj, REAL ft, REAL bj, REAL hj, REAL n, REAL bc) {
     return etaj * (1.1f * ft * bj * hj + 0.05f * n * bj / bc);
 }
 
-// What the joint can be worked with: a core within the covers, a positive
-// column area, a hoop bar of the two-leg table, beta_c, f_c, f_t and f_yv
-// within their tables, a's >= 0 within h_b0, a beam of some width and the
-// forces and eta_j numbers (KGRADE, every value of which has its row, and
-// IE, past b_c/4 refused by 11.6.3's own line, take anything). Both reports
-// and field 1025 name each argument outside its range.
-bool argumentsRefused(int32_t IAB, int32_t IDG, REAL AC, REAL BETAC, REAL FC, REAL N, REAL FT, REAL FYV, REAL HB0,
-                      REAL VJ, REAL Bb, REAL BCOL, REAL HCOL, REAL ETAJ) {
-    ArgumentCheck c("RNDPJR");
-    joint::columnArguments(c, BCOL, HCOL);
-    c.above({"柱截面面积Ac", "柱截面面积$A_c$"}, AC, 0.0f);
-    joint::rectangularHoopArgument(c, IDG);
-    joint::strengthArguments(c, BETAC, FC, FT, FYV);
-    c.wholeAtLeast({"梁纵筋合力点至边缘a's", R"(梁纵筋合力点至边缘$a^,_s$)"}, IAB, 0);
-    joint::beamDepthArgument(c, HB0, IAB, IAB >= 0, std::to_string(IAB));
-    c.finite({"上柱轴力N", "上柱轴力$N$"}, N);
-    c.finite({"节点剪力Vj", "节点剪力$V_j$"}, VJ);
-    c.above({"梁宽bb", "梁宽$b_b$"}, Bb, 0.0f);
-    c.finite({"约束影响系数ηj", R"(约束影响系数$\eta_j$)"}, ETAJ);
-    if (!c.report()) return false;
-    // Whole, as the brief report has it.
-    WDialogPutString(1025, c.first());
-    return true;
-}
-
 // No hoops for this joint: an earlier joint's must not stand beside it.
 void noHoops() {
     WDialogPutString(1026, " ");
@@ -166,7 +141,31 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
             const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& BCOL, const REAL& HCOL,
             const int32_t& IE, const REAL& ETAJ, int32_t& IERR) {
     IERR = 0;
-    if (argumentsRefused(IAB, IDG, AC, BETAC, FC, N, FT, FYV, HB0, VJ, Bb, BCOL, HCOL, ETAJ)) {
+    // What the joint can be worked with: a core within the covers, a
+    // positive column area, a hoop bar of the two-leg table, beta_c, f_c, f_t
+    // and f_yv within their tables, a's >= 0 within h_b0, a beam of some
+    // width and the forces and eta_j numbers (KGRADE, every value of which
+    // has its row, and IE, past b_c/4 refused by 11.6.3's own line, take
+    // anything). Both reports and field 1025 name each argument outside its
+    // range, the field whole, as the brief report has it.
+    const ArgumentCheck c("RNDPJR", {
+        {joint::kColumnWidth, BCOL, joint::coreSide()},
+        {joint::kColumnDepth, HCOL, joint::coreSide()},
+        {{"柱截面面积Ac", "柱截面面积$A_c$"}, AC, rule::above(0.0f)},
+        {joint::kHoopBar, IDG, rule::hoopDiameter()},
+        {joint::kBetaC, BETAC, joint::betaC()},
+        {joint::kFc, FC, rule::concreteFc()},
+        {joint::kFt, FT, rule::concreteFt()},
+        {joint::kFyv, FYV, joint::hoopStrength()},
+        {joint::kBeamBarCentre, IAB, rule::wholeAtLeast(0)},
+        {joint::kBeamDepth, HB0, joint::aboveBarCentre(IAB, IAB >= 0, std::to_string(IAB))},
+        {joint::kColumnForce, N, rule::finite()},
+        {joint::kJointShear, VJ, rule::finite()},
+        {joint::kBeamWidth, Bb, rule::above(0.0f)},
+        {joint::kEtaJ, ETAJ, rule::finite()},
+    });
+    if (c.report()) {
+        WDialogPutString(1025, c.first());
         noHoops();
         IS = 0;
         IERR = 1;
@@ -175,7 +174,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     const REAL e0 = std::fabs(static_cast<double>(IE));
     const REAL asv2 = GETAS2G(1, IDG);
     WR(8, " 抗震等级=", Iw(1, KGRADE), "; Bb,Bj,Hj=", Fw(9, 1, Bb), Fw(9, 1, BCOL), Fw(9, 1, HCOL), "mm; ec=",
-       Iw(5, IE), " mm");
+       wholeGiven(5, IE), " mm");
     const REAL vj = joint::jointShear(VJ);
     // The core's least bar, the spacing of the confined column end (the
     // joint's detailing spacing) and the core's minima   // GB50010-2010 11.6.8

@@ -131,37 +131,27 @@ void jointSectionLines(const JointSection& s) {
 
 // ---- the arguments ------------------------------------------------------------
 
-void rectangularHoopArgument(ArgumentCheck& c, int32_t IDG) { c.hoopDiameter({"箍筋直径", "箍筋直径"}, IDG); }
-
-void barArgument(ArgumentCheck& c, int32_t IDG) { c.barDiameter({"箍筋直径", "箍筋直径"}, IDG); }
-
-void strengthArguments(ArgumentCheck& c, REAL BETAC, REAL FC, REAL FT, REAL FYV) {
+RealRule betaC() {
     // C80's factor as the code's own works it, 1 - 30 x 0.00667 = 0.7999:
     // 0.8 had refused the beta_c that ZUNJPJ9 passes for C80.
-    c.within({"混凝土强度影响系数βc", R"(混凝土强度影响系数$\beta_c$)"}, BETAC, concreteBetaC(80.0f), 1.0f);
-    // The table's ends as the lookups hold a grade past C80 (C80 itself,
-    // interpolated, rounds a little below 35.9).
-    const REAL pastC80 = std::nextafter(80.0f, 81.0f);
-    c.within({"混凝土抗压强度fc", "混凝土抗压强度$f_c$"}, FC, concreteFc(15.0f), concreteFc(pastC80));
-    c.within({"混凝土抗拉强度ft", "混凝土抗拉强度$f_t$"}, FT, concreteFt(15.0f), concreteFt(pastC80));
-    c.within({"箍筋抗拉强度fyv", R"(箍筋抗拉强度$f_{yv}$)"}, FYV, 210.0f, 360.0f);
+    return rule::within(concreteBetaC(80.0f), 1.0f);
 }
 
-void beamDepthArgument(ArgumentCheck& c, REAL HB0, double asb, bool asbTaken, const std::string& asbText) {
-    const Argument depth{"梁有效高度hb0", R"(梁有效高度$h_{b0}$)"};
-    c.finite(depth, HB0);
-    if (std::isfinite(static_cast<float>(HB0)) && asbTaken)
-        c.require(HB0 > asb, depth, HB0, {"应大于a's=" + asbText, R"(应大于$a^,_s=)" + asbText + "$"});
-}
+RealRule hoopStrength() { return rule::within(210.0f, 360.0f); }
 
-void columnArguments(ArgumentCheck& c, REAL BCOL, REAL HCOL) {
-    const Requirement core{"应大于60, 核心为(bc-60)(hc-60)", R"(应大于$60$,\ 核心为$(b_c-60)(h_c-60)$)"};
-    const auto side = [&](const Argument& a, REAL v) {
-        if (!std::isfinite(static_cast<float>(v))) c.finite(a, v);
-        else c.require(v > 60.0f, a, v, core);
+RealRule aboveBarCentre(double asb, bool asbTaken, const std::string& asbText) {
+    return [asb, asbTaken, asbText](ArgumentCheck& c, const Argument& depth, const REAL& HB0) {
+        c.finite(depth, HB0);
+        if (std::isfinite(static_cast<float>(HB0)) && asbTaken)
+            c.require(HB0 > asb, depth, HB0, {"应大于a's=" + asbText, R"(应大于$a^,_s=)" + asbText + "$"});
     };
-    side({"柱截面宽度bc", "柱截面宽度$b_c$"}, BCOL);
-    side({"柱截面高度hc", "柱截面高度$h_c$"}, HCOL);
+}
+
+RealRule coreSide() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) {
+        if (!std::isfinite(static_cast<float>(v))) c.finite(a, v);
+        else c.require(v > 60.0f, a, v, {"应大于60, 核心为(bc-60)(hc-60)", R"(应大于$60$,\ 核心为$(b_c-60)(h_c-60)$)"});
+    };
 }
 
 }  // namespace woj::joint

@@ -173,19 +173,33 @@ void jointSectionLines(const JointSection& s);
 
 // ---- what the joint routines can work with (report/arguments.h) ------------
 
-// The hoop bar of a rectangular core: a code of the two-leg table.
-void rectangularHoopArgument(ArgumentCheck& c, int32_t IDG);
-// A hoop of any bar of the bar table (a circular core's).
-void barArgument(ArgumentCheck& c, int32_t IDG);
-// beta_c of GB50010-2010 6.3.1 (C80's 0.7999 to 1.0), f_c and f_t of a
-// grade C15 to C80 (Table 4.1.4), f_yv of a hoop bar (Table 4.2.3-1: 210 to
-// 360, the most that shear takes).
-void strengthArguments(ArgumentCheck& c, REAL BETAC, REAL FC, REAL FT, REAL FYV);
-// h_b0 a number above a's, given as `asb` and printed as `asbText`; nothing
-// is said of it where a's is itself refused (`asbTaken` false).
-void beamDepthArgument(ArgumentCheck& c, REAL HB0, double asb, bool asbTaken, const std::string& asbText);
+// The names and rules the joint routines' tables share. The hoop bar: of
+// the two-leg table in a rectangular core (rule::hoopDiameter), of the bar
+// table in a circular one (rule::barDiameter).
+inline constexpr Argument kHoopBar{"箍筋直径", "箍筋直径"};
+// beta_c of GB50010-2010 6.3.1 (C80's 0.7999 to 1.0, `betaC`), f_c and f_t
+// of a grade C15 to C80 (Table 4.1.4), f_yv of a hoop bar (Table 4.2.3-1:
+// 210 to 360, the most that shear takes, `hoopStrength`).
+inline constexpr Argument kBetaC{"混凝土强度影响系数βc", R"(混凝土强度影响系数$\beta_c$)"};
+inline constexpr Argument kFc{"混凝土抗压强度fc", "混凝土抗压强度$f_c$"};
+inline constexpr Argument kFt{"混凝土抗拉强度ft", "混凝土抗拉强度$f_t$"};
+inline constexpr Argument kFyv{"箍筋抗拉强度fyv", R"(箍筋抗拉强度$f_{yv}$)"};
+RealRule betaC();
+RealRule hoopStrength();
+// a's, h_b0 a number above a's, given as `asb` and printed as `asbText`;
+// nothing is said of it where a's is itself refused (`asbTaken` false).
+inline constexpr Argument kBeamBarCentre{"梁纵筋合力点至边缘a's", R"(梁纵筋合力点至边缘$a^,_s$)"};
+inline constexpr Argument kBeamDepth{"梁有效高度hb0", R"(梁有效高度$h_{b0}$)"};
+RealRule aboveBarCentre(double asb, bool asbTaken, const std::string& asbText);
 // A rectangular column's b_c and h_c: the core within the 30 mm covers.
-void columnArguments(ArgumentCheck& c, REAL BCOL, REAL HCOL);
+inline constexpr Argument kColumnWidth{"柱截面宽度bc", "柱截面宽度$b_c$"};
+inline constexpr Argument kColumnDepth{"柱截面高度hc", "柱截面高度$h_c$"};
+RealRule coreSide();
+// The forces, the beam and eta_j as the joint routines name them.
+inline constexpr Argument kColumnForce{"上柱轴力N", "上柱轴力$N$"};
+inline constexpr Argument kJointShear{"节点剪力Vj", "节点剪力$V_j$"};
+inline constexpr Argument kBeamWidth{"梁宽bb", "梁宽$b_b$"};
+inline constexpr Argument kEtaJ{"约束影响系数ηj", R"(约束影响系数$\eta_j$)"};
 
 }  // namespace woj::joint
 

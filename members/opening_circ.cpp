@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basis/bars.h"
+#include "basis/concreteshear.h"
 #include "basis/materials.h"
 #include "members/opening.h"
 #include "members/openingshare.h"
@@ -47,10 +48,13 @@ struct Beam {
     REAL XM, ADR, AVR, V;
 };
 
-// Concrete shear beside the opening of a beam with its shear span, reduced
-// by the opening (1 - 1.61 d0/h).
+// Concrete shear beside the opening of a beam with its shear span, the
+// concrete's term 1.75/(lambda + 1) f_t b h0 of GB50010-2010 6.3.4 (as 6.3.12
+// writes it) reduced by the opening (1 - 1.61 d0/h).
 REAL spanShear(const Beam& m, REAL lambda) {
-    const auto vc = [&m](double lam, double ft) { return 1.75 * ft * m.b * m.h0 * (1.0 - 1.61 * m.d0 / m.h) / (lam + 1.0); };
+    const auto vc = [&m](double lam, double ft) {
+        return spanConcreteShear(kStaticAxialShear, lam, ft * m.b * m.h0) * (1.0 - 1.61 * m.d0 / m.h);
+    };
     const REAL Vc = vc(lambda, m.ft);
     const std::vector<Field> f = substitutedOperands({{5, 2, lambda}, {4, 2, m.ft}}, Vc, 0,
                                                      [&vc](const std::vector<double>& n) { return vc(n[0], n[1]); });
@@ -74,6 +78,13 @@ REAL flangedShear(const Beam& m) {
 // The stirrups beside the opening carry the shear the concrete does not.
 REAL leastStirrups(REAL V, REAL Vc, REAL fyv) { return (1000.0 * V - Vc) / (2.0 * 2.414 * fyv); }
 
+// Whether the concrete beside the opening carries the shear: A_v,min of
+// nil or less asks for no stirrups by calculation.
+bool noStirrupsNeeded(REAL AvMin) { return !(AvMin > 0.0f); }
+
+// The A_v,min line, and where the concrete carries the shear the sheet's
+// word that none is needed by calculation and the stirrups are placed by
+// the detailing rules.
 void leastStirrupsLine(REAL V, REAL Vc, REAL fyv, REAL AvMin) {
     const std::vector<Field> f =
         substitutedOperands({{9, 0, 1000.0 * V}, {9, 0, Vc}}, AvMin, 1, [fyv](const std::vector<double>& n) {
@@ -81,6 +92,8 @@ void leastStirrupsLine(REAL V, REAL Vc, REAL fyv, REAL AvMin) {
         });
     WR(9, R"($A_{v,min}=\frac{V-V_c}{2\times2.414f_{yv}}=\frac{)", f[0], "-", f[1], R"(}{2\times2.414\times)",
        Fw(4, 0, fyv), "}=", Fw(6, 1, AvMin), R"(mm^2$\\[9pt])");
+    if (noStirrupsNeeded(AvMin))
+        WR(9, R"($A_{v,min}\leq0$,\ $V\leq V_c$,\ 计算不需要垂直箍筋,\ 按构造配置$A_v$\\[9pt])");
 }
 
 // The area placed, as the design goes on with it, against the least area
@@ -101,36 +114,17 @@ void inclinedBarsLine(REAL fyv, REAL AVR, REAL fyd, REAL Admin) {
        R"(mm^2$\\[9pt])");
 }
 
-// The arguments no step of the dialogue can take, each with the range its
-// tables and clauses hold for: a size of nothing, a grade or steel code the
-// strength tables lack (a steel code 0 had printed "Fyd= NaN"), a flange or
-// an area placed of less than nothing, a value that is no number. a is less
-// than half the compression chord, whose stirrups are sized on h_c - a;
-// where that chord is shallower than 150 mm the opening's own check refuses
-// it. The stirrup spacing, the opening's proportions and a hogging moment
-// keep the design's own refusals; KSTEP is the dialogue's, settled from the
-// areas placed.
-ArgumentCheck circularOpeningArguments(int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t JSS, int32_t IA,
-                                       int32_t IBF, int32_t LHF, int32_t IDH, int32_t IE, const REAL& XM,
-                                       const REAL& ADR, const REAL& AVR, const REAL& XLAMB, const REAL& V) {
-    ArgumentCheck c("ZUNBMHC");
-    opening::beamArguments(c, IB, IH, ICS, ISS, JSS);
-    const Argument cover{"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"};
-    c.wholeAbove(cover, IA, 0);
-    c.wholeAtLeast({"翼缘宽度b'f", R"(翼缘宽度$b"_f$)"}, IBF, 0);
-    c.wholeAtLeast({"翼缘厚度h'f", R"(翼缘厚度$h"_f$)"}, LHF, 0);
-    c.wholeAbove({"孔洞直径d0", "孔洞直径$d_0$"}, IDH, 0);
-    const REAL hc = (REAL(IH) - REAL(IDH)) / 2 + REAL(IE);
-    if (IA > 0 && IH > 0 && IDH > 0 && hc >= 150.0f) {
-        const std::string half = givenValue(REAL(0.5f * hc));
-        c.require(2.0 * IA < hc, cover, IA, {"应小于hc/2=" + half, "应小于$h_c/2=" + half + "$"});
-    }
-    c.finite({"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM);
-    c.atLeast({"实配倾斜钢筋截面积Ad", "实配倾斜钢筋截面积$A_d$"}, ADR, 0.0f);
-    c.atLeast({"实配垂直箍筋截面积Av", "实配垂直箍筋截面积$A_v$"}, AVR, 0.0f);
-    c.finite({"梁剪跨比λ", R"(梁剪跨比$\lambda$)"}, XLAMB);
-    c.finite({"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V);
-    return c;
+// a below half the compression chord h_c = (h - d_0)/2 + e_0, whose
+// stirrups are sized on h_c - a; where that chord is shallower than 150 mm
+// the opening's own check refuses it.
+WholeRule chordCover(int32_t IH, int32_t IDH, int32_t IE) {
+    return [IH, IDH, IE](ArgumentCheck& c, const Argument& a, int32_t IA) {
+        const REAL hc = (REAL(IH) - REAL(IDH)) / 2 + REAL(IE);
+        if (IA > 0 && IH > 0 && IDH > 0 && hc >= 150.0f) {
+            const std::string half = givenValue(REAL(0.5f * hc));
+            c.require(2.0 * IA < hc, a, IA, {"应小于hc/2=" + half, "应小于$h_c/2=" + half + "$"});
+        }
+    };
 }
 
 // Both reports' inputs, the sheet's heading and picture, and the first
@@ -145,7 +139,7 @@ void inputLines(const Beam& m, const REAL& XLAMB) {
        Iw(3, m.LHF), R"(mm,\ a=)", Iw(3, m.IA), R"(mm,\ d_0=)", Iw(6, m.IDH), R"(mm$\\[9pt])");
     WR(9, "$e_0=", Iw(4, m.IE), R"(mm,\ h_c=(h-d_0)/2+e_0=)", Fw(5, 0, m.hc), R"(mm,\ h_t=)", Fw(5, 0, m.ht),
        R"(mm$,\ 混凝土C)", Iw(2, m.ICS), R"(,\ 纵筋)", Iw(3, m.ISS), R"($MPa$\\[9pt])");
-    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", Iw(3, m.IST), R"($mm,\ 梁剪跨比$\lambda=)",
+    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", wholeGiven(3, m.IST), R"($mm,\ 梁剪跨比$\lambda=)",
        Fw(7, 2, XLAMB), R"($\\[9pt])");
     WR(9, "孔洞中心处剪力$V=", Fw(7, 2, m.V), R"(kN$,\ 孔洞中心处弯矩$M=)", Fw(11, 2, m.XM),
        R"(kN\bullet m$\\[9pt])");
@@ -207,18 +201,29 @@ bool openingFits(const Beam& m) {
 // call that asks for more is a complete document all the same, and both
 // files are left for the viewer.
 bool leastStirrupsStep(const Beam& m, int32_t& KSTEP, REAL& XLAMB) {
-    bothReports(rec("Hh/H=", Fw(5, 3, REAL(m.d0 / m.h)), "≤0.35; Hc/H=", Fw(5, 3, REAL(m.hc / m.h)),
-                    "≥0.35,孔洞尺寸符合要求！"),
-                kSheetLine, SheetLead::Blank);
+    // The sheet's relations in mathematics: its text font has no ≤ or ≥
+    // (the page had read "0.300 0.35").
+    const REAL dRatio = m.d0 / m.h, hcRatio = m.hc / m.h;
+    WR(8, " Hh/H=", Fw(5, 3, dRatio), "≤0.35; Hc/H=", Fw(5, 3, hcRatio), "≥0.35,孔洞尺寸符合要求！");
+    WR(9, R"( $d_0/h=)", Fw(5, 3, dRatio), R"(\leq0.35;\ h_c/h=)", Fw(5, 3, hcRatio),
+       R"(\geq0.35$,孔洞尺寸符合要求！\\[9pt])");
     designTitle();
     XLAMB = concentratedLoadShearSpan(XLAMB);   // GB50010-2010 6.3.4
     const REAL Vc = spanShear(m, XLAMB);
     const REAL AvMin = leastStirrups(m.vAbs, Vc, m.fyv);
     leastStirrupsLine(m.vAbs, Vc, m.fyv, AvMin);
-    rememberedAvMin = AvMin;
-    WDialogPutString(1025, rec("垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), "mm^2"));
+    // No area below nil is asked for (an A_v,min of -40.1 had been): the
+    // concrete carrying the shear asks none by calculation, and the A_v the
+    // detailing places is the next step's.
+    const bool none = noStirrupsNeeded(AvMin);
+    rememberedAvMin = none ? REAL(0.0f) : AvMin;
+    WDialogPutString(1025, none ? std::string("计算不需要垂直箍筋(V≤Vc),按构造配置Av")
+                                : rec("垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), "mm^2"));
     if (!(m.AVR < 0.001f)) return true;
-    WR(8, " 垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), " mm^2,请输入实配垂直钢筋截面积Av");
+    if (none)
+        WR(8, " V≤Vc,计算不需要垂直箍筋,按构造配置;请输入实配垂直钢筋截面积Av");
+    else
+        WR(8, " 垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), " mm^2,请输入实配垂直钢筋截面积Av");
     prompt("请输入实配垂直钢筋截面积Av，再计算...！");
     KSTEP = 1;
     closeReports();
@@ -240,7 +245,13 @@ bool leastInclinedBarsStep(const Beam& m, int32_t& KSTEP, REAL& XLAMB) {
     leastStirrupsLine(m.vAbs, Vc, m.fyv, AvMin);
     if (m.AVR < AvMin) prompt("输入的Av小于需要的最小值，请重新输入！");
     WR(8, " 输入的实配垂直钢筋截面积Avr=", Fw(6, 1, m.AVR), " mm^2");
-    placedAreaLine("实配垂直箍筋", "A_v", "A_{v,min}", m.AVR, AvMin);
+    // Placed by the detailing where none is needed: no least to compare.
+    if (noStirrupsNeeded(AvMin)) {
+        WR(8, " V≤Vc,计算不需要垂直箍筋,Av按构造配置");
+        WR(9, R"(实配垂直箍筋$A_v=)", Fw(6, 1, m.AVR), R"(mm^2$\\[9pt])");
+    } else {
+        placedAreaLine("实配垂直箍筋", "A_v", "A_{v,min}", m.AVR, AvMin);
+    }
     const REAL AdMin = leastInclinedBars(m.fyv, m.AVR, m.fyd);
     inclinedBarsLine(m.fyv, m.AVR, m.fyd, AdMin);
     WR(8, " Vc=", Fw(8, 2, Vc / 1000.0), " kN; Admin=", Fw(7, 1, AdMin), " mm^2,请输入实配倾斜钢筋截面积Ad");
@@ -323,16 +334,18 @@ bool chordForce(const Beam& m, REAL& NcLim) {
         stop("孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
         return false;
     }
-    const auto cap = [&m](double fc, double hc) { return 0.3 * fc * m.b * hc; };
-    const REAL nLimit = cap(m.fc, m.hc);
+    // GB50010-2010 6.3.12: a compression counted at most 0.3 f_c A, of the
+    // chord's gross section b h_c.
+    const AxialShear held = axialShear(kStaticAxialShear, false, Nc, m.fc, m.b * m.hc);
+    const auto cap = [&m](double fc, double hc) { return compressionCounted(fc, m.b * hc); };
+    const REAL nLimit = held.n03;
     const std::vector<Field> g = substitutedOperands(
         {{4, 1, m.fc}, {5, 0, m.hc}}, nLimit, 0, [&cap](const std::vector<double>& n) { return cap(n[0], n[1]); });
     WR(9, R"($0.3f_cbh_c=0.3\times)", g[0], R"(\times)", Iw(4, m.IB), R"(\times)", g[1], "=", Fw(10, 0, nLimit),
        R"(N$\\[9pt])");
     WR(8, " 0.3*B*HC*FC=", Fw(9, 1, nLimit));
-    NcLim = Nc;
-    if (Nc > nLimit) {
-        NcLim = nLimit;
+    NcLim = held.n;
+    if (held.held) {
         WR(9, R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)", Fw(10, 0, nLimit), R"(N$\\[9pt])");
         WR(8, " Nc>0.3*B*HC*FC,取Nc=", Fw(10, 0, nLimit), " N");
     } else {
@@ -367,7 +380,7 @@ REAL chordConcreteShear(const Beam& m, REAL hc0) {
 // The inclined bars cross the chord at 45 degrees (sin 45 = 0.7071).
 REAL chordStirrupArea(const Beam& m, REAL chordShear, REAL Vcc, REAL NcLim, REAL hc0) {
     const auto perSpacing = [&m](double v, double vc, double ad, double nc, double h) {
-        return (v - vc - 0.7071 * m.fyd * ad - 0.07 * nc) / (m.fyv * h);
+        return (v - vc - 0.7071 * m.fyd * ad - axialForceShear(kStaticAxialShear, false, nc)) / (m.fyv * h);
     };
     const REAL Acsv = m.IST * perSpacing(chordShear, Vcc, m.ADR, NcLim, hc0);
     const double shown = Acsv / m.IST;
@@ -423,8 +436,34 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
              const int32_t& ISS, const int32_t& JSS, const int32_t& IA, const int32_t& IBF,
              const int32_t& LHF, const int32_t& IDH, const int32_t& IE, const int32_t& IST,
              const REAL& XM, const REAL& ADR, const REAL& AVR, REAL& XLAMB, const REAL& V) {
-    const ArgumentCheck args =
-        circularOpeningArguments(IB, IH, ICS, ISS, JSS, IA, IBF, LHF, IDH, IE, XM, ADR, AVR, XLAMB, V);
+    // The arguments no step of the dialogue can take, each with the range its
+    // tables and clauses hold for: a size of nothing, a grade or steel code the
+    // strength tables lack (a steel code 0 had printed "Fyd= NaN"), a flange or
+    // an area placed of less than nothing, a value that is no number. a is less
+    // than half the compression chord, whose stirrups are sized on h_c - a;
+    // where that chord is shallower than 150 mm the opening's own check refuses
+    // it. The stirrup spacing, the opening's proportions and a hogging moment
+    // keep the design's own refusals; KSTEP is the dialogue's, settled from the
+    // areas placed.
+    const Argument cover{"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"};
+    const ArgumentCheck args("ZUNBMHC", {
+        {opening::kWidth, IB, rule::wholeAbove(0)},
+        {opening::kDepth, IH, rule::wholeAbove(0)},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {opening::kBarsGrade, ISS, rule::steelGrade()},
+        {opening::kStirrupGrade, JSS, rule::steelGrade()},
+        {cover, IA, rule::wholeAbove(0)},
+        {{"翼缘宽度b'f", R"(翼缘宽度$b"_f$)"}, IBF, rule::wholeAtLeast(0)},
+        {{"翼缘厚度h'f", R"(翼缘厚度$h"_f$)"}, LHF, rule::wholeAtLeast(0)},
+        {{"孔洞直径d0", "孔洞直径$d_0$"}, IDH, rule::wholeAbove(0)},
+        {opening::kCentre, IE, opening::centre(IH)},
+        {cover, IA, chordCover(IH, IDH, IE)},
+        {{"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM, rule::finite()},
+        {{"实配倾斜钢筋截面积Ad", "实配倾斜钢筋截面积$A_d$"}, ADR, rule::atLeast(0.0f)},
+        {{"实配垂直箍筋截面积Av", "实配垂直箍筋截面积$A_v$"}, AVR, rule::atLeast(0.0f)},
+        {{"梁剪跨比λ", R"(梁剪跨比$\lambda$)"}, XLAMB, rule::finite()},
+        {{"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V, rule::finite()},
+    });
     if (opening::refusedWithHeading(args, 1203, "zun1203.pdf", "有圆形孔洞梁配筋计算")) return;
     Beam m{};
     m.IB = IB, m.IH = IH, m.IA = IA, m.IDH = IDH, m.ICS = ICS, m.ISS = ISS, m.JSS = JSS, m.IBF = IBF;

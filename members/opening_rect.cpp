@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "basis/concreteshear.h"
 #include "basis/eccentricdesign.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
@@ -37,15 +38,9 @@ void noneRequired(REAL& area, std::string_view symbol) {
     area = 0.0f;
 }
 
-// GB50010-2010 6.3.12: stirrups of the compression chord, mm2 per spacing s.
-REAL compressionChordStirrups(REAL Vc, REAL lambda, REAL ft, REAL b, REAL h0, REAL N, int32_t s, REAL fyv) {
-    return (Vc - 1.75 / (lambda + 1.0) * ft * b * h0 - 0.07 * N) * s / (fyv * h0);
-}
-
-// GB50010-2010 6.3.14: stirrups of the tension chord, mm2 per spacing s.
-REAL tensionChordStirrups(REAL Vt, REAL lambda, REAL ft, REAL b, REAL h0, REAL N, int32_t s, REAL fyv) {
-    return (Vt - 1.75 / (lambda + 1.0) * ft * b * h0 + 0.2 * N) * s / (fyv * h0);
-}
+// The stirrups a chord needs for its shear V beside the concrete's share
+// VCN (GB50010-2010 6.3.12, 6.3.14), mm2 per spacing s.
+double chordStirrupArea(double V, double VCN, int32_t s, double fyv, double h0) { return (V - VCN) * s / (fyv * h0); }
 
 // The compression chord is a member in compression: its bars, each side
 // the half of the symmetric pair, are at least GB50010-2010 8.5.1's least
@@ -102,23 +97,12 @@ void leastTensionChordBars(REAL& As3, REAL& As4, REAL ft, REAL fy, int32_t IB, R
     raiseToLeast(As4, least, "A_{s4}", "As4");
 }
 
-// A chord is held at both ends in the solid beam and bends in double
-// curvature, its span ratio taken from half its length (lambda_c = 0.5
-// l_h/h_c0) like a frame column's H_n/(2 h_0): GB50010-2010 6.3.12 item 1
-// takes that form within 1 and 3 (and 6.3.14 for the tension chord takes
-// lambda by 6.3.12). The 1.5 floor of item 2 and 6.3.4 belongs to a
-// concentrated load at a/h_0 from a support, which a chord does not carry.
-REAL clampSpan(REAL lambda) {
-    if (lambda < 1.0f) return 1.0f;
-    if (lambda > 3.0f) return 3.0f;
-    return lambda;
-}
-
 // The end of a shear-span line: the limit that takes over and the value
 // then used, or only the closing of the formula.
 std::string spanClampNote(REAL lambda, std::string_view symbol) {
-    if (lambda < 1.0f) return rec(R"(<1$,\ 取$)", symbol, R"(=1$\\[9pt])");
-    if (lambda > 3.0f) return rec(R"(>3$,\ 取$)", symbol, R"(=3$\\[9pt])");
+    const int side = clauseShearSpan(lambda).side;
+    if (side < 0) return rec(R"(<1$,\ 取$)", symbol, R"(=1$\\[9pt])");
+    if (side > 0) return rec(R"(>3$,\ 取$)", symbol, R"(=3$\\[9pt])");
     return R"($\\[9pt])";
 }
 
@@ -132,33 +116,18 @@ Chords chordHeights(int32_t IH, int32_t IHH, int32_t IE) {
     return {hc, REAL(h - hh - hc)};
 }
 
-// The arguments the design cannot take, each with the range its tables and
-// clauses hold for: a size of nothing, a grade or steel code the strength
-// tables lack (a steel code 0 had printed "Fyd= NaN"), a force that is no
-// number. One a serves both faces of both chords, so it is less than half
-// the shallower chord, or a chord has no lever arm (h_t - a - a"); where a
-// chord is shallower than 150 mm the opening's own check refuses it. The
-// stirrup spacing, the opening's proportions and a moment that is not
-// sagging keep the design's own refusals.
-ArgumentCheck openingArguments(int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t JSS, int32_t IA,
-                               int32_t IE, int32_t IHH, int32_t ILH, const REAL& XM, const REAL& V1,
-                               const REAL& V) {
-    ArgumentCheck c("ZUNBMHR");
-    opening::beamArguments(c, IB, IH, ICS, ISS, JSS);
-    const Argument cover{"钢筋合力点至弦杆边缘距离a", "钢筋合力点至弦杆边缘距离$a$"};
-    c.wholeAbove(cover, IA, 0);
-    c.wholeAbove({"孔洞高度hh", "孔洞高度$h_h$"}, IHH, 0);
-    c.wholeAbove({"孔洞长度lh", "孔洞长度$l_h$"}, ILH, 0);
-    const Chords ch = chordHeights(IH, IHH, IE);
-    if (IA > 0 && IH > 0 && IHH > 0 && ch.hc >= 150.0f && ch.ht >= 150.0f) {
-        const std::string half = givenValue(REAL(0.5f * (ch.hc < ch.ht ? ch.hc : ch.ht)));
-        c.require(2.0 * IA < (ch.hc < ch.ht ? ch.hc : ch.ht), cover, IA,
-                  {"应小于min(hc,ht)/2=" + half, R"(应小于$\min(h_c,h_t)/2=)" + half + "$"});
-    }
-    c.finite({"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM);
-    c.finite({"孔洞边缘处剪力V1", "孔洞边缘处剪力$V_1$"}, V1);
-    c.finite({"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V);
-    return c;
+// One a serves both faces of both chords, so it is less than half the
+// shallower chord, or a chord has no lever arm (h_t - a - a"); where a chord
+// is shallower than 150 mm the opening's own check refuses it.
+WholeRule chordsCover(int32_t IH, int32_t IHH, int32_t IE) {
+    return [IH, IHH, IE](ArgumentCheck& c, const Argument& a, int32_t IA) {
+        const Chords ch = chordHeights(IH, IHH, IE);
+        if (IA > 0 && IH > 0 && IHH > 0 && ch.hc >= 150.0f && ch.ht >= 150.0f) {
+            const std::string half = givenValue(REAL(0.5f * (ch.hc < ch.ht ? ch.hc : ch.ht)));
+            c.require(2.0 * IA < (ch.hc < ch.ht ? ch.hc : ch.ht), a, IA,
+                      {"应小于min(hc,ht)/2=" + half, R"(应小于$\min(h_c,h_t)/2=)" + half + "$"});
+        }
+    };
 }
 
 // The beam, its opening and what the design has worked so far; forces in N
@@ -200,7 +169,7 @@ void inputLines(const Beam& m) {
        R"(mm,\ l_h=)", Iw(6, m.ILH), R"(mm,\ e_0=)", Iw(7, m.IE), R"(mm$\\[9pt])");
     WR(9, "$h_c=(h-h_h)/2+e_0=", Fw(5, 0, m.hc), R"(mm,\ h_t=)", Fw(5, 0, m.ht), R"(mm$,\ 混凝土C)", Iw(2, m.ICS),
        R"(,\ 纵筋)", Iw(3, m.ISS), R"($MPa$\\[9pt])");
-    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", Iw(3, m.IST), R"($mm,\ 孔洞边缘处较大的剪力$V_1=)",
+    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", wholeGiven(3, m.IST), R"($mm,\ 孔洞边缘处较大的剪力$V_1=)",
        Fw(7, 2, m.V1), R"(kN$\\[9pt])");
     WR(9, "孔洞中心处剪力$V=", Fw(7, 2, m.V), R"(kN$,\ 孔洞中心处弯矩$M=)", Fw(11, 2, m.XM),
        R"(kN\bullet m$\\[9pt])");
@@ -339,24 +308,35 @@ bool chordSections(const Beam& m) {
     return true;
 }
 
+// The tension chord's stirrups at 6.3.14's least, f_yv A_sv h0/s = VTSV
+// (0.36 f_t b h0): the area on the sheet.
+void leastTensionChordStirrups(Beam& m, const REAL& VTSV) {
+    m.Atsv = VTSV * m.IST / (m.fyv * m.ht0);
+    WR(9, R"($A^t_{sv}=V^t_{sv}s_t/(f_{yv}h_{t0})=)", Fw(9, 0, VTSV), R"(\times)", Iw(3, m.IST), R"(/()",
+       Fw(4, 0, m.fyv), R"(\times)", Fw(6, 0, m.ht0), ")=", Fw(6, 1, m.Atsv), R"(mm^2$\\[9pt])");
+}
+
 // The compression chord's stirrups by GB50010-2010 6.3.12, with the axial
-// force counted at most 0.3 f_c A (of the gross chord, h_c).
+// force counted at most 0.3 f_c A (of the gross chord, h_c). LC the span
+// ratio as worked out.
 void compressionChordStirrupLines(Beam& m, REAL lc) {
-    const REAL nLimit = 0.3 * m.b * m.hc * m.fc;
-    WR(8, " 0.3B×HC×FC=", Fw(9, 1, nLimit));
+    const ConcreteShear cs =
+        staticConcreteShear(lc, static_cast<double>(m.ft) * m.b * m.hc0, false, m.Nc, m.fc, m.b * m.hc);
+    WR(8, " 0.3B×HC×FC=", Fw(9, 1, cs.n03));
     WR(9, R"($0.3f_cbh_c=0.3\times)", Fw(4, 1, m.fc), R"(\times)", Iw(4, m.IB), R"(\times)", Fw(5, 0, m.hc), "=",
-       Fw(10, 0, nLimit), R"(N$\\[9pt])");
-    REAL NcLim = m.Nc;
-    if (m.Nc > nLimit) {
-        NcLim = nLimit;
-        WR(9, R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)", Fw(10, 0, nLimit), R"(N$\\[9pt])");
-    }
+       Fw(10, 0, cs.n03), R"(N$\\[9pt])");
+    if (cs.nHeld) WR(9, R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)", Fw(10, 0, cs.n03), R"(N$\\[9pt])");
     WR(9, R"($A^c_{sv}=(V_c-\frac{1.75}{\lambda_c+1}f_tbh_{c0}-0.07N_c)\frac{s_c}{f_{yv}h_{c0}}$\\[9pt])");
-    m.Acsv = compressionChordStirrups(m.VcAbs, lc, m.ft, m.b, m.hc0, NcLim, m.IST, m.fyv);
+    // In compression the concrete's share is never below nil; worked in
+    // double from its parts as taken, as the line below redoes it.
+    const double vcn = concreteShearTerm(kStaticAxialShear, cs.lambda, cs.ftbh0, false, cs.n);
+    m.Acsv = chordStirrupArea(m.VcAbs, vcn, m.IST, m.fyv, m.hc0);
     const double ft = printedAt(m.ft, 2), fyv = printedAt(m.fyv, 0);
     const std::vector<Field> f = substitutedOperands(
-        {{9, 0, m.VcAbs}, {5, 2, lc}, {5, 0, m.hc0}, {9, 0, NcLim}}, m.Acsv, 1, [&](const std::vector<double>& v) {
-            return (v[0] - 1.75 / (v[1] + 1.0) * ft * m.IB * v[2] - 0.07 * v[3]) * m.IST / (fyv * v[2]);
+        {{9, 0, m.VcAbs}, {5, 2, cs.lambda}, {5, 0, m.hc0}, {9, 0, cs.n}}, m.Acsv, 1,
+        [&](const std::vector<double>& v) {
+            const double shown = concreteShearTerm(kStaticAxialShear, v[1], ft * m.IB * v[2], false, v[3]);
+            return chordStirrupArea(v[0], shown, m.IST, fyv, v[2]);
         });
     WR(9, R"(\indent$=()", f[0], R"(-\frac{1.75}{)", f[1], R"(+1}\times)", Fw(4, 2, m.ft), R"(\times)",
        Iw(4, m.IB), R"(\times)", f[2], R"(-0.07\times)", f[3], R"()\frac{)", Iw(3, m.IST), "}{", Fw(4, 0, m.fyv),
@@ -365,33 +345,54 @@ void compressionChordStirrupLines(Beam& m, REAL lc) {
 }
 
 // The tension chord's stirrups by GB50010-2010 6.3.14, carrying at least
-// 0.36 f_t b h0: where they would carry less, that minimum sets the area.
+// 0.36 f_t b h0: where they would carry less, that minimum sets the area,
+// and where the concrete carries the chord's shear none is needed by the
+// formula and that minimum alone sets it (the formula's area below nil had
+// been printed as needed, and the stirrups' force from it below nil too).
+// The concrete's term is taken as the formula gives it, not held at nil
+// where the tension passes it, as 6.3.14 would allow: that asks more
+// stirrups, on the safe side. LT the span ratio as worked out.
 void tensionChordStirrupLines(Beam& m, REAL lt) {
+    const ConcreteShear cs =
+        staticConcreteShear(lt, static_cast<double>(m.ft) * m.b * m.ht0, true, m.Nt, m.fc, m.b * m.ht);
     WR(9, R"($A^t_{sv}=(V_t-\frac{1.75}{\lambda_t+1}f_tbh_{t0}+0.2N_t)\frac{s_t}{f_{yv}h_{t0}}$\\[9pt])");
-    m.Atsv = tensionChordStirrups(m.VtAbs, lt, m.ft, m.b, m.ht0, m.Nt, m.IST, m.fyv);
-    WR(8, " AsvC=", Fw(7, 1, m.Acsv), "; AsvT=", Fw(7, 1, m.Atsv), " mm^2");
+    m.Atsv = chordStirrupArea(m.VtAbs, concreteShearTerm(kStaticAxialShear, cs.lambda, cs.ftbh0, true, cs.n), m.IST,
+                              m.fyv, m.ht0);
+    const bool none = m.Atsv < 0.0f;
+    WR(8, " AsvC=", Fw(7, 1, m.Acsv), "; AsvT=", Fw(7, 1, none ? REAL(0.0f) : m.Atsv), " mm^2");
     const double ft = printedAt(m.ft, 2), fyv = printedAt(m.fyv, 0);
     const std::vector<Field> f = substitutedOperands(
-        {{9, 0, m.VtAbs}, {5, 2, lt}, {5, 0, m.ht0}, {9, 0, m.Nt}}, m.Atsv, 1, [&](const std::vector<double>& v) {
-            return (v[0] - 1.75 / (v[1] + 1.0) * ft * m.IB * v[2] + 0.2 * v[3]) * m.IST / (fyv * v[2]);
+        {{9, 0, m.VtAbs}, {5, 2, cs.lambda}, {5, 0, m.ht0}, {9, 0, cs.n}}, m.Atsv, 1,
+        [&](const std::vector<double>& v) {
+            const double shown = concreteShearTerm(kStaticAxialShear, v[1], ft * m.IB * v[2], true, v[3]);
+            return chordStirrupArea(v[0], shown, m.IST, fyv, v[2]);
         });
     WR(9, R"(\indent$=()", f[0], R"(-\frac{1.75}{)", f[1], R"(+1}\times)", Fw(4, 2, m.ft), R"(\times)",
        Iw(4, m.IB), R"(\times)", f[2], R"(+0.2\times)", f[3], R"()\frac{)", Iw(3, m.IST), "}{", Fw(4, 0, m.fyv),
        R"(\times)", f[2], "}=", Fw(6, 1, m.Atsv), R"(mm^2$\\[9pt])");
-    REAL Vtsv = m.fyv * m.Atsv * m.ht0 / m.IST;
+    const REAL vMin = 0.36 * m.ft * m.b * m.ht0;
+    REAL Vtsv;
+    if (none) {
+        WR(9, R"($A^t_{sv}<0$,\ 计算不需要,\ 按$f_{yv}A^t_{sv}h_{t0}/s_t\geq0.36f_tbh_{t0}$配置\\[9pt])");
+        WR(8, " AsvT<0,计算不需要,按Fyv×AsvT×Ht0/s≥0.36Ft×b×Ht0配置");
+        WR(9, R"($V^t_{sv}=0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
+           Fw(6, 0, m.ht0), "=", Fw(9, 0, vMin), R"(N$\\[9pt])");
+        Vtsv = vMin;
+        leastTensionChordStirrups(m, Vtsv);
+        WR(8, " Vts=", Fw(9, 1, Vtsv));
+        return;
+    }
+    Vtsv = m.fyv * m.Atsv * m.ht0 / m.IST;
     // The stirrups' force from the area as the line prints it.
     const std::vector<Field> g = substitutedOperands(
         {{6, 1, m.Atsv}, {6, 0, m.ht0}}, Vtsv, 0, [&](const std::vector<double>& v) { return fyv * v[0] * v[1] / m.IST; });
     WR(9, R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)", Fw(4, 0, m.fyv), R"(\times)", g[0], R"(\times)", g[1], "/",
        Iw(3, m.IST), "=", Fw(9, 0, Vtsv), R"(N$\\[9pt])");
-    const REAL vMin = 0.36 * m.ft * m.b * m.ht0;
     if (vMin > Vtsv) {
         WR(9, R"($V^t_{sv}<0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
            Fw(6, 0, m.ht0), "=", Fw(9, 0, vMin), R"(N$取$V^t_{sv}=)", Fw(9, 0, vMin), R"(N$\\[9pt])");
         Vtsv = vMin;
-        m.Atsv = Vtsv * m.IST / (m.fyv * m.ht0);
-        WR(9, R"($A^t_{sv}=V^t_{sv}s_t/(f_{yv}h_{t0})=)", Fw(9, 0, Vtsv), R"(\times)", Iw(3, m.IST), R"(/()",
-           Fw(4, 0, m.fyv), R"(\times)", Fw(6, 0, m.ht0), ")=", Fw(6, 1, m.Atsv), R"(mm^2$\\[9pt])");
+        leastTensionChordStirrups(m, Vtsv);
     } else {
         WR(9, R"($0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
            Fw(6, 0, m.ht0), "=", Fw(9, 0, vMin), R"(N$\\[9pt])");
@@ -402,16 +403,20 @@ void tensionChordStirrupLines(Beam& m, REAL lt) {
 }
 
 // Step ③'s stirrups: the chords' shear spans, each shown as worked out and,
-// where a limit takes over, with the value the stirrups then use.
+// where a limit takes over, with the value the stirrups then use. A chord
+// is held at both ends in the solid beam and bends in double curvature, its
+// span ratio taken from half its length (lambda_c = 0.5 l_h/h_c0) like a
+// frame column's H_n/(2 h_0): GB50010-2010 6.3.12 item 1 takes that form
+// within 1 and 3 (clauseShearSpan; 6.3.14 for the tension chord takes lambda
+// by 6.3.12). The 1.5 floor of item 2 and 6.3.4 belongs to a concentrated
+// load at a/h_0 from a support, which a chord does not carry.
 void chordStirrups(Beam& m) {
-    REAL lc = 0.5 * m.lh / m.hc0, lt = 0.75 * m.lh / m.ht0;
+    const REAL lc = 0.5 * m.lh / m.hc0, lt = 0.75 * m.lh / m.ht0;
     WR(9, R"(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times)", Iw(4, m.ILH), "/", Fw(5, 1, m.hc0), "=",
        Fw(7, 3, lc), spanClampNote(lc, R"(\lambda_c)"));
-    lc = clampSpan(lc);
     WR(9, R"(取$A_{s4}>A_{s3},\ \lambda_t=0.75l_n/h_{t0}=0.75\times)", Iw(4, m.ILH), "/", Fw(5, 1, m.ht0), "=",
        Fw(7, 3, lt), spanClampNote(lt, R"(\lambda_t)"));
-    lt = clampSpan(lt);
-    WR(8, " λc=", Fw(7, 3, lc), "; λt=", Fw(7, 3, lt));
+    WR(8, " λc=", Fw(7, 3, clauseShearSpan(lc).lambda), "; λt=", Fw(7, 3, clauseShearSpan(lt).lambda));
     compressionChordStirrupLines(m, lc);
     tensionChordStirrupLines(m, lt);
 }
@@ -492,9 +497,7 @@ void smallEccentricLines(const Beam& m, const SymmetricBars& sym, const StressBl
     const double b1 = s.a1Sym.empty() ? 0.8 : printedAt(s.beta1, 2), fy = printedAt(m.fy, 0), a = m.IA;
     const std::vector<Field> x = substitutedOperands(
         {{9, 0, m.Nc}, {6, 1, e}, {5, 0, m.hc0}, {5, 3, m.xib}}, xis, 3, [&](const std::vector<double>& v) {
-            return (v[0] - v[3] * a1fcb * v[2]) /
-                       ((v[0] * v[1] - 0.43 * a1fcb * v[2] * v[2]) / ((b1 - v[3]) * (v[2] - a)) + a1fcb * v[2]) +
-                   v[3];
+            return smallXi(v[0], v[1], 0.0, 0.0, a1fcb, v[2], a, b1, v[3]);
         });
     WR(9, R"($\xi=\frac{N_c-\xi_b)", s.a1Sym, R"(f_cbh_{c0}}{\frac{N_ce-0.43)", s.a1Sym,
        R"(f_cbh^2_{c0}}{(\beta_1-\xi_b)(h_{c0}-a")})", R"(+\alpha_1f_cbh_{c0}}+\xi_b$\\[9pt])");
@@ -639,7 +642,27 @@ void results(const Beam& m) {
 void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
              const int32_t& JSS, const int32_t& IA, const int32_t& IE, const int32_t& IHH,
              const int32_t& ILH, const int32_t& IST, const REAL& XM, const REAL& V1, const REAL& V) {
-    const ArgumentCheck args = openingArguments(IB, IH, ICS, ISS, JSS, IA, IE, IHH, ILH, XM, V1, V);
+    // The arguments the design cannot take, each with the range its tables
+    // and clauses hold for: a size of nothing, a grade or steel code the
+    // strength tables lack (a steel code 0 had printed "Fyd= NaN"), a force
+    // that is no number. The stirrup spacing, the opening's proportions and a
+    // moment that is not sagging keep the design's own refusals.
+    const Argument cover{"钢筋合力点至弦杆边缘距离a", "钢筋合力点至弦杆边缘距离$a$"};
+    const ArgumentCheck args("ZUNBMHR", {
+        {opening::kWidth, IB, rule::wholeAbove(0)},
+        {opening::kDepth, IH, rule::wholeAbove(0)},
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {opening::kBarsGrade, ISS, rule::steelGrade()},
+        {opening::kStirrupGrade, JSS, rule::steelGrade()},
+        {cover, IA, rule::wholeAbove(0)},
+        {{"孔洞高度hh", "孔洞高度$h_h$"}, IHH, rule::wholeAbove(0)},
+        {{"孔洞长度lh", "孔洞长度$l_h$"}, ILH, rule::wholeAbove(0)},
+        {opening::kCentre, IE, opening::centre(IH)},
+        {cover, IA, chordsCover(IH, IHH, IE)},
+        {{"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM, rule::finite()},
+        {{"孔洞边缘处剪力V1", "孔洞边缘处剪力$V_1$"}, V1, rule::finite()},
+        {{"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V, rule::finite()},
+    });
     if (opening::refusedWithHeading(args, 1202, "zun1202.pdf", "有矩形孔洞梁配筋计算")) return;
     Beam m{};
     m.IB = IB, m.IH = IH, m.ICS = ICS, m.ISS = ISS, m.JSS = JSS, m.IA = IA, m.IE = IE, m.IHH = IHH, m.ILH = ILH;

@@ -20,12 +20,12 @@ bool refusedWithHeading(const ArgumentCheck& args, int32_t sheet, std::string_vi
     return true;
 }
 
-void beamArguments(ArgumentCheck& c, int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t JSS) {
-    c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
-    c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
-    c.steelGrade({"纵筋强度等级", "纵筋强度等级"}, ISS);
-    c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, JSS);
+WholeRule centre(int32_t IH) {
+    return [IH](ArgumentCheck& c, const Argument& a, int32_t IE) {
+        if (IH <= 0) return;
+        const int64_t e = IE < 0 ? -static_cast<int64_t>(IE) : IE;
+        c.require(2 * e < IH, a, IE, {"绝对值应小于h/2", "绝对值应小于$h/2$"});
+    };
 }
 
 }  // namespace woj::opening

@@ -18,7 +18,15 @@ void stop(std::string_view reason);
 bool refusedWithHeading(const ArgumentCheck& args, int32_t sheet, std::string_view file, std::string_view title);
 
 // The beam's section, its grade of C15 to C80 (Table 4.1.4) and the steel
-// codes of its bars and stirrups (the bar-grade table).
-void beamArguments(ArgumentCheck& c, int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t JSS);
+// codes of its bars and stirrups (the bar-grade table), as both designs'
+// tables name them.
+inline constexpr Argument kWidth{"截面宽度b", "截面宽度$b$"}, kDepth{"截面高度h", "截面高度$h$"};
+inline constexpr Argument kBarsGrade{"纵筋强度等级", "纵筋强度等级"}, kStirrupGrade{"箍筋强度等级", "箍筋强度等级"};
+
+// The opening's centre inside the depth IH: |e_0| below h/2 (the chords'
+// own rule, 150 mm each, is the design's). An e_0 of 2^31 - 1 had been
+// drawn and printed before that rule refused it.
+inline constexpr Argument kCentre{"孔洞偏心距e0", "孔洞偏心距$e_0$"};
+WholeRule centre(int32_t IH);
 
 }  // namespace woj::opening

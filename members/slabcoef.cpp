@@ -1,5 +1,7 @@
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "members/slab.h"
 #include "report/arguments.h"
@@ -21,13 +23,17 @@ const int32_t kSixValues[6] = {160, 180, 200, 240, 250, 300};
 // field 1025, and the look-up gives 0 (it had given NaN, and SM2 printed
 // it).
 bool lookupRefused(const char* routine, const Argument& ratioName, const REAL& ratio, const SlabCoefficients& XM) {
-    ArgumentCheck c(routine);
-    c.within(ratioName, ratio, 0.5f, 1.0f);
-    for (int32_t k = 1; k <= 21; ++k) {
-        const std::string brief = "弯矩系数XM(" + std::to_string(k) + ")";
-        const std::string sheet = "弯矩系数$XM(" + std::to_string(k) + ")$";
-        c.finite({brief.c_str(), sheet.c_str()}, XM[k - 1]);
-    }
+    // The coefficients' names, "弯矩系数XM(1)" ..., made once.
+    static const std::vector<std::pair<std::string, std::string>> names = [] {
+        std::vector<std::pair<std::string, std::string>> n;
+        for (int32_t k = 1; k <= 21; ++k)
+            n.emplace_back("弯矩系数XM(" + std::to_string(k) + ")", "弯矩系数$XM(" + std::to_string(k) + ")$");
+        return n;
+    }();
+    std::vector<ArgumentRow> table{{ratioName, ratio, rule::within(0.5f, 1.0f)}};
+    for (std::size_t k = 0; k < names.size(); ++k)
+        table.push_back({{names[k].first.c_str(), names[k].second.c_str()}, XM[k], rule::finite()});
+    const ArgumentCheck c(routine, table);
     if (!c.report()) return false;
     WDialogPutString(1025, c.first());
     return true;

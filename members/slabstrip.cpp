@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "basis/materials.h"
 #include "basis/minratio.h"
@@ -8,6 +9,7 @@
 #include "report/finish.h"
 #include "report/givenvalue.h"
 #include "report/lookups.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -43,44 +45,35 @@ bool isFlag(int32_t k) { return k == 0 || k == 1; }
 
 // Each edge's flag is 0 (simply supported) or 1 (fixed): any other value
 // names no support case.
-ArgumentCheck edgeArguments(int32_t K1, int32_t K2, int32_t K3, int32_t K4) {
-    ArgumentCheck c("IFDITYP");
-    const Requirement flag{"应为0(简支)或1(固支)", "应为$0$(简支)或$1$(固支)"};
-    c.require(isFlag(K1), {"左边支承条件K1", "左边支承条件$K_1$"}, K1, flag);
-    c.require(isFlag(K2), {"上边支承条件K2", "上边支承条件$K_2$"}, K2, flag);
-    c.require(isFlag(K3), {"右边支承条件K3", "右边支承条件$K_3$"}, K3, flag);
-    c.require(isFlag(K4), {"下边支承条件K4", "下边支承条件$K_4$"}, K4, flag);
-    return c;
+WholeRule edgeFlag() {
+    return rule::wholeWhere(isFlag, {"应为0(简支)或1(固支)", "应为$0$(简支)或$1$(固支)"});
 }
 
-// The arguments the strip cannot be designed with, each with the range of
-// its table or clause: a grade or steel code the tables lack (a steel code
-// 601 had printed "ξb= NaN"), an effective depth of nothing, a value that
-// is no number, a slab no thicker than its effective depth (0 is a
-// thickness not given).
-ArgumentCheck stripArguments(int32_t ICS, int32_t ISS, const REAL& H0, const REAL& XMS, const REAL& H) {
-    ArgumentCheck c("PLAS");
-    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
-    c.steelGrade({"钢筋强度等级", "钢筋强度等级"}, ISS);
-    c.above({"板截面有效高度h0", "板截面有效高度$h_0$"}, H0, 0.0f);
-    c.finite({"弯矩M", "弯矩$M$"}, XMS);
-    const Argument thickness{"板厚h", "板厚$h$"};
-    if (!std::isfinite(static_cast<float>(H0)) || !(H0 > 0.0f)) {
-        c.atLeast(thickness, H, 0.0f);
-    } else if (!std::isfinite(static_cast<float>(H))) {
-        c.finite(thickness, H);
-    } else {
-        const std::string d = givenValue(H0);
-        c.require(H == 0.0f || H > H0, thickness, H,
-                  {"应为0(未给出)或大于h0=" + d, "应为$0$(未给出)或大于$h_0=" + d + "$"});
-    }
-    return c;
+// A slab thicker than its effective depth H0, or 0, a thickness not given;
+// nothing said of it beside an H0 itself refused but that it is not below 0.
+RealRule thickerThan(const REAL& H0) {
+    return [&H0](ArgumentCheck& c, const Argument& thickness, const REAL& H) {
+        if (!std::isfinite(static_cast<float>(H0)) || !(H0 > 0.0f)) {
+            c.atLeast(thickness, H, 0.0f);
+        } else if (!std::isfinite(static_cast<float>(H))) {
+            c.finite(thickness, H);
+        } else {
+            const std::string d = givenValue(H0);
+            c.require(H == 0.0f || H > H0, thickness, H,
+                      {"应为0(未给出)或大于h0=" + d, "应为$0$(未给出)或大于$h_0=" + d + "$"});
+        }
+    };
 }
 
 }  // namespace
 
 int32_t IFDITYP(const int32_t& K1, const int32_t& K2, const int32_t& K3, const int32_t& K4) {
-    const ArgumentCheck args = edgeArguments(K1, K2, K3, K4);
+    const ArgumentCheck args("IFDITYP", {
+        {{"左边支承条件K1", "左边支承条件$K_1$"}, K1, edgeFlag()},
+        {{"上边支承条件K2", "上边支承条件$K_2$"}, K2, edgeFlag()},
+        {{"右边支承条件K3", "右边支承条件$K_3$"}, K3, edgeFlag()},
+        {{"下边支承条件K4", "下边支承条件$K_4$"}, K4, edgeFlag()},
+    });
     if (args.report()) {
         WDialogPutString(1025, args.first());
         return 0;
@@ -124,7 +117,19 @@ void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR, const REAL& H) {
 
 void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XMS, REAL& AS, int32_t& KERR,
           const REAL& H) {
-    if (stripArguments(ICS, ISS, H0, XMS, H).report()) {
+    // The arguments the strip cannot be designed with, each with the range
+    // of its table or clause: a grade or steel code the tables lack (a steel
+    // code 601 had printed "ξb= NaN"), an effective depth of nothing, a value
+    // that is no number, a slab no thicker than its effective depth (0 is a
+    // thickness not given).
+    const ArgumentCheck args("PLAS", {
+        {kConcreteGrade, ICS, rule::concreteGrade()},
+        {{"钢筋强度等级", "钢筋强度等级"}, ISS, rule::steelGrade()},
+        {{"板截面有效高度h0", "板截面有效高度$h_0$"}, H0, rule::above(0.0f)},
+        {{"弯矩M", "弯矩$M$"}, XMS, rule::finite()},
+        {{"板厚h", "板厚$h$"}, H, thickerThan(H0)},
+    });
+    if (args.report()) {
         KERR = kArgumentRefused;
         AS = 0.0f;
         return;
@@ -146,9 +151,18 @@ void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XM
         return;
     }
     const REAL xi = 1.0f - std::sqrt(1.0 - 2.0 * alphas);
-    WR(9, R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)", Fw(11, 2, std::fabs(static_cast<double>(XMS))),
-       R"(\times10^6}{)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times1000\times)", Fw(4, 0, H0),
-       "^2}=", Fw(5, 3, alphas), R"(,\ \xi=)", Fw(5, 3, xi), R"($\\[9pt])");
+    // M and h_0 as given, alpha_1 and f_c with the places alpha_s is redone
+    // from (h_0 100.5 printed 101. and f_c of a grade between the table's to
+    // one place missed it)
+    const REAL mGiven = std::fabs(static_cast<float>(XMS));
+    const Field mw = withPlaces(11, 2, givenPlaces(mGiven, 2), mGiven);
+    const Field d = withPlaces(4, 0, givenPlaces(H0), H0);
+    const double momentOverDepth = printedValue(mw) * 1.0e6 / (printedValue(d) * printedValue(d));
+    const std::vector<Field> q = substitutedOperands(
+        {{4, 2, alpha1}, {4, 1, fc}}, alphas, 3,
+        [&](const std::vector<double>& n) { return momentOverDepth / (n[0] * n[1] * 1000.0); });
+    WR(9, R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)", mw, R"(\times10^6}{)", q[0], R"(\times)", q[1],
+       R"(\times1000\times)", d, "^2}=", Fw(5, 3, alphas), R"(,\ \xi=)", Fw(5, 3, xi), R"($\\[9pt])");
     if (!(xi <= xib)) {
         // Over-reinforced (or no xi_b for the steel): no strip design.
         WR(9, R"($\xi=)", Fw(5, 3, xi), R"(>\xi_b=)", Fw(5, 3, xib), R"($,\ 需要加厚楼板，或提高混凝土强度等级\\[9pt])");
@@ -157,13 +171,19 @@ void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XM
         return;
     }
     AS = xi * alpha1 * fc * 1000.0f * H0 / fy;
+    // h_0 as given, alpha_1, f_c and xi with the places A_s is redone from
+    // (xi 0.073 for 0.07255 put 290.0 beside the 288.2 worked)
+    const double depthOverFy = printedValue(d) / printedAt(fy, 0);
+    const std::vector<Field> o = substitutedOperands(
+        {{4, 2, alpha1}, {4, 1, fc}, {5, 3, xi}}, AS, 1,
+        [&](const std::vector<double>& n) { return n[0] * n[1] * n[2] * 1000.0 * depthOverFy; });
+    const Field &a1 = o[0], &f = o[1], &x = o[2];
     if (ICS <= 50)
-        WR(9, R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0)", R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(5, 3, xi),
-           R"(\times1000\times)", Fw(4, 0, H0), "/", Fw(4, 0, fy), "=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
+        WR(9, R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0)", R"(\times)", f, R"(\times)", x, R"(\times1000\times)", d, "/",
+           Fw(4, 0, fy), "=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
     else
-        WR(9, R"($A_s=\alpha_1f_c\xi bh_0/f_y=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)",
-           Fw(5, 3, xi), R"(\times1000\times)", Fw(4, 0, H0), "/", Fw(4, 0, fy), "=", Fw(7, 1, AS),
-           R"(mm^2$\\[9pt])");
+        WR(9, R"($A_s=\alpha_1f_c\xi bh_0/f_y=)", a1, R"(\times)", f, R"(\times)", x, R"(\times1000\times)", d, "/",
+           Fw(4, 0, fy), "=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
 
     // The least tension bars of a slab on the gross section, GB50010-2010
     // 8.5.1 (note 2): a strip without its thickness takes h = h_0 + 20 mm,

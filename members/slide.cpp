@@ -27,24 +27,6 @@ namespace {
 // the stirrup strength of their grade.
 REAL webBarStrength(int32_t iss) { return GETFYV(iss); }
 
-// The arguments the check cannot take, each with the range of its table:
-// a steel code the strength tables lack (a code 0 had given V_u 0.0 kN as a
-// result), a bar code the bar table lacks, a count of less than none, a
-// force that is no number. KPC chooses the formula, 0 or any other value.
-ArgumentCheck slidingArguments(int32_t ISSE, int32_t ISSF, int32_t IDGE, int32_t IDGF, int32_t NBE, int32_t NROW,
-                               int32_t NPER, const REAL& N) {
-    ArgumentCheck c("ZUNSLIDE");
-    c.steelGrade({"墙端纵筋强度等级", "墙端纵筋强度等级"}, ISSE);
-    c.steelGrade({"竖向分布钢筋强度等级", "竖向分布钢筋强度等级"}, ISSF);
-    c.barDiameter({"墙端纵筋直径", "墙端纵筋直径"}, IDGE);
-    c.barDiameter({"竖向分布钢筋直径", "竖向分布钢筋直径"}, IDGF);
-    c.wholeAtLeast({"墙端纵筋根数", "墙端纵筋根数"}, NBE, 0);
-    c.wholeAtLeast({"竖向分布钢筋排数", "竖向分布钢筋排数"}, NROW, 0);
-    c.wholeAtLeast({"每排竖向分布钢筋根数", "每排竖向分布钢筋根数"}, NPER, 0);
-    c.finite({"轴向力N", "轴向力$N$"}, N);
-    return c;
-}
-
 // The bars crossing the joint: those of one wall end and of both, which the
 // joint's resistance counts (GB50010-2010 11.7.6: all vertical bars crossing
 // the joint), and the distributed bars.
@@ -125,7 +107,9 @@ void inputLines(int32_t ISSE, int32_t ISSF, int32_t IDGE, int32_t IDGF, int32_t 
 // The formula of the code chosen and its numbers, ending in V_u or, where
 // tension takes all the bars give, in "<=0" and a line comparing the two
 // parts. GB50010-2010 11.7.6 writes +0.8N with N negative in tension: the
-// lines keep the formula's sign and substitute the signed force.
+// lines keep the formula's sign and substitute the signed force. The brief
+// report writes the formula in its own plain words, as the other briefs do
+// (it had printed the sheet's TeX, "f_{yf}A_{sf}").
 void solutionLines(const JointBars& j, const Sliding& s, bool precast, const std::string& gammaRE) {
     const std::vector<int> p = slidingPlaces(j, s);
     const Field as = withPlaces(7, 1, p[0], s.as), asf = withPlaces(7, 1, p[1], s.asf);
@@ -137,7 +121,7 @@ void solutionLines(const JointBars& j, const Sliding& s, bool precast, const std
         WR(9, R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])");
         WR(8, " 解：据《混凝土结构设计规范》式(11.7.6)");
         WR(9, R"($V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/)", gammaRE, R"($\\[9pt])");
-        WR(8, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/", gammaRE);
+        WR(8, " Vu=(0.6Fy×As+0.6Fyf×Asf+0.8N)/", gammaRE);
         WR(9, R"(\indent$=(0.6\times)", Fw(4, 0, j.fy), R"(\times)", as, R"(+0.6\times)", Fw(4, 0, j.fyf),
            R"(\times)", asf, R"(+0.8\times)", nSub, ")/", gammaRE, sheetEnd);
         WR(8, " =(0.6×", Fw(4, 0, j.fy), "×", as, "+0.6×", Fw(4, 0, j.fyf), "×", asf, "+0.8×", nSub, ")/", gammaRE,
@@ -146,7 +130,7 @@ void solutionLines(const JointBars& j, const Sliding& s, bool precast, const std
         WR(9, R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])");
         WR(8, " 解：据《装配式混凝土结构设计规程》式(8.3.7)");
         WR(9, R"($V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N$\\[9pt])");
-        WR(8, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N");
+        WR(8, " Vu=0.6Fy×As+0.6Fyf×Asf+0.8N");
         WR(9, R"(\indent$=0.6\times)", Fw(4, 0, j.fy), R"(\times)", as, R"(+0.6\times)", Fw(4, 0, j.fyf),
            R"(\times)", asf, R"(+0.8\times)", nSub, sheetEnd);
         WR(8, " =0.6×", Fw(4, 0, j.fy), "×", as, "+0.6×", Fw(4, 0, j.fyf), "×", asf, "+0.8×", nSub, briefEnd);
@@ -155,8 +139,8 @@ void solutionLines(const JointBars& j, const Sliding& s, bool precast, const std
         const double barsKn = s.bars / 1000.0, pull = 0.8 * std::fabs(s.n) / 1000.0;
         WR(9, "$0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), R"(kN\leq0.8|N|=)", Fw(9, 2, pull),
            R"(kN$,\ 轴向拉力抵消了钢筋的抗滑移作用,\ 施工缝无抗滑移能力,\ 取$V_u=0$\\[9pt])");
-        WR(8, " 0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), "kN≤0.8|N|=", Fw(9, 2, pull),
-           "kN, 轴向拉力抵消了钢筋的抗滑移作用, 施工缝无抗滑移能力, 取V_u=0");
+        WR(8, " 0.6Fy×As+0.6Fyf×Asf=", Fw(9, 2, barsKn), "kN≤0.8|N|=", Fw(9, 2, pull),
+           "kN, 轴向拉力抵消了钢筋的抗滑移作用, 施工缝无抗滑移能力, 取Vu=0");
     }
 }
 
@@ -172,7 +156,20 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
 void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, const int32_t& IDGF,
               const int32_t& NBE, const int32_t& NROW, const int32_t& NPER, const int32_t& KPC,
               const REAL& N, int32_t& KERR) {
-    const ArgumentCheck args = slidingArguments(ISSE, ISSF, IDGE, IDGF, NBE, NROW, NPER, N);
+    // The arguments the check cannot take, each with the range of its table:
+    // a steel code the strength tables lack (a code 0 had given V_u 0.0 kN as
+    // a result), a bar code the bar table lacks, a count of less than none, a
+    // force that is no number. KPC chooses the formula, 0 or any other value.
+    const ArgumentCheck args("ZUNSLIDE", {
+        {{"墙端纵筋强度等级", "墙端纵筋强度等级"}, ISSE, rule::steelGrade()},
+        {{"竖向分布钢筋强度等级", "竖向分布钢筋强度等级"}, ISSF, rule::steelGrade()},
+        {{"墙端纵筋直径", "墙端纵筋直径"}, IDGE, rule::barDiameter()},
+        {{"竖向分布钢筋直径", "竖向分布钢筋直径"}, IDGF, rule::barDiameter()},
+        {{"墙端纵筋根数", "墙端纵筋根数"}, NBE, rule::wholeAtLeast(0)},
+        {{"竖向分布钢筋排数", "竖向分布钢筋排数"}, NROW, rule::wholeAtLeast(0)},
+        {{"每排竖向分布钢筋根数", "每排竖向分布钢筋根数"}, NPER, rule::wholeAtLeast(0)},
+        {{"轴向力N", "轴向力$N$"}, N, rule::finite()},
+    });
     if (args.refused()) {
         sheetHeading(907, "zun0907.pdf", "墙施工缝滑移复核");
         args.report();

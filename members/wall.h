@@ -44,7 +44,9 @@ constexpr int32_t kWallAxialGoverns = 3;
 // Web bars of ratio RHOSW (%) over the height HSW from the tension bars
 // (GB50010-2010 6.2.19 takes h_sw as h0 - a': over the web between the end
 // bars), N_sw and M_sw held to what they can carry (webBarForces); ASW
-// receives their area.
+// receives their area. The compression zone by GB50010-2010 6.2.18: a
+// rectangle b'f wide where it stays within a compressed end that differs
+// from the web, the web beside the overhang's force and moment past h'f.
 void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
             const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& HSW, const int32_t& ICS,
             const int32_t& ISS, const int32_t& ISW, const int32_t& IA, const int32_t& IAB,
@@ -58,11 +60,13 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
 // Web bars of area ASW; the two arguments after it are not read. A large
 // eccentricity whose zone falls short of 2a' takes the bars by the moments
 // about the compression bars (GB50010-2010 6.2.14). A small
-// eccentricity leaves the web bars out and takes xi by GB50010-2010
-// 6.2.17-8 where that approximation holds (a positive denominator and
-// xi_b < xi <= h/h_w0); elsewhere it solves the force and moment balances
-// together as WALLCM does (wallSmallDesign without web bars), refusing
-// (KERR) where no depth balances them.
+// eccentricity leaves the web bars out: where the section without them
+// already carries gamma N at xi_b it is no small eccentricity, and is
+// designed at the depth of the force balance (wallSmallDesign's Large);
+// else it takes xi by GB50010-2010 6.2.17-8 where that approximation holds
+// (a positive denominator and xi_b < xi <= h/h_w0), and elsewhere solves the
+// force and moment balances together as WALLCM does (wallSmallDesign without
+// web bars), refusing (KERR) where no depth balances them.
 void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
             const REAL& HF, const REAL& BFA, const REAL& HFA, const int32_t& ICS, const int32_t& ISS,
             const int32_t& ISW, const int32_t& IA, const int32_t& IAB, const int32_t& KGRADE,
@@ -91,32 +95,40 @@ struct WebBarForces {
 WebBarForces webBarForces(double xi, double beta1, double omega, double fyw, double asw, double hsw);
 
 // WALLCM's small eccentricity, GB50010-2010 6.2.19 with sigma_s of 6.2.8-3
-// (-f_y <= sigma_s <= f_y), N_sw and M_sw by webBarForces, and the
-// compression zone at most the section's depth: the
-// depth is searched until the force and the moment balance hold together,
-// at most kWallMaxPasses halvings, until A_s is settled within
-// kWallAreaTolerance mm2. Pure; forces in N, lengths in mm.
+// (-f_y <= sigma_s <= f_y), N_sw and M_sw by webBarForces, the compression
+// zone at most the section's depth and the compressed end b'_f wide over
+// h'_f (6.2.18: the overhang (b'_f - b) beside the web to the zone's depth,
+// or to h'_f past it; h'_f 0 none): the depth is searched until the force
+// and the moment balance hold together, at most kWallMaxPasses halvings,
+// until A_s is settled within kWallAreaTolerance mm2. Pure; forces in N,
+// lengths in mm. e1 is e' = e_i - h/2 + a' (6.2.14).
 constexpr int32_t kWallMaxPasses = 100;
 constexpr double kWallAreaTolerance = 0.05;
 struct WallSmallInput {
-    double gn, e, alpha1, fc, b, h, h0, aps, fy, fyw, asw, hsw, omega, beta1, xib, nf, mf;
+    double gn, e, alpha1, fc, b, h, h0, aps, fy, fyw, asw, hsw, omega, beta1, xib, bfa, hfa, e1;
 };
 struct WallSmallState {
     double xi, x;              // xi on h0; x the compression zone used, at most h
     double sigma, nsw, msw, mc;
+    double nf, mf;             // the overhang's force and its moment about the far bars
     double as;                 // from the moment balance
     double force;              // alpha1 fc b x + fy As - sigma As + N_sw + N_f
 };
 WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi);
-// GB50010-2010 6.2.19-2's A_s = A'_s at the state's M_c and M_sw.
+// GB50010-2010 6.2.19-2's A_s = A'_s at the state's M_c, M_f and M_sw.
 double wallMomentBars(const WallSmallInput& in, const WallSmallState& s);
-// HeldAtXib: at xi_b the section already carries more than gamma N with the
-// bars of the moment balance, so the zone is held there (no depth past xi_b
-// balances the force, and none below it is a small eccentricity).
+// Large: at xi_b the section already carries more than gamma N with both
+// bars at yield, so it is no small eccentricity: xi from the force balance
+// below xi_b (6.2.17-1, the bars cancelling), A_s from the moment balance at
+// it, or, where the zone falls short of 2a' (belowTwoA), by the moments about
+// the compression bars (6.2.14) with the web bars at x = 2a' (N_sw, M_sw at
+// xi = 2a'/h0 in `near`, M'_sw = M_sw - N_sw (h0 - a')).
 struct WallSmallDesign {
-    enum Kind { Balanced, HeldAtXib, NoSteel, AxialGoverns, NotFound } kind;
+    enum Kind { Balanced, Large, NoSteel, AxialGoverns, NotFound } kind;
     WallSmallState at;
     int32_t passes;
+    bool belowTwoA;
+    WallSmallState near;
 };
 WallSmallDesign wallSmallDesign(const WallSmallInput& in);
 

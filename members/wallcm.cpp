@@ -20,29 +20,10 @@ struct WebBarWall {
     REAL BFA, HFA, HSW, ASW, omega;
 };
 
-// Every argument of WALLCM and its range, before any work: those both walls
-// take, the web bars' zone above nothing and within the end bars (h_sw at
-// most h0 - a', GB50010-2010 6.2.19), their ratio none or more.
-bool argumentsRefused(const wall::Arguments& a, const REAL& HSW, const REAL& RHOSW, REAL& AS, int32_t& KERR) {
-    ArgumentCheck check("WALLCM");
-    wall::checkArguments(check, a);
-    const Argument zone{"分布筋区段高hsw", R"(分布筋区段高$h_{sw}$)"};
-    check.above(zone, HSW, 0.0f);
-    const int32_t room = a.ih - a.ia - a.iab;
-    if (room > 0 && HSW > 0.0f && std::isfinite(static_cast<float>(HSW))) {
-        const std::string r = std::to_string(room);
-        check.require(!(HSW > room), zone, HSW, {"不应大于h0-a'=" + r, R"(不应大于$h_0-a^,_s=)" + r + "$"});
-    }
-    check.atLeast({"分布筋配筋率ρsw(%)", R"(分布筋配筋率$\rho_{sw}$(\%))"}, RHOSW, 0.0f);
-    return wall::refuseArguments(check, AS, KERR);
-}
-
 // The sign piece before a magnitude: "-" for a positive term subtracted,
 // "+" when the term itself is negative.
 const char* minusOf(double v) { return v < 0.0 ? "+" : "-"; }
 
-// The sheet's sum piece: "+" and the value, or "-" and its magnitude.
-std::string signed_(double v, int w, int d) { return rec(v < 0.0 ? "-" : "+", Fw(w, d, std::fabs(v))); }
 
 // N_sw and M_sw at the xi they were taken at (webBarForces), on the sheet:
 // by 6.2.19-3 and -4, or all the web bars yielding in tension; xi, omega and
@@ -101,8 +82,9 @@ double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, con
            Fw(4, 2, kWallAreaTolerance), R"(mm^2$:\ $x=)", Fw(7, 1, s.xi * in.h0), R"(mm,\ \xi=)", Fw(6, 3, s.xi),
            R"($\\[9pt])");
         WR(8, " 迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.xi * in.h0), "mm; ξ=", Fw(6, 3, s.xi));
-    } else if (d.kind == WallSmallDesign::HeldAtXib) {
-        wall::heldAtXibLines(s.xi, s.xi * in.h0);
+    } else if (d.kind == WallSmallDesign::Large) {
+        wall::largeAtDepthLines(d, in.h0, false);
+        if (d.belowTwoA) return wall::nearBarsLines(w.s, d, in, w.IH, false);
     } else if (d.kind == WallSmallDesign::NoSteel) {
         WR(9, R"(不计$A_s$时由式(6.2.19-1)迭代)", Iw(3, d.passes), R"(次:\ $x=)", Fw(7, 1, s.xi * in.h0),
            R"(mm,\ \xi=)", Fw(6, 3, s.xi), R"($\\[9pt])");
@@ -112,6 +94,7 @@ double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, con
         WR(8, " 全截面受压仍不足以平衡轴力: ξ=", Fw(6, 3, s.xi), "; σs=-fy,按轴力平衡求As");
     }
     if (s.x < s.xi * in.h0) WR(9, R"($\xi h_0>h$,\ 受压区取$x=h=)", Fw(7, 1, s.x), R"(mm$\\[9pt])");
+    if (l.flange) wall::overhangWithinLine(in, s);
     wall::stressLine(in, s.xi, s.sigma, 6, 3);
     const WebBarForces web = webBarLines(webBarForces(s.xi, in.beta1, in.omega, in.fyw, in.asw, in.hsw), w.s.m.beta1,
                                          w.omega, w.s.m.fyw, w.ASW, w.HSW);
@@ -128,14 +111,14 @@ double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, con
         const Field e = wall::eccentricityField(w.s.ecc, 7, 1, in.e);
         const wall::SubstitutedLine line = wall::lineOperands(
             {{4, 0, in.fy}, {9, 0, l.n1000}}, {}, s.as, 1, [&](const std::vector<double>& v) {
-                return (l.factor * v[1] * printedValue(e) - printedAt(s.mc, 0) - printedAt(in.mf, 0) -
+                return (l.factor * v[1] * printedValue(e) - printedAt(s.mc, 0) - printedAt(s.mf, 0) -
                         printedAt(s.msw, 0)) /
                        (v[0] * (in.h0 - in.aps));
             });
         s.as = line.result;
         const Field& n = line[1];
         WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-M_c)", l.flange ? "-M_f" : "", R"(-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{)",
-           l.g, n, R"(\times)", e, "-", Fw(12, 0, s.mc), l.flange ? rec("-", Fw(12, 0, in.mf)) : "", minusOf(s.msw),
+           l.g, n, R"(\times)", e, "-", Fw(12, 0, s.mc), l.flange ? rec(minusOf(s.mf), Fw(12, 0, std::fabs(s.mf))) : "", minusOf(s.msw),
            Fw(11, 0, std::fabs(s.msw)), "}{", fy, R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, w.IAB), ")}",
            wall::sheetAreaEnd(s.as, 8));
     } else {
@@ -143,27 +126,29 @@ double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, con
         // N, the forces to the N and f_y
         const wall::SubstitutedLine line = wall::lineOperands(
             {{4, 0, in.fy}, {9, 0, l.n1000}}, {}, s.as, 1, [&](const std::vector<double>& v) {
-                return (l.factor * v[1] - printedAt(concrete, 0) - printedAt(s.nsw, 0) - printedAt(in.nf, 0)) /
+                return (l.factor * v[1] - printedAt(concrete, 0) - printedAt(s.nsw, 0) - printedAt(s.nf, 0)) /
                        (v[0] + printedAt(-s.sigma, 0));
             });
         s.as = line.result;
         WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(N-\alpha_1f_cbx-N_{sw})", l.flange ? "-N_f" : "",
            R"(}{f_y-\sigma_s}=\frac{)", l.g, line[1], "-", Fw(10, 0, concrete), "-", Fw(10, 0, s.nsw),
-           l.flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", fy, "+", Fw(4, 0, -s.sigma), "}",
+           l.flange ? rec(minusOf(s.nf), Fw(10, 0, std::fabs(s.nf))) : "", "}{", fy, "+", Fw(4, 0, -s.sigma), "}",
            wall::sheetAreaEnd(s.as, 8));
         // The moment balance then holds with room to spare.
-        const double resist = s.mc + in.mf + s.msw + in.fy * s.as * (in.h0 - in.aps);
+        const double resist = s.mc + s.mf + s.msw + in.fy * s.as * (in.h0 - in.aps);
         WR(9, R"($)", l.gName, R"(Ne=)", Fw(12, 0, in.gn * in.e), R"(\leq M_c)", l.flange ? "+M_f" : "",
            R"(+M_{sw}+f^,_yA^,_s(h_0-a^,_s)=)", Fw(12, 0, resist), R"(N\bullet mm$\\[9pt])");
     }
     if (d.kind != WallSmallDesign::NoSteel) {
-        const double concrete = in.alpha1 * in.fc * in.b * s.x;
-        const double carried =
-            printedSum({concrete, in.fy * s.as, -s.sigma * s.as, s.nsw, l.flange ? in.nf : 0.0}, 0, 0, 0).shown;
-        WR(9, R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw})", l.flange ? "+N_f" : "", "=", Fw(10, 0, concrete),
-           signed_(in.fy * s.as, 10, 0), signed_(-s.sigma * s.as, 10, 0), signed_(s.nsw, 10, 0),
-           l.flange ? rec("+", Fw(10, 0, in.nf)) : "", "=",
-           Fw(11, 0, carried), wall::forceRelation(carried, in.gn), l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
+        // Bars that none are needed of stand out of it.
+        const bool bars = d.kind != WallSmallDesign::Large || wall::needsBars(s.as);
+        const double concrete = in.alpha1 * in.fc * in.b * s.x, barForce = bars ? in.fy * s.as : 0.0,
+                     stressed = bars ? -s.sigma * s.as : 0.0;
+        const double carried = printedSum({concrete, barForce, stressed, s.nsw, l.flange ? s.nf : 0.0}, 0, 0, 0).shown;
+        WR(9, R"($\alpha_1f_cbx)", bars ? R"(+f^,_yA^,_s-\sigma_sA_s)" : "", "+N_{sw}", l.flange ? "+N_f" : "", "=",
+           Fw(10, 0, concrete), bars ? wall::plusTerm(barForce, 10, 0) + wall::plusTerm(stressed, 10, 0) : "",
+           wall::plusTerm(s.nsw, 10, 0), l.flange ? wall::plusTerm(s.nf, 10, 0) : "", "=", Fw(11, 0, carried),
+           wall::forceRelation(carried, in.gn), l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
     wall::briefAreaLine(s.as);
     return s.as;
@@ -188,7 +173,7 @@ WebBarForces webBarForces(double xi, double beta1, double omega, double fyw, dou
 }
 
 double wallMomentBars(const WallSmallInput& in, const WallSmallState& s) {
-    return (in.gn * in.e - s.mc - in.mf - s.msw) / (in.fy * (in.h0 - in.aps));
+    return (in.gn * in.e - s.mc - s.mf - s.msw) / (in.fy * (in.h0 - in.aps));
 }
 
 WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi) {
@@ -200,6 +185,12 @@ WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi) {
     s.x = xi * in.h0 < in.h ? xi * in.h0 : in.h;
     const double concrete = in.alpha1 * in.fc * in.b * s.x;
     s.mc = concrete * (in.h0 - 0.5 * s.x);
+    // GB50010-2010 6.2.18: the compressed end's overhang to the zone's depth.
+    const double f = s.x < in.hfa ? s.x : in.hfa;
+    // N_f a REAL as the brief report prints it, M_f in double from it (a
+    // REAL had printed M_f 1944799872. for 1144000 x 1700)
+    s.nf = REAL(in.alpha1 * in.fc * (in.bfa - in.b) * f);
+    s.mf = s.nf * (in.h0 - 0.5 * f);
     // GB50010-2010 6.2.8-3 within -fy' .. fy.
     double sigma = in.fy * (xi - in.beta1) / (in.xib - in.beta1);
     if (sigma > in.fy) sigma = in.fy;
@@ -207,12 +198,12 @@ WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi) {
     s.sigma = sigma;
     // GB50010-2010 6.2.19-2 for A_s = A's, and 6.2.19-1's resisting force.
     s.as = wallMomentBars(in, s);
-    s.force = concrete + in.fy * s.as - s.sigma * s.as + s.nsw + in.nf;
+    s.force = concrete + in.fy * s.as - s.sigma * s.as + s.nsw + s.nf;
     return s;
 }
 
 WallSmallDesign wallSmallDesign(const WallSmallInput& in) {
-    WallSmallDesign d{WallSmallDesign::NotFound, {}, 0};
+    WallSmallDesign d{WallSmallDesign::NotFound, {}, 0, false, {}};
     // Past the largest of h/h0, 2 beta_1 - xi_b and beta_1 nothing changes
     // with xi any more.
     double end = in.h / in.h0;
@@ -238,11 +229,27 @@ WallSmallDesign wallSmallDesign(const WallSmallInput& in) {
         return 0.5 * (lo + hi);
     };
     if (!(in.xib < end) || std::isnan(residual(in.xib)) || std::isnan(bare(end))) return d;
+    if (residual(in.xib) >= 0.0) {
+        // No small eccentricity: at xi_b, where both bars at yield cancel,
+        // the section already carries N, so the zone that balances it is
+        // shallower (held at xi_b, its concrete's moment had stood for more
+        // than the section has).
+        d.kind = WallSmallDesign::Large;
+        d.at = wallSmallStateAt(in, halve(residual, 0.0, in.xib));
+        if (d.at.x < 2.0 * in.aps) {
+            // GB50010-2010 6.2.14 about the compression bars, the web bars
+            // at x = 2a'
+            d.belowTwoA = true;
+            d.near = wallSmallStateAt(in, 2.0 * in.aps / in.h0);
+            d.at.as = (in.gn * in.e1 - (d.near.msw - d.near.nsw * (in.h0 - in.aps))) / (in.fy * (in.h0 - in.aps));
+        }
+        return d;
+    }
     double hi = end;
     if (bare(end) >= 0.0) {
         // The depth at which concrete and web bars alone carry N: where the
         // moment balance there asks for no bars, none are needed.
-        const double x0 = bare(in.xib) >= 0.0 ? in.xib : halve(bare, in.xib, end);
+        const double x0 = halve(bare, in.xib, end);
         const WallSmallState s0 = wallSmallStateAt(in, x0);
         if (!(s0.as > 0.0)) {
             d.kind = WallSmallDesign::NoSteel;
@@ -259,11 +266,6 @@ WallSmallDesign wallSmallDesign(const WallSmallInput& in) {
         s.force = rest + (in.fy - s.sigma) * s.as;
         d.kind = WallSmallDesign::AxialGoverns;
         d.at = s;
-        return d;
-    }
-    if (residual(in.xib) >= 0.0) {
-        d.kind = WallSmallDesign::HeldAtXib;
-        d.at = wallSmallStateAt(in, in.xib);
         return d;
     }
     // The first change of sign from xi_b up (the largest A_s where there
@@ -286,42 +288,88 @@ WallSmallDesign wallSmallDesign(const WallSmallInput& in) {
 
 namespace {
 
-// GB50010-2010 6.2.19-1 and -3 with A_s = A'_s at yield: xi, held where it
-// leaves all the web bars in tension (N_sw = -f_yw A_sw, webBarForces).
-REAL relativeDepth(const WebBarWall& w) {
+// One form of GB50010-2010 6.2.18's force balance: the zone WIDTH wide
+// beside the compressed end's overhang force NF (none within the flange,
+// alpha_1 f_c (b'_f - b) h'_f past it).
+struct DepthForm {
+    bool flangeWidth;   // the rectangle b'_f wide: the zone within h'_f
+    double width;
+    REAL nf;
+};
+
+// GB50010-2010 6.2.18 with 6.2.19-1 and -3, A_s = A'_s at yield: xi of the
+// form F, and, where that leaves all the web bars in tension (xi below
+// beta_1 (1 - omega), webBarForces), xi with N_sw = -f_yw A_sw. Each on
+// both reports as the design worked it.
+REAL formDepth(const WebBarWall& w, const DepthForm& F) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
     const REAL h0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc, fyw = m.fyw, beta1 = m.beta1, omega = w.omega;
-    const REAL xi = (l.gn - (1.0f - 2.0f / omega) * fyw * w.ASW - l.nf) /
-                    (alpha1 * fc * w.IB * h0 + fyw * w.ASW / (0.5f * beta1 * omega));
+    const REAL xi = (l.gn - (1.0f - 2.0f / omega) * fyw * w.ASW - F.nf) /
+                    (alpha1 * fc * F.width * h0 + fyw * w.ASW / (0.5f * beta1 * omega));
+    // the width as printed: b'_f as the caller gives it, b a whole number
+    const Field width = F.flangeWidth ? wall::givenField(5, 0, F.width) : Iw(5, w.IB);
+    const double widthShown = F.flangeWidth ? printedValue(width) : static_cast<double>(w.IB);
+    const char* const b = F.flangeWidth ? "b^,_f" : "b";
     // f_yw, alpha_1, f_c, beta_1 (0.8 had stood for C65's 0.77), N, A_sw,
     // N_f; omega
     const wall::SubstitutedLine f = wall::lineOperands(
-        {{4, 0, fyw}, {4, 2, alpha1}, {4, 1, fc}, {3, 1, beta1}, {12, 0, l.n1000}, {7, 1, w.ASW}, {9, 1, l.nf}},
+        {{4, 0, fyw}, {4, 2, alpha1}, {4, 1, fc}, {3, 1, beta1}, {12, 0, l.n1000}, {7, 1, w.ASW}, {9, 1, F.nf}},
         {{5, 3, omega}}, xi, 3, [&](const std::vector<double>& v) {
             return (l.factor * v[4] - (1.0 - 2.0 / v[7]) * v[0] * v[5] - v[6]) /
-                   (v[1] * v[2] * w.IB * h0 + 2.0 * v[0] * v[5] / (v[3] * v[7]));
+                   (v[1] * v[2] * widthShown * h0 + 2.0 * v[0] * v[5] / (v[3] * v[7]));
         });
-    WR(9, R"($\xi=\frac{)", l.gName, R"(N-(1-\frac{2}{\omega})f_{yw}A_{sw}-)",
-       R"(\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cbh_0+\frac{2f_{yw}A_{sw}})", R"({\beta_1 \omega}}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", l.g, f[4], R"(-(1-\frac{2}{)", f[7], R"(})\times)", f[0], R"(\times)", f[5], "-", f[6],
-       "}{", f[1], R"(\times)", f[2], R"(\times)", Iw(5, w.IB), R"(\times)", Fw(7, 0, h0), R"(+\frac{2\times)", f[0],
-       R"(\times)", f[5], "}{", f[3], R"(\times)", f[7], "}}=", Fw(5, 3, f.result), R"($\\[9pt])");
+    WR(9, R"($\xi=\frac{)", l.gName, R"(N-(1-\frac{2}{\omega})f_{yw}A_{sw})",
+       F.flangeWidth ? "" : R"(-\alpha_1f_c(b^,_f-b)h^,_f)", R"(}{\alpha_1f_c)", b, R"(h_0+\frac{2f_{yw}A_{sw}})",
+       R"({\beta_1 \omega}}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", l.g, f[4], R"(-(1-\frac{2}{)", f[7], R"(})\times)", f[0], R"(\times)", f[5],
+       F.flangeWidth ? std::string() : wall::minusTerm(f[6]), "}{", f[1], R"(\times)", f[2], R"(\times)", width, R"(\times)",
+       Fw(7, 0, h0), R"(+\frac{2\times)", f[0], R"(\times)", f[5], "}{", f[3], R"(\times)", f[7], "}}=",
+       Fw(5, 3, f.result), R"($\\[9pt])");
     const double lowest = beta1 * (1.0 - omega);
-    if (!(f.result < lowest)) return f.result;
+    if (!(xi < lowest)) return xi;
     // Above the web bars' zone: the concrete alone takes N and their tension.
-    const REAL held = (l.gn + fyw * w.ASW - l.nf) / (alpha1 * fc * w.IB * h0);
+    const REAL held = (l.gn + fyw * w.ASW - F.nf) / (alpha1 * fc * F.width * h0);
     // f_yw, alpha_1, f_c, N, A_sw, N_f
     const wall::SubstitutedLine g = wall::lineOperands(
-        {{4, 0, fyw}, {4, 2, alpha1}, {4, 1, fc}, {12, 0, l.n1000}, {7, 1, w.ASW}, {9, 1, l.nf}}, {}, held, 3,
-        [&](const std::vector<double>& v) { return (l.factor * v[3] + v[0] * v[4] - v[5]) / (v[1] * v[2] * w.IB * h0); });
+        {{4, 0, fyw}, {4, 2, alpha1}, {4, 1, fc}, {12, 0, l.n1000}, {7, 1, w.ASW}, {9, 1, F.nf}}, {}, held, 3,
+        [&](const std::vector<double>& v) {
+            return (l.factor * v[3] + v[0] * v[4] - v[5]) / (v[1] * v[2] * widthShown * h0);
+        });
     WR(8, " ξ=", Fw(5, 3, f.result), "<β1(1-ω)=", Fw(5, 3, lowest), ",分布筋全部受拉屈服,Nsw=-fywAsw,ξ=",
        Fw(5, 3, g.result));
     WR(9, R"($\xi<\beta_1(1-\omega)=)", Fw(5, 3, lowest), R"($,\ 分布筋全部受拉屈服,\ $N_{sw}=-f_{yw}A_{sw}$:\\[9pt])");
-    WR(9, R"($\xi=\frac{)", l.gName, R"(N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cbh_0}=\frac{)", l.g, g[3],
-       "+", g[0], R"(\times)", g[4], "-", g[5], "}{", g[1], R"(\times)", g[2], R"(\times)", Iw(5, w.IB), R"(\times)",
+    WR(9, R"($\xi=\frac{)", l.gName, R"(N+f_{yw}A_{sw})", F.flangeWidth ? "" : R"(-\alpha_1f_c(b^,_f-b)h^,_f)",
+       R"(}{\alpha_1f_c)", b, R"(h_0}=\frac{)", l.g, g[3], "+", g[0], R"(\times)", g[4],
+       F.flangeWidth ? std::string() : wall::minusTerm(g[5]), "}{", g[1], R"(\times)", g[2], R"(\times)", width, R"(\times)",
        Fw(7, 0, h0), "}=", Fw(5, 3, g.result), R"($\\[9pt])");
-    return g.result;
+    return held;
+}
+
+// Whether the compressed end differs from the web: a flange (or a narrower
+// end) that the zone may stay within.
+bool endDiffers(const WebBarWall& w) { return w.s.load.flange && w.BFA != static_cast<REAL>(w.IB); }
+
+// The zone's depth (GB50010-2010 6.2.18): where the compressed end differs
+// from the web, first as a rectangle b'_f wide; the zone within h'_f holds
+// it, past h'_f the web and the overhang's force take it. INFLANGE tells
+// which.
+REAL relativeDepth(const WebBarWall& w, bool& inFlange) {
+    inFlange = false;
+    const wall::Loading& l = w.s.load;
+    if (endDiffers(w)) {
+        const REAL xi = formDepth(w, {true, static_cast<double>(w.BFA), 0.0f});
+        const double x = xi * w.s.h0;
+        const Field shown = Fw(7, 1, x), hf = wall::givenField(6, 1, w.HFA);
+        // At h'_f the rectangle and the flanged section are the same.
+        inFlange = !(x > w.HFA);
+        WR(8, " x=", shown, "mm", inFlange ? "≤" : ">", "h\"f=", hf, inFlange ? ",受压区在翼缘内" : ",受压区进入腹板");
+        WR(9, "$x=", shown, inFlange ? R"(mm\leq h^,_f=)" : "mm>h^,_f=", hf,
+           inFlange ? R"(mm$,\ 受压区在翼缘内,\ 按宽度$b^,_f$的矩形截面计算\\[9pt])"
+                    : R"(mm$,\ 受压区进入腹板,\ 重新计算$\xi$\\[9pt])");
+        if (inFlange) return xi;
+    }
+    return formDepth(w, {false, static_cast<double>(w.IB), l.nf});
 }
 
 // M'_sw over h_sw = h0 - a' at x = 2a': 6.2.19-4's form with a' / h_sw =
@@ -358,7 +406,7 @@ REAL shortOfYield(const WebBarWall& w, const REAL& xi, const REAL& x) {
     WR(8, " x=", Fw(6, 1, x), " mm<2a\"=", Iw(4, 2 * w.IAB), " mm; ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
     WR(9, "$x=", Fw(6, 1, x), "mm<2a^,=", Iw(4, 2 * w.IAB), R"(mm,\ \xi=)", Fw(5, 3, xi),
        R"(\leq\xi_b$,\ 是大偏心受压\\[9pt])");
-    const double e1 = printedAt(ecc.ei - w.IH / 2.0 + w.IAB, ecc.places);
+    const double e1 = wall::nearEccentricity(ecc, w.IH, w.IAB);
     WR(9, "$e^,=e_i-h/2+a^,_s=", wall::eccentricityField(ecc, 7, 1, ecc.ei), "-", Iw(7, w.IH), "/2+", Iw(4, w.IAB), "=",
        wall::eccentricityField(ecc, 7, 1, e1), R"(mm$\\[9pt])");
     const WebBarForces web = webBarForces(2.0 * w.IAB / h0, beta1, omega, fyw, w.ASW, w.HSW);
@@ -395,10 +443,11 @@ REAL shortOfYield(const WebBarWall& w, const REAL& xi, const REAL& x) {
 }
 
 // Large eccentricity, GB50010-2010 6.2.19-2: A_s by the moments about the
-// far bars, M_c with the compression flange where the zone leaves it; xi
+// far bars, M_c by 6.2.18 (a rectangle b'_f wide where the zone stays
+// within the flange, INFLANGE, the web and the overhang past it); xi
 // and omega with the places the lines need (xi 0.213 had given M_c 1964.93
 // for 1968.90 kN.m).
-REAL largeEccentricity(const WebBarWall& w, const REAL& xi, const REAL& x) {
+REAL largeEccentricity(const WebBarWall& w, const REAL& xi, const REAL& x, bool inFlange) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
     const REAL h0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc;
@@ -420,18 +469,43 @@ REAL largeEccentricity(const WebBarWall& w, const REAL& xi, const REAL& x) {
            R"(})^2]\times)", f[1], R"(\times)", f[3], R"(\times)", f[2], "=", Fw(9, 2, f.result), R"(kN\bullet m$\\[9pt])");
     }
     double mc = alpha1 * fc * w.IB * h0 * h0 * xi * (1.0f - 0.5f * xi);
-    if (!l.flange) {
+    if (!l.flange) WR(8, " Msw=", Fw(13, 0, web.msw), " N·mm");
+    if (!endDiffers(w)) {
         // alpha_1, f_c; xi
         const wall::SubstitutedLine f = wall::lineOperands(
             {{4, 2, alpha1}, {4, 1, fc}}, {{5, 3, xi}}, mc / 1.0e6, 2,
             [&](const std::vector<double>& v) { return v[0] * v[1] * v[2] * (1.0 - 0.5 * v[2]) * w.IB * h0 * h0 / 1.0e6; });
         mc = f.result * 1.0e6;
-        WR(8, " Msw=", Fw(13, 0, web.msw), " N·mm");
         WR(9, R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0$\\[9pt])");
         WR(9, R"(\indent$=)", f[0], R"(\times)", f[1], R"(\times)", f[2], R"(\times(1-0.5\times)", f[2], R"()\times)",
            Iw(5, w.IB), R"(\times)", Fw(5, 0, h0), "^2=", Fw(9, 2, f.result), R"(kN\bullet m$\\[9pt])");
-    } else if (x > w.HFA) {
-        mc += alpha1 * fc * (w.BFA - w.IB) * w.HFA * (h0 - w.HFA / 2.0f);
+    } else if (inFlange) {
+        // GB50010-2010 6.2.18: within h'_f a rectangle b'_f wide. alpha_1,
+        // f_c, b'_f; xi
+        mc = alpha1 * fc * w.BFA * h0 * h0 * xi * (1.0f - 0.5f * xi);
+        const wall::SubstitutedLine f = wall::lineOperands(
+            {{4, 2, alpha1}, {4, 1, fc}, {5, 0, w.BFA}}, {{5, 3, xi}}, mc / 1.0e6, 2,
+            [&](const std::vector<double>& v) { return v[0] * v[1] * v[3] * (1.0 - 0.5 * v[3]) * v[2] * h0 * h0 / 1.0e6; });
+        mc = f.result * 1.0e6;
+        WR(9, R"($M_c=\alpha_1f_c\xi(1-0.5\xi)b^,_fh^2_0$\\[9pt])");
+        WR(9, R"(\indent$=)", f[0], R"(\times)", f[1], R"(\times)", f[3], R"(\times(1-0.5\times)", f[3], R"()\times)",
+           f[2], R"(\times)", Fw(5, 0, h0), "^2=", Fw(9, 2, f.result), R"(kN\bullet m$\\[9pt])");
+    } else {
+        // Past h'_f: the web and the overhang, each with its moment.
+        // alpha_1, f_c, b'_f, h'_f; xi
+        mc += alpha1 * fc * (w.BFA - w.IB) * w.HFA * (h0 - 0.5f * w.HFA);
+        const wall::SubstitutedLine f = wall::lineOperands(
+            {{4, 2, alpha1}, {4, 1, fc}, {5, 0, w.BFA}, {6, 1, w.HFA}}, {{5, 3, xi}}, mc / 1.0e6, 2,
+            [&](const std::vector<double>& v) {
+                return v[0] * v[1] *
+                       (v[4] * (1.0 - 0.5 * v[4]) * w.IB * h0 * h0 + (v[2] - w.IB) * v[3] * (h0 - 0.5 * v[3])) / 1.0e6;
+            });
+        mc = f.result * 1.0e6;
+        WR(9, R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
+        WR(9, R"(\indent$=)", f[0], R"(\times)", f[1], R"(\times)", f[4], R"(\times(1-0.5\times)", f[4], R"()\times)",
+           Iw(5, w.IB), R"(\times)", Fw(5, 0, h0), "^2+", f[0], R"(\times)", f[1], R"(\times()", f[2], "-", Iw(4, w.IB),
+           R"()\times)", f[3], R"(\times()", Fw(5, 0, h0), R"(-0.5\times)", f[3], ")=", Fw(9, 2, f.result),
+           R"(kN\bullet m$\\[9pt])");
     }
     WR(8, " Msw=", Fw(9, 2, web.msw / 1.0e6), "; Mc=", Fw(9, 2, mc / 1.0e6), " kN-m");
     WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])");
@@ -458,23 +532,14 @@ REAL largeEccentricity(const WebBarWall& w, const REAL& xi, const REAL& x) {
 // by 50 mm or less: 4636.0 for 4694.3 mm2). Refuses where none does.
 REAL smallEccentricity(const WebBarWall& w, const REAL& xi, int32_t& KERR) {
     const wall::Materials& m = w.s.m;
-    const wall::Loading& l = w.s.load;
-    const REAL h0 = w.s.h0;
-    const REAL mf =
-        l.flange ? REAL(m.alpha1 * m.fc * (w.BFA - w.IB) * w.HFA * (h0 - 0.5f * w.HFA)) : REAL(0.0f);
     WR(9, R"($\xi>\xi_b=)", Fw(5, 3, m.xib), R"($,\ 是小偏心受压,\ 以下迭代求解\\[9pt])");
     WR(8, " ξ=", Fw(5, 3, xi), "＞ξb,是小偏心受压");
-    const WallSmallInput in{l.gn, w.s.ecc.e, m.alpha1, m.fc, static_cast<double>(w.IB), static_cast<double>(w.IH), h0,
-                            static_cast<double>(w.IAB), m.fy, m.fyw, w.ASW, w.HSW, w.omega, m.beta1, m.xib, l.nf, mf};
+    const WallSmallInput in = wall::smallInput(w.s, w.IB, w.IH, w.IAB, w.BFA, w.HFA, w.ASW, w.HSW, w.omega);
     const WallSmallDesign d = wallSmallDesign(in);
     REAL as = 0.0f;
-    if (d.kind == WallSmallDesign::NotFound) {
-        wall::refuse(rec(" 迭代", Iw(3, d.passes), "次未求得x,未求出A\"s"),
-                     rec("迭代", Iw(3, d.passes), R"(次未求得$x$,\ 未求出$A^,_s$\\[9pt])"), as, KERR);
-        return as;
-    }
+    if (wall::notFound(d, as, KERR)) return as;
     as = wall::leastEndBarsGovern(w.s.least, smallEccentricityLines(w, d, in), w.s.flangedEnd, KERR);
-    return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, l, as, KERR);
+    return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, w.s.load, as, KERR);
 }
 
 }  // namespace
@@ -494,8 +559,11 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const int32_t& KGRADE, REAL& ASW, const REAL& RHOSW, const REAL& XM, const REAL& XN, REAL& AS,
             int32_t& KERR) {
     KERR = kWallDesigned;
-    const wall::Arguments args{GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN};
-    if (argumentsRefused(args, HSW, RHOSW, AS, KERR)) return;
+    wall::Arguments args{GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN};
+    args.web = wall::Arguments::Ratio;
+    args.hsw = HSW;
+    args.rhosw = RHOSW;
+    if (wall::argumentsRefused("WALLCM", args, AS, KERR)) return;
     // JGJ 3-2010 7.2.15-16: the boundary zone of a wall end without flange.
     if (IB >= BF) {
         const int32_t length = IB > 400 ? IB : 400;
@@ -508,21 +576,17 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
     if (!set) return;
     const wall::Setup& s = *set;
     const WebBarWall w{s, IB, IH, ISS, ISW, IAB, BFA, HFA, HSW, ASW, HSW / s.h0};
-    const REAL xi = relativeDepth(w);
+    bool inFlange = false;
+    const REAL xi = relativeDepth(w, inFlange);
     const REAL x = xi * s.h0;
-    if (xi < 2 * IAB / s.h0) {
-        AS = wall::leastEndBarsGovern(s.least, shortOfYield(w, xi, x), s.flangedEnd, KERR);
-    } else if (xi <= s.m.xib) {
-        AS = wall::leastEndBarsGovern(s.least, largeEccentricity(w, xi, x), s.flangedEnd, KERR);
-    } else if (xi > s.m.xib) {
-        AS = smallEccentricity(w, xi, KERR);
-    } else {
-        // xi (or xi_b) is not a number: no case applies.
-        wall::refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, s.m.xib), ",无法判别大小偏心,未求出A\"s"),
-                     rec(R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, s.m.xib),
-                         R"($,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])"),
-                     AS, KERR);
-    }
+    wall::byEccentricity(xi < 2 * static_cast<double>(IAB) / s.h0, xi, s.m.xib,
+                         {[&] { return wall::leastEndBarsGovern(s.least, shortOfYield(w, xi, x), s.flangedEnd, KERR); },
+                          [&] {
+                              return wall::leastEndBarsGovern(s.least, largeEccentricity(w, xi, x, inFlange),
+                                                              s.flangedEnd, KERR);
+                          },
+                          [&] { return smallEccentricity(w, xi, KERR); }},
+                         AS, KERR);
 }
 
 }  // namespace woj

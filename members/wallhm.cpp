@@ -21,15 +21,6 @@ struct Flanged {
     REAL BFA, HFA, ASW, XN;
 };
 
-// Every argument of WALLHM and its range, before any work: those both walls
-// take, and the web bars' area none or more. The two after it are not read.
-bool argumentsRefused(const wall::Arguments& a, const REAL& ASW, REAL& AS, int32_t& KERR) {
-    ArgumentCheck check("WALLHM");
-    wall::checkArguments(check, a);
-    check.atLeast({"分布筋面积Asw", R"(分布筋面积$A_{sw}$)"}, ASW, 0.0f);
-    return wall::refuseArguments(check, AS, KERR);
-}
-
 // GB50010-2010 6.2.17-8 gives xi of a small eccentricity only where its
 // denominator is positive and xi lands within xi_b < xi <= h/h0: past the
 // denominator's zero it gave xi of 3.07 or -1.39 and end bars thousands of
@@ -42,26 +33,19 @@ bool approximateXiHolds(double xi, double denominator, double xib, int32_t ih, d
 // GB50010-2010 6.2.17-1 and -2, sigma_s by 6.2.8-3 and x at most h, solved
 // together as WALLCM does (wallSmallDesign, here without web bars). Both
 // reports; returns A_s, or refuses (KERR) where no depth balances.
-double balancesSolved(const Flanged& w, double xi, const WallSmallInput& in, int32_t& KERR) {
+double balancesSolved(const Flanged& w, const WallSmallInput& in, int32_t& KERR) {
     const wall::Loading& l = w.s.load;
-    const double hw0 = w.s.h0;
-    WR(8, " ξ=", Fw(7, 3, xi), "不在ξb<ξ≤h/hw0=", Fw(5, 3, w.IH / hw0), "之内,近似公式不适用");
-    WR(9, R"($\xi=)", Fw(7, 3, xi), R"($不在$\xi_b<\xi\leq h/h_{w0}=)", Fw(5, 3, w.IH / hw0),
-       R"($之内,\ 上式不适用,\ 由式(6.2.17-1)、(6.2.17-2)及(6.2.8-3)联立求解($x\leq h$)\\[9pt])");
     const WallSmallDesign d = wallSmallDesign(in);
-    if (d.kind == WallSmallDesign::NotFound) {
-        REAL as = 0.0f;
-        wall::refuse(rec(" 迭代", Iw(3, d.passes), "次未求得x,未求出A\"s"),
-                     rec("迭代", Iw(3, d.passes), R"(次未求得$x$,\ 未求出$A^,_s$\\[9pt])"), as, KERR);
-        return as;
-    }
+    REAL none = 0.0f;
+    if (wall::notFound(d, none, KERR)) return none;
     WallSmallState s = d.at;
     if (d.kind == WallSmallDesign::Balanced) {
         WR(8, " 迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.x), "mm; ξ=", Fw(6, 3, s.xi));
         WR(9, "迭代", Iw(3, d.passes), R"(次,\ 两式所得$A_s$相差不大于$)", Fw(4, 2, kWallAreaTolerance),
            R"(mm^2$:\ $\xi=)", Fw(6, 3, s.xi), R"(,\ x=)", Fw(7, 1, s.x), R"(mm$\\[9pt])");
-    } else if (d.kind == WallSmallDesign::HeldAtXib) {
-        wall::heldAtXibLines(s.xi, s.x);
+    } else if (d.kind == WallSmallDesign::Large) {
+        wall::largeAtDepthLines(d, in.h0, true);
+        if (d.belowTwoA) return wall::nearBarsLines(w.s, d, in, w.IH, true);
     } else if (d.kind == WallSmallDesign::NoSteel) {
         WR(8, " 不计As迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.x), "mm; ξ=", Fw(6, 3, s.xi));
         WR(9, R"(不计$A_s$时由式(6.2.17-1)迭代)", Iw(3, d.passes), R"(次:\ $\xi=)", Fw(6, 3, s.xi), R"(,\ x=)",
@@ -71,6 +55,7 @@ double balancesSolved(const Flanged& w, double xi, const WallSmallInput& in, int
         WR(9, R"(受压区达全截面仍不足以平衡轴力:\ $\xi=)", Fw(6, 3, s.xi), R"(,\ x=h=)", Fw(7, 1, s.x),
            R"(mm$,\ $\sigma_s=-f_y$,\ 按轴力平衡求$A_s$\\[9pt])");
     }
+    if (l.flange) wall::overhangWithinLine(in, s);
     wall::stressLine(in, s.xi, s.sigma, 7, 4);
     wall::concreteMomentLine(in, s, w.IB, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)=)", 9, 3,
                              d.kind != WallSmallDesign::AxialGoverns);
@@ -82,38 +67,48 @@ double balancesSolved(const Flanged& w, double xi, const WallSmallInput& in, int
         const Field e = wall::eccentricityField(w.s.ecc, 7, 1, in.e);
         const wall::SubstitutedLine n = wall::lineOperands(
             {{4, 0, in.fy}, {9, 0, l.n1000}}, {}, s.as, 1, [&](const std::vector<double>& v) {
-                return (l.factor * v[1] * printedValue(e) - printedAt(s.mc, 0) - printedAt(in.mf, 0)) /
+                return (l.factor * v[1] * printedValue(e) - printedAt(s.mc, 0) - printedAt(s.mf, 0)) /
                        (v[0] * (in.h0 - w.IAB));
             });
         s.as = n.result;
         WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-M_c)", l.flange ? "-M_f" : "", R"(}{f^,_y(h_{w0}-a^,)}=\frac{)",
-           l.g, n[1], R"(\times)", e, "-", Fw(12, 0, s.mc), l.flange ? rec("-", Fw(12, 0, in.mf)) : "", "}{", fy,
+           l.g, n[1], R"(\times)", e, "-", Fw(12, 0, s.mc), l.flange ? rec(s.mf < 0.0 ? "+" : "-", Fw(12, 0, std::fabs(s.mf))) : "", "}{", fy,
            R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, w.IAB), ")}", wall::sheetAreaEnd(s.as, 8));
     } else {
         const wall::SubstitutedLine n = wall::lineOperands(
             {{4, 0, in.fy}, {9, 0, l.n1000}}, {}, s.as, 1, [&](const std::vector<double>& v) {
-                return (l.factor * v[1] - printedAt(concrete, 0) - printedAt(in.nf, 0)) / (v[0] + printedAt(-s.sigma, 0));
+                return (l.factor * v[1] - printedAt(concrete, 0) - printedAt(s.nf, 0)) / (v[0] + printedAt(-s.sigma, 0));
             });
         s.as = n.result;
         WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(N-\alpha_1f_cb_wx)", l.flange ? "-N_f" : "",
-           R"(}{f_y-\sigma_s}=\frac{)", l.g, n[1], "-", Fw(10, 0, concrete), l.flange ? rec("-", Fw(10, 0, in.nf)) : "",
+           R"(}{f_y-\sigma_s}=\frac{)", l.g, n[1], "-", Fw(10, 0, concrete), l.flange ? rec(s.nf < 0.0 ? "+" : "-", Fw(10, 0, std::fabs(s.nf))) : "",
            "}{", fy, "+", Fw(4, 0, -s.sigma), "}", wall::sheetAreaEnd(s.as, 8));
     }
     if (d.kind != WallSmallDesign::NoSteel) {
-        const double carried =
-            printedSum({concrete, in.fy * s.as, -s.sigma * s.as, l.flange ? in.nf : 0.0}, 0, 0, 0).shown;
-        WR(9, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s)", l.flange ? "+N_f" : "", "=", Fw(10, 0, concrete), "+",
-           Fw(10, 0, in.fy * s.as), (s.sigma > 0.0 ? "-" : "+"), Fw(10, 0, std::fabs(s.sigma * s.as)),
-           l.flange ? rec("+", Fw(10, 0, in.nf)) : "", "=",
-           Fw(11, 0, carried), wall::forceRelation(carried, in.gn), l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
+        // Bars that none are needed of stand out of it.
+        const bool bars = d.kind != WallSmallDesign::Large || wall::needsBars(s.as);
+        const double barForce = bars ? in.fy * s.as : 0.0, stressed = bars ? -s.sigma * s.as : 0.0;
+        const double carried = printedSum({concrete, barForce, stressed, l.flange ? s.nf : 0.0}, 0, 0, 0).shown;
+        WR(9, R"($\alpha_1f_cb_wx)", bars ? R"(+f^,_yA^,_s-\sigma_sA_s)" : "", l.flange ? "+N_f" : "", "=",
+           Fw(10, 0, concrete), bars ? wall::plusTerm(barForce, 10, 0) + wall::plusTerm(stressed, 10, 0) : "",
+           l.flange ? wall::plusTerm(s.nf, 10, 0) : "", "=", Fw(11, 0, carried), wall::forceRelation(carried, in.gn),
+           l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
     wall::briefAreaLine(s.as);
     return s.as;
 }
 
+// Whether the compressed end is taken apart from the web (GB50010-2010
+// 6.2.18): b'_f wider than it, or a flange narrower than it (a compressed
+// end narrower than the web had been designed as the web's, 4 % short of
+// the moment in small eccentricity).
+bool endDiffers(const Flanged& w) {
+    return w.IB < w.BFA || (w.s.load.flange && w.BFA < static_cast<REAL>(w.IB));
+}
+
 // Large-eccentricity force balance, JGJ 3-2010 7.2.8-1 and -8: the web bars
 // act over h_w0 - 1.5x, their force (h_w0 - 1.5x) fyw Asw / h_w0. Each line
-// gives x from what it prints.
+// gives x from what it prints; the design keeps its own.
 REAL compressionDepth(const Flanged& w) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
@@ -130,28 +125,28 @@ REAL compressionDepth(const Flanged& w) {
         WR(9, R"(\indent$=\frac{)", l.g, f[5], "+", f[0], R"(\times)", f[1], "}{", f[2], R"(\times)", f[3], R"(\times)",
            width, plus, f[0], R"(\times)", f[1], "}{", Fw(7, 0, hw0), "}}=", Fw(7, 1, f.result), end);
     };
-    if (w.IB >= w.BFA) {
+    if (!endDiffers(w)) {
         const REAL x = (l.gn + fyw * w.ASW) / (m.alpha1 * m.fc * w.IB + r);
         WR(9, "$x=\\frac{", l.gName, "N+f_{yw}A_{sw}", R"(}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
         const wall::SubstitutedLine f = operands(w.IB, 0.0f, x);
         numbers(f, Iw(5, w.IB), R"(+\frac{1.5\times)", R"($mm\\[9pt])");
-        return f.result;
+        return x;
     }
     const REAL x = (l.gn + fyw * w.ASW) / (m.alpha1 * m.fc * w.BFA + r);
     WR(9, "$x=\\frac{", l.gName, "N+f_{yw}A_{sw}", R"(}{\alpha_1f_cb^,_f+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
     const wall::SubstitutedLine f = operands(w.BFA, 0.0f, x);
     numbers(f, f[4], R"(+1.5\times\frac{)", R"($mm\\[9pt])");
-    if (!(f.result > w.HFA)) return f.result;
+    if (!(x > w.HFA)) return x;
     // The neutral axis leaves the flange: the web below it carries the rest.
     WR(9, R"($x>h^,_f$,\ 重新计算$x$\\[9pt])");
     const REAL xw = (l.gn + fyw * w.ASW - l.nf) / (m.alpha1 * m.fc * w.IB + r);
     WR(9, "$x=\\frac{", l.gName, R"(N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b_w)h^,_f})",
        R"({\alpha_1f_cb_w+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
     const wall::SubstitutedLine g = operands(w.IB, l.nf, xw);
-    WR(9, R"(\indent$=\frac{)", l.g, g[5], "+", g[0], R"(\times)", g[1], "-", g[6], "}{", g[2], R"(\times)", g[3],
+    WR(9, R"(\indent$=\frac{)", l.g, g[5], "+", g[0], R"(\times)", g[1], wall::minusTerm(g[6]), "}{", g[2], R"(\times)", g[3],
        R"(\times)", Iw(5, w.IB), R"(+1.5\times\frac{)", g[0], R"(\times)", g[1], "}{", Fw(7, 0, hw0), "}}=",
        Fw(7, 1, g.result), R"(mm$\\[9pt])");
-    return g.result;
+    return xw;
 }
 
 // The concrete's moment about the far bars, with the compression flange's
@@ -179,7 +174,9 @@ double concreteMoment(const Flanged& w, const REAL& x, const REAL& xi) {
         return arm(operands(w.IB, mc / 1.0e6, 2, 1.0e6), Iw(5, w.IB));
     }
     if (x <= w.HFA) {
-        const double mc = alpha1 * fc * w.BFA * hw0 * hw0 * xi * (1.0f - 0.5f * xi);
+        // from x, as its line: xi held as a REAL had printed 484531456. for
+        // 484531468.5
+        const double mc = alpha1 * fc * w.BFA * x * (hw0 - 0.5 * x);
         WR(9, R"($M_c=\alpha_1f_cb^,_fx(h_{w0}-0.5x)$\\[9pt])");
         const wall::SubstitutedLine f = operands(w.BFA, mc / 1.0e6, 2, 1.0e6);
         return arm(f, f[2]);
@@ -292,8 +289,8 @@ REAL shortOfYield(const Flanged& w, const REAL& x, const REAL& xi, int32_t& KERR
 }
 
 // 6.2.17-8's xi of a wall without a compression flange wider than the web
-// on the sheet; xi as the line gives it.
-double plainSmallLines(const Flanged& w, const SymmetricSmall& sm) {
+// on the sheet, worked from what the line prints.
+void plainSmallLines(const Flanged& w, const SymmetricSmall& sm) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
     const REAL hw0 = w.s.h0;
@@ -303,12 +300,7 @@ double plainSmallLines(const Flanged& w, const SymmetricSmall& sm) {
     const wall::SubstitutedLine f = wall::lineOperands(
         {{4, 2, m.alpha1}, {4, 1, m.fc}, {4, 2, m.beta1}, {12, 0, l.n1000}}, {{5, 3, m.xib}}, sm.xi, 3,
         [&](const std::vector<double>& v) {
-            const double fcb = v[0] * v[1] * w.IB;
-            return (l.factor * v[3] - v[4] * fcb * hw0) /
-                       ((l.factor * v[3] * printedValue(e) - 0.43 * fcb * hw0i * hw0i) /
-                            ((v[2] - v[4]) * (hw0i - w.IAB)) +
-                        fcb * hw0i) +
-                   v[4];
+            return smallXi(l.factor * v[3], printedValue(e), 0.0, 0.0, v[0] * v[1] * w.IB, hw0i, w.IAB, v[2], v[4]);
         });
     const Field n = withPlaces(l.seismic ? 11 : 9, 0, f[3].d, l.n1000);
     WR(9, R"($\xi=\frac{)", l.gName, R"(N-\xi_b\alpha_1f_cb_wh_{w0}})", R"({\frac{)", l.gName,
@@ -319,7 +311,6 @@ double plainSmallLines(const Flanged& w, const SymmetricSmall& sm) {
        Iw(3, w.IAB), ")}+", f[0], R"(\times)", f[1], R"(\times)", Iw(4, w.IB), R"(\times)", Iw(6, hw0i), "}+", f[4],
        R"($\\[9pt])");
     WR(9, "$=", Fw(5, 3, f.result), R"($\\[9pt])");
-    return f.result;
 }
 
 // The denominator's first term of 6.2.17-8 with the compression flange, as
@@ -332,23 +323,23 @@ wall::SubstitutedLine firstTerm(const Flanged& w, const SymmetricSmall& sm, cons
     const wall::Loading& l = w.s.load;
     const REAL hw0 = w.s.h0;
     const double lever = (m.beta1 - m.xib) * (hw0 - w.IAB);
-    const double terms = std::fabs(l.gn * printedValue(e)) +
-                         std::fabs(m.alpha1 * m.fc * ((w.BFA - w.IB) * hf * hw0 + 0.43 * w.IB * hw0 * hw0));
+    // gamma N e and what the first term takes from it
+    const double ne = l.gn * printedValue(e), terms = std::fabs(ne) + std::fabs(ne - sm.first * lever);
     return wall::lineOperands({{4, 2, m.alpha1}, {4, 1, m.fc}, {5, 0, w.BFA}, {6, 1, hf}, {4, 2, m.beta1},
                                {12, 0, l.n1000}},
                               {{5, 3, m.xib}, {6, 1, 0.5 * hf}}, sm.first, 0,
                               [&](const std::vector<double>& v) {
-                                  return (l.factor * v[5] * printedValue(e) -
-                                          v[0] * v[1] * ((v[2] - w.IB) * v[3] * (hw0 - v[7]) + 0.43 * w.IB * hw0 * hw0)) /
-                                         ((v[4] - v[6]) * (hw0 - w.IAB));
+                                  const double mf = v[0] * v[1] * (v[2] - w.IB) * v[3] * (hw0 - v[7]);
+                                  return smallXiFirstTerm(l.factor * v[5], printedValue(e), mf, v[0] * v[1] * w.IB, hw0,
+                                                          w.IAB, v[4], v[6]);
                               },
                               wall::kRealPrecision * terms / std::fabs(lever));
 }
 
 // The same with the compression flange's force and moment, the
-// denominator's first term on a line of its own; xi as its line gives it
-// from the first term as printed.
-double flangedSmallLines(const Flanged& w, const SymmetricSmall& sm, const REAL& hf) {
+// denominator's first term on a line of its own, xi from the first term as
+// printed.
+void flangedSmallLines(const Flanged& w, const SymmetricSmall& sm, const REAL& hf) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
     const REAL hw0 = w.s.h0;
@@ -372,8 +363,8 @@ double flangedSmallLines(const Flanged& w, const SymmetricSmall& sm, const REAL&
     const wall::SubstitutedLine g = wall::lineOperands(
         {{4, 2, m.alpha1}, {4, 1, m.fc}, {5, 0, w.BFA}, {5, 0, hf}, {12, 0, l.n1000}}, {{5, 3, m.xib}}, sm.xi, 3,
         [&](const std::vector<double>& v) {
-            const double fcb = v[0] * v[1] * w.IB * hw0;
-            return (l.factor * v[4] - v[0] * v[1] * (v[2] - w.IB) * v[3] - v[5] * fcb) / (first + fcb) + v[5];
+            return smallXiFromFirst(l.factor * v[4], v[0] * v[1] * (v[2] - w.IB) * v[3], first, v[0] * v[1] * w.IB, hw0,
+                                    v[5]);
         });
     WR(9, R"(\begin{small})");
     WR(9, R"($\xi=\frac{)", l.g, g[4], "-", g[0], R"(\times)", g[1], R"(\times()", g[2], "-", Iw(5, w.IB), R"()\times)",
@@ -382,7 +373,6 @@ double flangedSmallLines(const Flanged& w, const SymmetricSmall& sm, const REAL&
        R"(}$\\[9pt])");
     WR(9, R"(\end{small})");
     WR(9, R"(\indent$+)", g[5], "=", Fw(5, 3, g.result), R"($\\[9pt])");
-    return g.result;
 }
 
 // A_s by 6.2.17-2 at 6.2.17-8's xi, in the form its xi took, xi with the
@@ -438,25 +428,38 @@ REAL smallEccentricity(const Flanged& w, const REAL& xi, int32_t& KERR) {
     const double e = w.s.ecc.e;
     WR(9, R"($\xi=x/h_{w0}>\xi_b=)", Fw(5, 3, m.xib), R"($,\ 是小偏心受压\\[9pt])");
     WR(8, " ξ=", Fw(5, 3, xi), "＞ξb,是小偏心受压");
-    const bool flanged = w.IB < w.BFA;
+    // The web bars left out, as JGJ 3-2010 7.2.8 leaves them in small
+    // eccentricity.
+    const WallSmallInput in = wall::smallInput(w.s, w.IB, w.IH, w.IAB, w.BFA, w.HFA, 0.0, 0.0, 1.0);
+    double as;
+    if (wallSmallStateAt(in, m.xib).force >= in.gn) {
+        // Without them the zone at xi_b already carries more than gamma N:
+        // no small eccentricity, the depth from the force balance.
+        as = balancesSolved(w, in, KERR);
+        if (KERR == kWallRefused) return as;
+        as = wall::leastEndBarsGovern(w.s.least, as, w.s.flangedEnd, KERR);
+        return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, l, as, KERR);
+    }
+    const bool flanged = endDiffers(w);
     const REAL hf = l.flange ? w.HFA : REAL(0.0f);
-    const REAL mf = l.flange ? REAL(l.nf * (hw0 - 0.5f * w.HFA)) : REAL(0.0f);
+    // in double: a REAL had printed M_f 484531456. for 484531468.5
+    const double nf = flanged ? static_cast<double>(l.nf) : 0.0, mf = nf * (hw0 - 0.5 * hf);
     const EccentricSection sec{l.gn, e, m.alpha1, m.fc, m.fy, static_cast<double>(w.IB), hw0,
                                static_cast<double>(w.IAB)};
-    SymmetricSmall sm = symmetricSmall(sec, e, m.xib, m.beta1, flanged ? l.nf : REAL(0.0f), flanged ? mf : REAL(0.0f));
-    // The design goes on with xi as its line gives it: the worked within
-    // the precision of the REALs it was worked from.
-    sm.xi = flanged ? flangedSmallLines(w, sm, hf) : plainSmallLines(w, sm);
+    const SymmetricSmall sm = symmetricSmall(sec, e, m.xib, m.beta1, nf, mf);
+    // The lines print xi as their operands give it; the design keeps its own.
+    if (flanged) flangedSmallLines(w, sm, hf);
+    else plainSmallLines(w, sm);
     // N less the balanced zone's force, as the brief report has always had
     // it: gamma_RE N in seismic design, N without.
     const REAL fz = (l.seismic ? kGammaREWall * 1000.0f * w.XN : 1000.0f * w.XN) - m.xib * m.alpha1 * m.fc * w.IB * hw0;
     WR(8, "; FZ=", Fw(16, 1, fz));
     WR(8, " ξ=", Fw(16, 3, sm.xi));
-    double as;
     if (!approximateXiHolds(sm.xi, sm.denominator, m.xib, w.IH, hw0)) {
-        const WallSmallInput in{l.gn, e, m.alpha1, m.fc, static_cast<double>(w.IB), static_cast<double>(w.IH), hw0,
-                                static_cast<double>(w.IAB), m.fy, m.fyw, 0.0, 0.0, 1.0, m.beta1, m.xib, l.nf, mf};
-        as = balancesSolved(w, sm.xi, in, KERR);
+        WR(8, " ξ=", Fw(7, 3, sm.xi), "不在ξb<ξ≤h/hw0=", Fw(5, 3, w.IH / hw0), "之内,近似公式不适用");
+        WR(9, R"($\xi=)", Fw(7, 3, sm.xi), R"($不在$\xi_b<\xi\leq h/h_{w0}=)", Fw(5, 3, w.IH / hw0),
+           R"($之内,\ 上式不适用,\ 由式(6.2.17-1)、(6.2.17-2)及(6.2.8-3)联立求解($x\leq h$)\\[9pt])");
+        as = balancesSolved(w, in, KERR);
         if (KERR == kWallRefused) return as;
     } else {
         as = smallAreaLines(w, sm, flanged, hf);
@@ -483,8 +486,10 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const REAL& ASW, const REAL& /*UNUSED1*/, const REAL& /*UNUSED2*/, const REAL& XM, const REAL& XN,
             REAL& AS, int32_t& KERR) {
     KERR = kWallDesigned;
-    const wall::Arguments args{GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN};
-    if (argumentsRefused(args, ASW, AS, KERR)) return;
+    wall::Arguments args{GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN};
+    args.web = wall::Arguments::Area;
+    args.asw = ASW;
+    if (wall::argumentsRefused("WALLHM", args, AS, KERR)) return;
     WR(8, " b=", Iw(5, IB), "; h=", Iw(7, IH), "; h0=", Fw(7, 1, static_cast<double>(IH - IA)), "mm; C", Iw(2, ICS),
        ";竖向、水平筋", Iw(4, ISS), "、", Iw(4, ISW), "级");
     WR(8, " 翼缘尺寸bf=", Fw(6, 0, BF), "; hf=", Fw(5, 0, HF), "; b\"f=", Fw(6, 0, BFA), "; h\"f=", Fw(5, 0, HFA),
@@ -495,18 +500,10 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
     const Flanged w{s, GAMMA0, IB, IH, ISS, ISW, IA, IAB, BFA, HFA, ASW, XN};
     const REAL x = compressionDepth(w);
     const REAL xi = x / s.h0;
-    if (xi <= s.m.xib && x < 2 * IAB) {
-        AS = shortOfYield(w, x, xi, KERR);
-    } else if (xi <= s.m.xib) {
-        AS = largeEccentricity(w, x, xi, KERR);
-    } else if (xi > s.m.xib) {
-        AS = smallEccentricity(w, xi, KERR);
-    } else {
-        wall::refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, s.m.xib), ",无法判别大小偏心,未求出A\"s"),
-                     rec(R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, s.m.xib),
-                         R"($,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])"),
-                     AS, KERR);
-    }
+    wall::byEccentricity(x < 2 * static_cast<double>(IAB), xi, s.m.xib,
+                         {[&] { return shortOfYield(w, x, xi, KERR); }, [&] { return largeEccentricity(w, x, xi, KERR); },
+                          [&] { return smallEccentricity(w, xi, KERR); }},
+                         AS, KERR);
 }
 
 }  // namespace woj

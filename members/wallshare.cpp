@@ -70,9 +70,12 @@ void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t iab, bool flan
 }
 
 void checkArguments(ArgumentCheck& c, const Arguments& a) {
-    if (!seismic(a.kgrade)) c.atLeast({"重要性系数γ0", R"(重要性系数$\gamma_0$)"}, a.gamma0, 0.9f);
-    c.require(a.kgrade >= 1, {"抗震等级", "抗震等级"}, a.kgrade,
-              {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
+    if (!seismic(a.kgrade)) {
+        const Argument gamma0{"重要性系数γ0", R"(重要性系数$\gamma_0$)"};
+        c.atLeast(gamma0, a.gamma0, 0.9f);
+        c.require(!(a.gamma0 > 1.5f), gamma0, a.gamma0, {"不应大于1.5", "不应大于$1.5$"});
+    }
+    seismicGradeArgument(c, a.kgrade);
     c.wholeAbove({"墙厚b", "墙厚$b$"}, a.ib, 0);
     c.wholeAbove({"墙长h", "墙长$h$"}, a.ih, 0);
     c.wholeAbove({"受拉筋合力点至截面边缘a", "受拉筋合力点至截面边缘$a_s$"}, a.ia, 0);
@@ -92,18 +95,64 @@ void checkArguments(ArgumentCheck& c, const Arguments& a) {
         c.require(a.hf + a.hfa < a.ih, {"两端翼缘厚hf+h'f", R"(两端翼缘厚$h_f+h^,_f$)"}, givenValue(REAL(a.hf + a.hfa)),
                   {"应小于h=" + h, "应小于$h=" + h + "$"});
     }
+    // The section's area a number a REAL holds (flanges of 3.4e38 mm had
+    // made it infinite).
+    if (std::isfinite(a.bf.f() + a.hf.f() + a.bfa.f() + a.hfa.f()) && a.ib > 0 && a.ih > 0) {
+        const double area = static_cast<double>(a.ib) * a.ih + (a.bf - static_cast<double>(a.ib)) * a.hf +
+                            (a.bfa - static_cast<double>(a.ib)) * a.hfa;
+        c.require(std::isfinite(REAL(area).f()), {"截面面积Ac", "截面面积$A_c$"}, std::string(area > 0.0 ? "无穷大" : "负无穷大"),
+                  {"应为有限的数", "应为有限的数"});
+    }
     // The strengths' table ends at C80: a grade past it had been designed
     // with C80's values.
-    const Argument grade{"混凝土强度等级C", "混凝土强度等级C"};
-    c.wholeAtLeast(grade, a.ics, 15);
-    c.wholeAtMost(grade, a.ics, 80);
+    concreteGradeArgument(c, a.ics);
     c.steelGrade({"端部纵筋强度等级", "端部纵筋强度等级"}, a.iss);
     c.steelGrade({"分布筋强度等级", "分布筋强度等级"}, a.isw);
-    c.finite({"弯矩M", "弯矩$M$"}, a.xm);
-    c.finite({"轴力N", "轴力$N$"}, a.xn);
+    // M in N.mm and N in newtons as REALs, and e_0 = M / N, within what a
+    // number holds (M of 3.4e38 kN.m, or N of 1.4e-45 kN beside it, had made
+    // e_0 infinite)
+    const Argument moment{"弯矩M", "弯矩$M$"}, force{"轴力N", "轴力$N$"};
+    c.finite(moment, a.xm);
+    if (std::isfinite(a.xm.f()))
+        c.require(std::isfinite(REAL(1.0e6f * a.xm).f()), moment, a.xm,
+                  {"化为N·mm后应为有限的数", R"(化为$N\cdot mm$后应为有限的数)"});
+    c.finite(force, a.xn);
+    if (std::isfinite(a.xn.f()))
+        c.require(std::isfinite(REAL(1000.0f * a.xn).f()), force, a.xn, {"化为N后应为有限的数", "化为$N$后应为有限的数"});
+    if (std::isfinite(a.xm.f()) && std::isfinite(REAL(1000.0f * a.xn).f()) && a.xn > 0.0f)
+        c.require(std::isfinite(REAL(std::fabs(a.xm * 1000.0f / a.xn)).f()), force, a.xn,
+                  {"应使偏心距e0=M/N为有限的数", R"(应使偏心距$e_0=M/N$为有限的数)"});
+    // Both in double: h - a - a' had overflowed at a of -2^31.
+    const double room = static_cast<double>(a.ih) - a.ia - a.iab;
+    if (a.web == Arguments::Ratio) {
+        const Argument zone{"分布筋区段高hsw", R"(分布筋区段高$h_{sw}$)"};
+        c.above(zone, a.hsw, 0.0f);
+        // omega = h_sw / h0 a number above nothing (1.4e-45 had left none)
+        if (a.hsw > 0.0f) c.require(!(a.hsw < 1.0f), zone, a.hsw, {"不应小于1", "不应小于$1$"});
+        if (room > 0.0 && a.hsw > 0.0f && std::isfinite(static_cast<float>(a.hsw))) {
+            const std::string r = std::to_string(static_cast<int64_t>(room));
+            c.require(!(a.hsw > room), zone, a.hsw, {"不应大于h0-a'=" + r, R"(不应大于$h_0-a^,_s=)" + r + "$"});
+        }
+        // The bars cannot be more than the concrete they lie in.
+        const Argument ratio{"分布筋配筋率ρsw(%)", R"(分布筋配筋率$\rho_{sw}$(\%))"};
+        c.atLeast(ratio, a.rhosw, 0.0f);
+        c.require(!(a.rhosw > 100.0f), ratio, a.rhosw, {"不应大于100", "不应大于$100$"});
+    } else {
+        const Argument area{"分布筋面积Asw", R"(分布筋面积$A_{sw}$)"};
+        c.atLeast(area, a.asw, 0.0f);
+        const double hw0 = static_cast<double>(a.ih) - a.ia;
+        if (a.ib > 0 && hw0 > 0.0) {
+            // the web b x h_w0 the bars are spread over
+            const double web = a.ib * hw0;
+            c.require(!(a.asw > web), area, a.asw,
+                      {"不应大于bhw0=" + givenValue(REAL(web)), R"(不应大于$bh_{w0}=)" + givenValue(REAL(web)) + "$"});
+        }
+    }
 }
 
-bool refuseArguments(const ArgumentCheck& c, REAL& as, int32_t& kerr) {
+bool argumentsRefused(const char* routine, const Arguments& a, REAL& as, int32_t& kerr) {
+    ArgumentCheck c(routine);
+    checkArguments(c, a);
     if (!c.report()) return false;
     as = 0.0f;
     kerr = kWallRefused;
@@ -192,10 +241,74 @@ std::string forceRelation(double carried, double gn) {
     return carried > gn ? R"(N\geq)" : "N<";
 }
 
-void heldAtXibLines(double xi, double x) {
-    WR(8, " ξ=ξb时轴力已平衡有余,取ξ=ξb=", Fw(6, 3, xi), "; x=", Fw(7, 1, x), "mm");
-    WR(9, R"($\xi=\xi_b$时轴力已平衡有余,\ 取$\xi=\xi_b=)", Fw(6, 3, xi), R"(,\ x=)", Fw(7, 1, x),
-       R"(mm$,\ 由弯矩平衡求$A_s$\\[9pt])");
+void byEccentricity(bool belowTwoA, const REAL& xi, const REAL& xib, const Roads& roads, REAL& as, int32_t& kerr) {
+    if (xi <= xib) {
+        as = belowTwoA ? roads.belowTwoA() : roads.large();
+    } else if (xi > xib) {
+        as = roads.small();
+    } else {
+        refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, xib), ",无法判别大小偏心,未求出A\"s"),
+               rec(R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, xib), R"($,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])"),
+               as, kerr);
+    }
+}
+
+double nearEccentricity(const Eccentricity& c, int32_t ih, int32_t iab) { return printedAt(c.ei - ih / 2.0 + iab, c.places); }
+
+WallSmallInput smallInput(const Setup& s, int32_t ib, int32_t ih, int32_t iab, const REAL& bfa, const REAL& hfa,
+                          double asw, double hsw, double omega) {
+    const Materials& m = s.m;
+    const bool flange = s.load.flange;
+    return {s.load.gn, s.ecc.e, m.alpha1, m.fc, static_cast<double>(ib), static_cast<double>(ih), s.h0,
+            static_cast<double>(iab), m.fy, m.fyw, asw, hsw, omega, m.beta1, m.xib,
+            flange ? static_cast<double>(bfa) : static_cast<double>(ib), flange ? static_cast<double>(hfa) : 0.0,
+            nearEccentricity(s.ecc, ih, iab)};
+}
+
+bool notFound(const WallSmallDesign& d, REAL& as, int32_t& kerr) {
+    if (d.kind != WallSmallDesign::NotFound) return false;
+    refuse(rec(" 迭代", Iw(3, d.passes), "次未求得x,未求出A\"s"),
+           rec("迭代", Iw(3, d.passes), R"(次未求得$x$,\ 未求出$A^,_s$\\[9pt])"), as, kerr);
+    return true;
+}
+
+void largeAtDepthLines(const WallSmallDesign& d, double h0, bool withoutWebBars) {
+    const WallSmallState& s = d.at;
+    WR(8, withoutWebBars ? " 不计分布筋," : " ", "ξ=ξb时轴力已平衡有余,为大偏心受压,迭代", Iw(3, d.passes), "次: x=",
+       Fw(7, 1, s.xi * h0), "mm; ξ=", Fw(6, 3, s.xi));
+    WR(9, withoutWebBars ? R"(不计分布筋,\ )" : "",
+       R"($\xi=\xi_b$时轴力已平衡有余,\ 为大偏心受压:\ 由轴力平衡(两侧钢筋均屈服)迭代)", Iw(3, d.passes),
+       R"(次,\ $x=)", Fw(7, 1, s.xi * h0), R"(mm,\ \xi=)", Fw(6, 3, s.xi), "$,",
+       d.belowTwoA ? R"(\ $x<2a^,_s$,\ 对受压钢筋合力点取矩(第6.2.14条)\\[9pt])" : R"(\ 由弯矩平衡求$A_s$\\[9pt])");
+}
+
+double nearBarsLines(const Setup& s, const WallSmallDesign& d, const WallSmallInput& in, int32_t ih,
+                     bool flangedWall) {
+    const Loading& l = s.load;
+    const Eccentricity& c = s.ecc;
+    const int32_t iab = static_cast<int32_t>(in.aps);
+    const Field e1 = eccentricityField(c, 7, 1, in.e1);
+    WR(9, flangedWall ? "$e^,=e_i-h_w/2+a^,_s=" : "$e^,=e_i-h/2+a^,_s=", eccentricityField(c, 7, 1, c.ei), "-",
+       Iw(7, ih), "/2+", Iw(4, iab), "=", e1, R"(mm$\\[9pt])");
+    // M'_sw of the web bars at x = 2a', to the N.mm; f_y, N
+    const double msw1 = printedAt(d.near.msw - d.near.nsw * (in.h0 - in.aps), 0);
+    const bool web = in.asw > 0.0;
+    const SubstitutedLine f = lineOperands(
+        {{4, 0, in.fy}, {9, 0, l.n1000}}, {}, d.at.as, 1, [&](const std::vector<double>& v) {
+            return (l.factor * v[1] * printedValue(e1) - (web ? msw1 : 0.0)) / (v[0] * (in.h0 - in.aps));
+        });
+    WR(9, R"($A_s=A^,_s=\frac{)", l.gName, "Ne^,", web ? R"(-M^,_{sw})" : "",
+       flangedWall ? R"(}{f_y(h_{w0}-a^,_s)}=\frac{)" : R"(}{f_y(h_0-a^,_s)}=\frac{)", l.g, f[1],
+       R"(\times)", in.e1 < 0.0 ? rec("(", e1, ")") : rec(e1),
+       web ? rec(msw1 < 0.0 ? "+" : "-", Fw(12, 0, std::fabs(msw1))) : std::string(), "}{", f[0], R"(\times()",
+       Fw(6, 0, in.h0), "-", Iw(4, iab), ")}", sheetAreaEnd(f.result, 8));
+    briefAreaLine(f.result);
+    return f.result;
+}
+
+void overhangWithinLine(const WallSmallInput& in, const WallSmallState& s) {
+    if (!(s.x < in.hfa)) return;
+    WR(9, R"($x<h^,_f$,\ $N_f$、$M_f$按受压区高度$x$计:\ $N_f=\alpha_1f_c(b^,_f-b)x$,\ $M_f=N_f(h_0-0.5x)$\\[9pt])");
 }
 
 void briefAreaLine(double as) {
@@ -285,7 +398,8 @@ SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initiali
     std::vector<Field> w;
     for (std::size_t i = 0; i < ops.size(); ++i) w.push_back(withPlaces(ops[i].w, ops[i].d, p[i], ops[i].v));
     const double shownResult = printedAt(result, places), redone = redoneAt(w);
-    if (!redoesToReal(redone, shownResult, places) && std::isfinite(redone) && shownResult != 0.0) {
+    if (!redoesToReal(redone, shownResult, places) && std::isfinite(redone) && std::isfinite(shownResult) &&
+        shownResult != 0.0) {
         // What the given values as printed and the worked ones at their most
         // places give: where it lies within a unit of the last place the line's
         // result is redone to (its own, or the seventh digit where it prints
@@ -320,6 +434,14 @@ SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initiali
     line.f.insert(line.f.end(), w.begin(), w.end());
     return line;
 }
+
+std::string minusTerm(Field f) {
+    const bool negative = f.r < 0.0;
+    f.r = std::fabs(f.r);
+    return rec(negative ? "+" : "-", f);
+}
+
+std::string plusTerm(double v, int w, int d) { return rec(v < 0.0 ? "-" : "+", Fw(w, d, std::fabs(v))); }
 
 double awayOnHalf(double v, int places) {
     if (!std::isfinite(v)) return v;
@@ -406,6 +528,21 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
     const char* gName = l.seismic ? "γRE" : "γ0";
     WR(8, " 小偏心受压,按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取φ=1.0,按l0/b的φ由调用者验算");
     WR(9, R"(小偏心受压构件按轴心受压验算垂直于弯矩作用平面的承载力(第6.2.17、6.2.15条):\ 本计算无构件高度,\ 取$\varphi=1.0$,\ 按$l_0/b$的$\varphi$由调用者验算\\[9pt])");
+    // Bars as much as the section or more leave it no concrete: a state that
+    // cannot be, with no verdict (f_c (A - A'_s) had been printed below nil
+    // and the section said to carry N).
+    REAL none = 0.0f;
+    auto tooMany = [&](double a) {
+        const double bars = 2.0 * a + asw;
+        if (!(bars >= ac)) return false;
+        const Field shown = Fw(9, 1, printedSum({{2.0, a}, asw}, 1, 1, 1).shown), area = Fw(9, 0, ac);
+        refuse(rec(" A's=2As+Asw=", shown, "mm^2≥A=", area, "mm^2,钢筋不能多于截面,截面太小,请增大后再算,未求出A\"s"),
+               rec(R"($A^,_s=2A_s+A_{sw}=)", shown, R"(mm^2\geq A=)", area,
+                   R"(mm^2$,\ 钢筋不能多于截面,\ 截面太小,\ 请增大后再算,\ 未求出$A^,_s$\\[9pt])"),
+               none, kerr);
+        return true;
+    };
+    if (tooMany(as)) return none;
     // REL the relation found, or, for the bars taken to meet it, none
     // (they give gamma N to the last digits a REAL holds)
     auto lines = [&](double a, const char* rel, bool compared) {
@@ -438,6 +575,7 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
     lines(as, "<", true);
     // The end bars the check needs: with A, then with A less A'_s past 3 %.
     const REAL taken = axialBarsNeeded(nd, m.fc, ac, fyc, 0.0, asw, fywc).area / 2.0;
+    if (tooMany(taken)) return none;
     WR(8, " 垂直于弯矩作用平面受压承载力不足,按此取As=A's=", Fw(9, 1, taken), " mm^2");
     WR(9, R"(垂直于弯矩作用平面受压承载力不足,\ 按$)", l.gName, R"(N\leq0.9\varphi(f_cA+f^,_yA^,_s)$取$A_s=A^,_s=)",
        Fw(9, 1, taken), R"(mm^2$\\[9pt])");

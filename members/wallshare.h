@@ -20,20 +20,29 @@ namespace woj::wall {
 // can take before anything is worked from it: sizes above nothing (a and a'
 // leaving h - a - a' > 0, the flanges none or more and together thinner
 // than h), a grade of C15 to C80 (the strengths' table), the steel codes of
-// the bar table, gamma_0 of 0.9 or more (GB50010-2010 3.3.2; not read in
-// seismic design), a seismic grade 1 to 4 or 5 and above for none, and M
-// and N finite (N that is no compression is refused by `noCompression`).
+// the bar table, gamma_0 of 0.9 to 1.5 (GB50010-2010 3.3.2 asks at least
+// 0.9; past 1.5 no safety class reaches, and a factor of 3.4e38 had
+// overflowed the lines; not read in seismic design), a seismic grade 1 to 4
+// or 5 and above for none, M and N finite (N that is no compression is
+// refused by `noCompression`), and the web bars within the concrete they lie
+// in: WALLCM's ratio rho_sw none to 100 % over a zone h_sw above nothing and
+// within the end bars (h_sw at most h0 - a', GB50010-2010 6.2.19), WALLHM's
+// area A_sw none to b h_w0, the web over which JGJ 3-2010 7.2.8 spreads them
+// (a ratio of 1000 % and an area of 1e7 mm2 on a 400000 mm2 wall had been
+// designed).
 struct Arguments {
     REAL gamma0;
     int32_t kgrade, ib, ih;
     REAL bf, hf, bfa, hfa;
     int32_t ics, iss, isw, ia, iab;
     REAL xm, xn;
+    enum Web { Ratio, Area } web = Ratio;
+    REAL hsw = 0.0f, rhosw = 0.0f, asw = 0.0f;
 };
 void checkArguments(ArgumentCheck& c, const Arguments& a);
-// Both reports name every argument outside its range; AS = 0 and KERR =
-// kWallRefused. True when that is so.
-bool refuseArguments(const ArgumentCheck& c, REAL& as, int32_t& kerr);
+// Both reports name every argument of ROUTINE outside its range; AS = 0 and
+// KERR = kWallRefused. True when that is so.
+bool argumentsRefused(const char* routine, const Arguments& a, REAL& as, int32_t& kerr);
 
 struct Materials {
     REAL fcu, fc, fy, fyw, xib, alpha1, beta1;
@@ -113,6 +122,12 @@ SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initiali
                              int places, const std::function<double(const std::vector<double>& shown)>& REDO,
                              double within = 0.0);
 
+// A term a line subtracts: "-" and F, or, where F holds a negative value,
+// "+" and its magnitude at the same places (not "--143000.0").
+std::string minusTerm(Field f);
+// A term a sum adds, Fw(w, d) of V: "+" and V, or "-" and its magnitude.
+std::string plusTerm(double v, int w, int d);
+
 // V moved away from zero by half the room redoesTo leaves for a double's
 // own rounding: printed with PLACES, a value on a half (59.535, held as
 // 59.534999...) rounds away from zero, as a checker rounds it, and every
@@ -175,15 +190,21 @@ std::string sheetAreaEnd(double as, int w);
 
 // The relation a small eccentricity's force line states between what the
 // section carries and gamma N: "\approx" where the depth was solved for
-// them (within 0.1 %), "\geq" where the depth was held at xi_b with more
-// than gamma N carried (the web bars WALLHM leaves out take the rest), "<"
-// should it ever carry less. The sheet then says what holds.
+// them (within 0.1 %), "\geq" where it carries more, "<" should it ever
+// carry less. The sheet then says what holds.
 std::string forceRelation(double carried, double gn);
 
-// Both reports: the small eccentricity's zone held at xi_b, where the
-// section already carries the force with room to spare.
-void heldAtXibLines(double xi, double x);
 void briefAreaLine(double as);
+
+// GB50010-2010 6.2.17's roads by the zone a wall's force balance gave, for
+// both walls: up to xi_b large eccentricity, its compression bars short of
+// yield where BELOWTWOA (x < 2a', 6.2.14), past xi_b small eccentricity;
+// where xi (or xi_b) is no number no road applies and both reports say so
+// (AS 0, KERR kWallRefused). AS takes what the road gives.
+struct Roads {
+    std::function<REAL()> belowTwoA, large, small;
+};
+void byEccentricity(bool belowTwoA, const REAL& xi, const REAL& xib, const Roads& roads, REAL& as, int32_t& kerr);
 
 // A compression flange thinner than 1 mm is no flange.
 inline bool hasFlange(const REAL& hfa) { return hfa > 1.0f; }
@@ -225,13 +246,43 @@ struct Setup {
 // kWallRefused); `flangedWall` gives WALLHM's forms of the eccentricity.
 std::optional<Setup> setUp(const Arguments& a, bool flangedWall, REAL& alpha1, REAL& as, int32_t& kerr);
 
+// e' = e_i - h/2 + a' (GB50010-2010 6.2.14) from e_i as printed, at its
+// places.
+double nearEccentricity(const Eccentricity& c, int32_t ih, int32_t iab);
+
+// A small eccentricity's input from the set-up: the compressed end b'_f
+// over h'_f where there is a flange (else the web alone), the web bars ASW
+// over HSW (none: 0), e and e' as printed.
+WallSmallInput smallInput(const Setup& s, int32_t ib, int32_t ih, int32_t iab, const REAL& bfa, const REAL& hfa,
+                          double asw, double hsw, double omega);
+// A small eccentricity no depth balances: both reports say so after how
+// many passes, AS = 0 and KERR = kWallRefused. True when that is so.
+bool notFound(const WallSmallDesign& d, REAL& as, int32_t& kerr);
+
+// Both reports: a design past xi_b whose section at xi_b already carries
+// more than gamma N (WallSmallDesign::Large): no small eccentricity, the
+// zone from the force balance with both bars at yield, A_s by the moments
+// about the far bars, or, below 2a', about the compression bars; where the
+// design leaves the web bars out, WITHOUTWEBBARS, it says so first.
+void largeAtDepthLines(const WallSmallDesign& d, double h0, bool withoutWebBars);
+// Below 2a' there: e' and A_s = (gamma N e' - M'_sw) / (f_y (h0 - a')),
+// M'_sw = M_sw - N_sw (h0 - a') of the web bars at x = 2a' (none without
+// them); the brief's area. Returns A_s as its line gives it.
+double nearBarsLines(const Setup& s, const WallSmallDesign& d, const WallSmallInput& in, int32_t ih,
+                     bool flangedWall);
+// Where the zone found stays within the compression flange (6.2.18), the
+// sheet says that N_f and M_f are the overhang's to the depth x.
+void overhangWithinLine(const WallSmallInput& in, const WallSmallState& s);
+
 // GB50010-2010 6.2.17: a member in small eccentric compression is also
 // checked as an axial member out of the plane of bending (6.2.15),
 // gamma N <= 0.9 phi (f_c A + f'_y A'_s), with every vertical bar (both ends
 // and the web) at f'_y of axial compression and A less A'_s past 3 %. The
 // walls have no height here: phi = 1, and both reports say the slender check
 // is the caller's. Returns the end bars each end takes: AS, or what the
-// check needs where AS falls short (KERR kWallAxialGoverns).
+// check needs where AS falls short (KERR kWallAxialGoverns); where the bars
+// would be as much as the section or more, both reports say the section is
+// too small and there is no design (AS 0, KERR kWallRefused).
 REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& ac, const REAL& asw, const Loading& l,
                      const REAL& as, int32_t& kerr);
 

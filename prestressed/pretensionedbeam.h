@@ -29,14 +29,21 @@ struct Beam {
     // 18725038080 beside terms that give 18725037417).
     REAL hb, Ac, A0, aps, h0, y0, y0p, W0;
     double I0, I0Shown;
+    // The centroid as worked, before it is held as the REAL y0: the arms of
+    // the tendons and bars about it (yp, ypp, ys, ysp) are worked from it in
+    // double, so that a line printing an arm to the places N_p0 e_p0 needs
+    // shows its digits, not a REAL's (143.5410156 beside y_p = 143.5).
+    double y0Worked;
     // chapters 2 and 3
-    REAL sigcon, sl1, sl3, sl4, slI, Np0I, yp, ypp, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
+    REAL sigcon, sl1, sl3, sl4, slI, Np0I, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
+    double yp, ypp;
     double NeI, NeIShown;   // N.mm
     // the sums sigma_lI, sigma_l and sigma'_l as printed: every later line
     // substitutes each with the places its own line gave it
     PrintedSum slISum, slSum, slpSum;
     // chapters 4 and 5
-    REAL sck, Np0II, ys, ysp, spcII;
+    REAL sck, Np0II, spcII;
+    double ys, ysp;
     double NeII, NeIIShown;   // N.mm
     bool cracked;
     // the places the crack width's line of a and h0 prints h0 with, which
@@ -68,6 +75,10 @@ inline double shownLoss(REAL loss, const PrintedSum& sum) { return sum.shown < 1
 // 32.911 moved M_u by 0.02 kN.m, h0 38.1 for 38.08 sigma_p by 2 N/mm2).
 inline Field close(int w, int d, double v) { return substitutedValue(w, d, v, 1.0e-5); }
 
+// Chapter 6: the short-term and long-term stiffness, the deflection under
+// M_k less the camber, against Table 3.4.3's limit (GB50010-2010 7.2.3,
+// 7.2.5, 7.2.6).
+void deflection(Beam& s);
 // Chapter 7: flexural capacity of the normal section (GB50010-2010 6.2.10,
 // 6.2.11).
 void flexuralCapacity(Beam& s);

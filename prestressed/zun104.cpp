@@ -138,8 +138,13 @@ void precompressionAtTendonsLines(const PrecompressionAtTendons& c, const NetSec
     WR(8, " σpcI,n=NpI,n/An+NpI,n×epn^2/In=", Fw(9, 0, c.N), "/", Fw(9, 0, n.An), "+", Fw(9, 0, c.N), "×",
        bracketedFactor(n.epn), "^2/", briefScaled(n.In), "=", Fw(7, 2, c.spcNet), "MPa (NpI,n=(σcon-σl1)Ap)");
     WR(9, R"(后张法构件第一批损失$\sigma_{l1}+\sigma_{l2}$后（$\sigma_{l2}$未输入，按0计）净截面上预应力筋合力点处：\\[5pt])");
-    WR(9, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=()", Fw(8, 2, scon), "-", Fw(6, 2, sl1), R"()\times)",
-       Fw(7, 1, Ap), "=", Fw(12, 0, c.N), R"(N$\\[9pt])");
+    // sigma_con, sigma_l1 and A_p with the places N_pI,n is redone from
+    // (105.98 for 105.978 put 617691.2 beside the 617692 worked)
+    const std::vector<Field> f =
+        substitutedOperands({{8, 2, scon}, {6, 2, sl1}, {7, 1, Ap}}, c.N, 0,
+                            [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2]; });
+    WR(9, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=()", f[0], "-", f[1], R"()\times)", f[2], "=", Fw(12, 0, c.N),
+       R"(N$\\[9pt])");
     WR(9, R"($\sigma_{pcI,n}=\frac{N_{pI,n}}{A_n}+\frac{N_{pI,n}e_{pn}}{I_n}e_{pn}=\frac{)", Fw(9, 0, c.N), "}{",
        Fw(9, 0, n.An), R"(}+\frac{)", Fw(9, 0, c.N), R"(\times)", bracketedFactor(n.epn), "}{", texScaled(n.In),
        R"(}\times)", bracketedFactor(n.epn), "=", Fw(7, 2, c.spcNet), R"(N/mm^2$\\[9pt])");
@@ -486,6 +491,9 @@ void openingLines(const Member& m) {
 // steel's resultant h0 is measured to (GB50010-2010 6.2.10).
 struct Section {
     REAL Ac, A0, a, h0, yd;
+    // y_d as worked, before it is held as the REAL yd: W_0 divides by it (a
+    // REAL printed to the places W_0 needs showed its own digits, 340.520874)
+    double ydWorked;
     double I0, W0;   // W0 to the mm^3, as its line prints it
 };
 
@@ -539,7 +547,8 @@ void centroidLines(const Member& m, Section& s) {
     const double b = m.b, h = m.h;
     s.a = tensionResultantDepth(m.fpy, Ap, ap, m.fy, AS, double(m.IA));   // GB50010-2010 6.2.10
     s.h0 = h - s.a;
-    const REAL yd = (b * h * h / 2.0 + (aEp - 1.0) * Ap * ap + (aEs - 1.0) * AS * double(m.IA)) / s.A0;
+    s.ydWorked = (b * h * h / 2.0 + (aEp - 1.0) * Ap * ap + (aEs - 1.0) * AS * double(m.IA)) / s.A0;
+    const REAL yd = s.ydWorked;
     const REAL y0p = h - yd;
     WR(8, " y0=", Fw(7, 1, yd), R"x(; y"0=)x", Fw(7, 1, y0p), "mm");
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
@@ -582,16 +591,16 @@ void secondMomentLines(const Member& m, Section& s) {
     WR(9, "$+(", withPlaces(7, 2, ip[0], aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", ydI0(6), "-", Fw(6, 1, ap),
        ")^2+(", withPlaces(6, 2, ip[1], aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", ydI0(6), "-", Iw(3, IA),
        ")^2=", Fw(12, 0, I0Shown), R"(mm^4$\\[9pt])");
-    // W_0 in double from I_0 as printed, y_d with the places it gives W_0
-    // from to the unit (W_0 from the I_0 worked, 27103704, stood beside the
-    // 27103706.9 its line gave)
-    const double I0Printed = printedAt(I0Shown, 0), worked = I0Printed / yd;
+    // W_0 in double from I_0 as printed and y_d as worked, y_d with the
+    // places it gives W_0 from to the unit (W_0 from the I_0 worked,
+    // 27103704, stood beside the 27103706.9 its line gave)
+    const double I0Printed = printedAt(I0Shown, 0), worked = I0Printed / s.ydWorked;
     const auto gives = [&](double shown) { return redoesTo(I0Printed / shown, printedAt(worked, 0), 0); };
-    const Field ydLeast = substitutedValue(5, 1, yd);
-    const Field ydW = substitutedValue(ydLeast.w, ydLeast.d, yd, gives, ydLeast.d + kMostExtraPlaces);
+    const Field ydLeast = substitutedValue(5, 1, s.ydWorked);
+    const Field ydW = substitutedValue(ydLeast.w, ydLeast.d, s.ydWorked, gives, ydLeast.d + kMostExtraPlaces);
     // where y_d at the most places a line shows would not give it, W_0 as
     // they give it
-    const double shown = printedAt(yd, ydW.d);
+    const double shown = printedAt(s.ydWorked, ydW.d);
     const double W0 = gives(shown) ? worked : I0Printed / shown;
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
     WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0Shown), "}{", ydW, "}=", Fw(10, 0, W0), R"(mm^3$\\[9pt])");

@@ -2,12 +2,13 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
-#include "basis/texthelp.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
@@ -35,8 +36,10 @@ const Group kTop = {
 
 // Distance of the resultant of one group (prestressing steel Ap at ap,
 // ordinary bars As at as) from its own face, with its lines in both reports.
-REAL resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, int32_t as) {
-    const REAL a = tensionResultantDepth(fpy, Ap, REAL(float(ap)), fy, As, REAL(float(as)));
+// The distance as worked, in double: the lines print it as a REAL holds it.
+double resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, int32_t as) {
+    const double worked = tensionResultantDepth(fpy, Ap, REAL(float(ap)), fy, As, REAL(float(as)));
+    const REAL a = worked;
     WR(9, g.sheetLabel, Fw(5, 0, fpy), R"(\times)", Fw(7, 1, Ap), R"(\times)", Iw(7, ap), "+",
        Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), R"(\times)", Iw(3, as), "}{", Fw(5, 0, fpy), R"(\times)",
        Fw(7, 1, Ap), "+", Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), "}=", Fw(5, 1, a), R"(mm$\\[9pt])");
@@ -44,45 +47,52 @@ REAL resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, 
     WR(8, " =(", Fw(5, 0, fpy), "×", Fw(7, 1, Ap), "×", Iw(3, ap), "+", Fw(4, 0, fy), "×", Fw(7, 1, As),
        "×", Iw(3, as), ")/(", Fw(5, 0, fpy), "×", Fw(7, 1, Ap), "+", Fw(4, 0, fy), "×", Fw(7, 1, As),
        ")=", Fw(5, 1, a), "mm");
-    return a;
+    return worked;
 }
 
 // One-line verdict: compacted there and back, shown in the status line.
 }  // namespace
 
-FarSide farSide(int32_t h, REAL a, int32_t e, REAL aTop) {
+FarSide farSide(int32_t h, double a, int32_t e, double aTop) {
     FarSide f;
     f.ep = h - a - e - aTop;
     f.h0p = h - aTop;
     return f;
 }
 
-REAL farSideCapacity(REAL fy, REAL As, int32_t as, REAL fpy, REAL Ap, int32_t ap, const FarSide& f) {
+double farSideCapacity(double fy, double As, int32_t as, double fpy, double Ap, int32_t ap, const FarSide& f) {
     return (fy * As * (f.h0p - as) + fpy * Ap * (f.h0p - ap)) / f.ep;
 }
 
 namespace {
 
-// h0 and h'0 where the capacities substitute them: to the hundredth, since
-// h0 - a'_s takes the tenth's rounding to 2e-4 of N_u1.
-Field lever(REAL v) { return Fw(7, 2, v); }
+// An area a capacity's line substitutes, as it was given.
+Field givenArea(REAL v) { return withPlaces(7, 1, givenPlaces(v, 1), v); }
 
 // GB50010-2010 6.2.23-1, moments about the resultant of A_s and A_p, in
 // both reports; infinite where N acts on that resultant (e = 0): that
-// equation then sets no limit.
-REAL nearSideCapacity(REAL fy, REAL ASBAR, int32_t IAB, REAL fpy, REAL APB, int32_t IAPB, int32_t IE, REAL h0) {
+// equation then sets no limit. Worked in double from h_0 as worked (H0): a
+// small e prints h_0 past the digits a REAL holds.
+REAL nearSideCapacity(REAL fy, REAL ASBAR, int32_t IAB, REAL fpy, REAL APB, int32_t IAPB, int32_t IE, double H0) {
     REAL Nu1 = std::numeric_limits<float>::infinity();
     if (IE > 0) {
         // Moments about the resultant of As and Ap.
-        Nu1 = (fy * ASBAR * (h0 - IAB) + fpy * APB * (h0 - IAPB)) / IE;
+        // A'_s and A'_p as given, h_0 with the places N_u1 is redone from
+        // (h_0 to the hundredth put it 137 N out where e is small)
+        const Field as = givenArea(ASBAR), ap = givenArea(APB);
+        const auto capacity = [&](double h0) {
+            return (double(fy) * printedValue(as) * (h0 - IAB) + double(fpy) * printedValue(ap) * (h0 - IAPB)) / IE;
+        };
+        const double worked = capacity(H0);
+        Nu1 = worked;
+        const Field h0 = substitutedFor(Fw(7, 2, H0), worked, 0, capacity);
         WR(9, R"x($N_{u1}=\frac{F_yA"_s(h_0-a"_s)+F_{py}A"_p(h_0-a"_p)}{e}$\\[9pt])x");
-        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", lever(h0), "-",
-           Iw(3, IAB), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, APB), R"(\times()", lever(h0), "-",
-           Iw(4, IAPB), ")}{", Iw(5, IE), "}=", Fw(9, 0, Nu1), R"(N$\\[9pt])");
+        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", as, R"(\times()", h0, "-", Iw(3, IAB), ")+", Fw(5, 0, fpy),
+           R"(\times)", ap, R"(\times()", h0, "-", Iw(4, IAPB), ")}{", Iw(5, IE), "}=", Fw(9, 0, worked),
+           R"(N$\\[9pt])");
         WR(8, R"x( Nu1=[Fy×A"s×(h0-a"s)+Fpy×A"p×(h0-a"p)]/e)x");
-        WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, ASBAR), "×(", lever(h0), "-", Iw(4, IAB), ")+",
-           Fw(5, 0, fpy), "×", Fw(7, 1, APB), "×(", lever(h0), "-", Iw(4, IAPB), ")]/", Iw(5, IE), "=",
-           Fw(9, 0, Nu1), "N");
+        WR(8, " =[", Fw(4, 0, fy), "×", as, "×(", h0, "-", Iw(4, IAB), ")+", Fw(5, 0, fpy), "×", ap, "×(", h0, "-",
+           Iw(4, IAPB), ")]/", Iw(5, IE), "=", Fw(9, 0, worked), "N");
     } else {
         WR(9, R"($e=0$，$N$作用于$A_s$与$A_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])");
         WR(8, " e=0，N作用于As与Ap的合力点上，对该点的力矩平衡式不控制");
@@ -92,20 +102,30 @@ REAL nearSideCapacity(REAL fy, REAL ASBAR, int32_t IAB, REAL fpy, REAL APB, int3
 }
 
 // GB50010-2010 6.2.23-2, moments about the resultant of A'_s and A'_p, in
-// both reports; infinite where N acts on that resultant (e' = 0).
+// both reports; infinite where N acts on that resultant (e' = 0). Worked in
+// double from e' and h'_0 as worked (FAR), A_s and A_p as given.
 REAL farSideCapacityLines(REAL fy, REAL AS, int32_t IA, REAL fpy, REAL AP, int32_t IAP, const FarSide& far) {
     REAL Nu2 = std::numeric_limits<float>::infinity();
-    if (far.ep > 0.0f) {
-        // Moments about the resultant of A's and A'p.
-        Nu2 = farSideCapacity(fy, AS, IA, fpy, AP, IAP, far);
+    if (far.ep > 0.0) {
+        // Moments about the resultant of A's and A'p; h'_0 and e' with the
+        // places N_u2 is redone from (to the hundredth they put it 18 N out)
+        const Field as = givenArea(AS), ap = givenArea(AP);
+        const auto capacity = [&](const FarSide& f) {
+            return farSideCapacity(fy, printedValue(as), IA, fpy, printedValue(ap), IAP, f);
+        };
+        const double worked = capacity(far);
+        Nu2 = worked;
+        const std::vector<Field> f = substitutedOperands({{7, 2, far.h0p}, {9, 2, far.ep}}, worked, 0,
+                                                         [&](const std::vector<double>& n) {
+                                                             return capacity(FarSide{n[1], n[0]});
+                                                         });
+        const Field &h0p = f[0], &ep = f[1];
         WR(9, R"x($N_{u2}=\frac{F_yA_s(h"_0-a_s)+F_{py}A_p(h"_0-a_p)}{e"}$\\[9pt])x");
-        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times()", lever(far.h0p), "-",
-           Iw(3, IA), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, AP), R"(\times()", lever(far.h0p), "-",
-           Fw(7, 1, IAP), ")}{", Fw(9, 2, far.ep), "}=", Fw(9, 0, Nu2), R"(N$\\[9pt])");
+        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", as, R"(\times()", h0p, "-", Iw(3, IA), ")+", Fw(5, 0, fpy),
+           R"(\times)", ap, R"(\times()", h0p, "-", Fw(7, 1, IAP), ")}{", ep, "}=", Fw(9, 0, worked), R"(N$\\[9pt])");
         WR(8, R"x( Nu2=[Fy×As×(h"0-as)+Fpy×Ap×(h"0-ap)]/e")x");
-        WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, AS), "×(", lever(far.h0p), "-", Iw(4, IA), ")+",
-           Fw(5, 0, fpy), "×", Fw(7, 1, AP), "×(", lever(far.h0p), "-", Fw(4, 1, IAP), ")]/",
-           Fw(9, 2, far.ep), "=", Fw(9, 0, Nu2), "N");
+        WR(8, " =[", Fw(4, 0, fy), "×", as, "×(", h0p, "-", Iw(4, IA), ")+", Fw(5, 0, fpy), "×", ap, "×(", h0p, "-",
+           Fw(4, 1, IAP), ")]/", ep, "=", Fw(9, 0, worked), "N");
     } else {
         WR(9, R"x($e"=0$，$N$作用于$A"_s$与$A"_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])x");
         WR(8, R"x( e"=0，N作用于A"s与A"p的合力点上，对该点的力矩平衡式不控制)x");
@@ -115,8 +135,7 @@ REAL farSideCapacityLines(REAL fy, REAL AS, int32_t IA, REAL fpy, REAL AP, int32
 
 // e' and h'0 of 6.2.23-2 with their lines in both reports, each
 // difference's terms with the places that give its result as printed.
-FarSide farSideGeometry(int32_t IH, REAL a, int32_t IE, REAL ab) {
-    const FarSide far = farSide(IH, a, IE, ab);
+void farSideGeometry(int32_t IH, REAL a, int32_t IE, REAL ab) {
     const PrintedSum epSum = printedSum({IH, -a, -IE, -ab}, 1, 1, 9);
     const PrintedSum h0pSum = printedSum({IH, -ab}, 1, 1, 9);
     WR(9, R"x($e"=h-a-e-a"=)x", Iw(4, IH), "-", epSum.term(6, a), "-", Iw(4, IE), "-", epSum.term(6, ab), "=",
@@ -125,7 +144,6 @@ FarSide farSideGeometry(int32_t IH, REAL a, int32_t IE, REAL ab) {
     WR(8, R"x( e"=h-a-e-a"=)x", Iw(4, IH), "-", epSum.term(6, a), "-", Iw(4, IE), "-", epSum.term(6, ab), "=",
        epSum.printedTotal(7), R"x(mm; h"0=h-a"=)x", Iw(4, IH), "-", h0pSum.term(6, ab), "=", h0pSum.printedTotal(6),
        "mm");
-    return far;
 }
 
 // The smaller of the two capacities, with the force the member takes at
@@ -184,7 +202,8 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
     WR(9, R"(①确定$A_s$与$A_p$的合力点距底边距离\\[9pt])");
     WR(8, " ①确定As与Ap的合力点距底边距离");
-    const REAL a = resultant(kBottom, fpy, fy, AP, IAP, AS, IA);
+    const double aWorked = resultant(kBottom, fpy, fy, AP, IAP, AS, IA);
+    const REAL a = aWorked;
 
     // Each difference's terms with the places that give its result as
     // printed (376.5 - 62.8 = 313.8 did not add).
@@ -193,11 +212,13 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     WR(9, "$h_0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", h0Sum.printedTotal(6), R"(mm$\\[9pt])");
     WR(8, " h0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", h0Sum.printedTotal(6), "mm");
 
-    const REAL ab = resultant(kTop, fpy, fy, APB, IAPB, ASBAR, IAB);
+    const double abWorked = resultant(kTop, fpy, fy, APB, IAPB, ASBAR, IAB);
+    const REAL ab = abWorked;
 
     // Distance of N from the resultant of A's and A'p, and the depth of As
     // and Ap from the top below it (GB50010-2010 6.2.23: e', h'0 = h - a').
-    const FarSide far = farSideGeometry(IH, a, IE, ab);
+    farSideGeometry(IH, a, IE, ab);
+    const FarSide far = farSide(IH, aWorked, IE, abWorked);
     WR(8, " IH/2-A=", Fw(7, 1, IH / 2 - a), ";IH/2-IAB=", Fw(7, 1, IH * 0.5 - IAB), "mm");
 
     std::string verdict;
@@ -217,7 +238,7 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
         // N (a zero lever arm), so that equation sets no limit and the other
         // one governs (GB50010-2010 6.2.23).
         const REAL inf = std::numeric_limits<float>::infinity();
-        const REAL Nu1 = nearSideCapacity(fy, ASBAR, IAB, fpy, APB, IAPB, IE, h0);
+        const REAL Nu1 = nearSideCapacity(fy, ASBAR, IAB, fpy, APB, IAPB, IE, IH - aWorked);
         const REAL Nu2 = farSideCapacityLines(fy, AS, IA, fpy, AP, IAP, far);
         if (Nu1 == inf && Nu2 == inf) {
             bothReports("两合力点重合，不能计算！");

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "basis/materials.h"
-#include "basis/texthelp.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"

@@ -144,8 +144,9 @@ void sectionProperties(Beam& s) {
     s.aps = (s.as * s.AS + s.AD * s.ARP) / (s.AS + s.ARP);
     s.h0 = s.h - s.aps;
     const double steel = s.ARP * s.AD + s.APB * (s.h - s.app) + s.AS * s.as + s.ASB * (s.h - s.asp);
-    s.y0 = (s.bfp * s.HFA * (s.h - s.HFA / 2.0f) + s.b * s.hb * (s.HF + s.hb / 2.0f) + s.bf * s.HF * s.HF / 2.0f +
-            (s.aEp - 1.0f) * steel) / s.A0;
+    s.y0Worked = (s.bfp * s.HFA * (s.h - s.HFA / 2.0f) + s.b * s.hb * (s.HF + s.hb / 2.0f) +
+                  s.bf * s.HF * s.HF / 2.0f + (s.aEp - 1.0f) * steel) / s.A0;
+    s.y0 = s.y0Worked;
     WR(9, R"(\begin{small})");
     WR(9, R"($y_0=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+b_fh_f^2/2+(\alpha_{Ep}-1)[A_pa_p+A^’_p(h-a^’_p)+A_sa_s+A^’_s(h-a^’_s)]}{A_0}$\\[9pt])");
     WR(9, R"(\end{small})");
@@ -220,7 +221,7 @@ void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* te
 // Stress Np/A0 +- Np e y / I0 with its sheet line.
 // y with the places the stress is redone from (357.5 for 357.47 gave 17.97
 // where the line printed 17.98).
-REAL fibreStress(const Beam& s, const char* symbol, bool plus, const char* yName, REAL y, int yWidth, int yDec) {
+REAL fibreStress(const Beam& s, const char* symbol, bool plus, const char* yName, double y, int yWidth, int yDec) {
     const REAL st = plus ? s.Np0I / s.A0 + s.NeI * y / s.I0 : s.Np0I / s.A0 - s.NeI * y / s.I0;
     const double axial = printedAt(s.Np0I, 0) / printedAt(s.A0, 0),
                  bending = printedAt(s.NeIShown, 0) / printedAt(s.I0Shown, 0);
@@ -361,8 +362,8 @@ void prestressAfterFirstLosses(Beam& s) {
     WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", netFields(nP), R"()\times()", Fw(7, 2, s.ARP), "+",
        Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N$", kEnd9);
     WR(9, R"(预应力钢筋$A_p$、$A"_p$到换算截面形心的距离为：\\[5pt])");
-    s.yp = s.y0 - s.AD;
-    s.ypp = s.h - s.y0 - s.app;
+    s.yp = s.y0Worked - s.AD;
+    s.ypp = s.h - s.y0Worked - s.app;
     WR(9, R"($y_p=y_0-a_p=)", Fw(6, 1, s.y0), "-", Fw(5, 1, s.AD), "=", Fw(7, 1, s.yp), "mm$", kEnd9);
     WR(9, R"($y^’_p=h-y_0-a^’_p=)", Iw(4, s.IH), "-", Fw(5, 1, s.y0), "-", Iw(3, s.IAPB), "=", Fw(7, 1, s.ypp),
        "mm$", kEnd9);
@@ -456,10 +457,10 @@ bool lossesAndRelease(Beam& s) {
 
 // Np0II and its moment about the centroid, after all losses.
 void prestressAfterLosses(Beam& s) {
-    s.yp = s.y0 - s.AD;
-    s.ypp = s.h - s.y0 - s.app;
-    s.ys = s.y0 - s.as;
-    s.ysp = s.h - s.y0 - s.asp;
+    s.yp = s.y0Worked - s.AD;
+    s.ypp = s.h - s.y0Worked - s.app;
+    s.ys = s.y0Worked - s.as;
+    s.ysp = s.h - s.y0Worked - s.asp;
     s.Np0II = (s.sigcon - s.sl) * s.ARP + (s.sigcon - s.slp) * s.APB - s.sl5 * s.AS - s.sl5p * s.ASB;
     s.NeII = (s.sigcon - s.sl) * s.ARP * s.yp - (s.sigcon - s.slp) * s.APB * s.ypp - s.sl5 * s.AS * s.ys +
              s.sl5p * s.ASB * s.ysp;
@@ -543,9 +544,13 @@ void crackResistance(Beam& s) {
        withPlaces(5, 1, yP, s.ys), "+", withPlaces(12, 0, fP, t4), R"(\times)", withPlaces(5, 1, yP, s.ysp), "=",
        Fw(10, 0, s.NeIIShown), R"(N\bullet mm$\\[9pt])");
     s.spcII = s.Np0II / s.A0 + s.NeII / s.W0;
-    WR(9, R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+\frac{N_{p0II}e_{p0II}}{W_0}=\frac{)", Fw(12, 0, s.Np0II), "}{",
-       Fw(12, 0, s.A0), R"(}+\frac{)", Fw(10, 0, s.NeIIShown), "}{", Fw(12, 0, s.W0), "}=", Fw(7, 2, s.spcII), "MPa$",
-       kEnd9);
+    // N_p0II, A_0 and W_0 with the places sigma_pcII is redone from (to the
+    // unit they gave 32.8449 beside the 32.85 worked)
+    const std::vector<Field> pc = substitutedOperands(
+        {{12, 0, s.Np0II}, {12, 0, s.A0}, {12, 0, s.W0}}, s.spcII, 2,
+        [&](const std::vector<double>& n) { return n[0] / n[1] + printedAt(s.NeIIShown, 0) / n[2]; });
+    WR(9, R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+\frac{N_{p0II}e_{p0II}}{W_0}=\frac{)", pc[0], "}{", pc[1],
+       R"(}+\frac{)", Fw(10, 0, s.NeIIShown), "}{", pc[2], "}=", Fw(7, 2, s.spcII), "MPa$", kEnd9);
     // a negative sigma_pcII (the prestress puts the edge in tension) is
     // bracketed: "2.73--1.15" read as a typing slip; the difference with
     // the places its printed terms give it
@@ -734,11 +739,13 @@ int placesOfHeightTaken(const Beam& s, const PrestressedSteelStress& st, REAL gf
 // resultant's line printed it with.
 void steelStressLines(const Beam& s, const PrestressedSteelStress& st, REAL ep, const PrintedSum& epSum, REAL gfp) {
     // e_p with the places e is redone from (145.94 gave 805.335 for 805.33),
-    // at the least those its own line printed it with
+    // at the least those its own line printed it with, and there as it
+    // printed it (a worked e_p a hair below the 0.00 printed read -0.00)
+    const auto epAt = [&](int q) { return q == epSum.totalPlaces ? epSum.shown : printedAt(ep, q); };
     const std::vector<int> eP = placesWithTheForce({epSum.totalPlaces}, st.e, 2, [&](const std::vector<int>& q, int force) {
-        return printedAt(ep, q[0]) + printedAt(s.XMK, 2) * 1.0e6 / printedAt(s.Np0II, force);
+        return epAt(q[0]) + printedAt(s.XMK, 2) * 1.0e6 / printedAt(s.Np0II, force);
     });
-    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", withPlaces(7, 2, eP[0], ep), R"(+\frac{)", Fw(7, 2, s.XMK),
+    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", withPlaces(7, 2, eP[0], epAt(eP[0])), R"(+\frac{)", Fw(7, 2, s.XMK),
        R"(\times10^6}{)", withPlaces(12, 0, eP[1], s.Np0II), "}=", Fw(7, 2, st.e), "mm$", kEnd9);
     if (s.bfp > s.b) {
         const REAL hfUsed = flangeDepthTaken(s);
@@ -827,144 +834,6 @@ SectionCrackingMoment beamCrackingMoment(const Beam& s) {
     REAL gm;
     FDGAMM(s.IB, s.IBB, s.IBF, s.IH, s.HF, gm);
     return sectionCrackingMoment(gm, s.h, s.spcII, s.ftk, s.W0);
-}
-
-// GB50010-2010 7.2.3: the short-term stiffness of a cracked member, with
-// kappa_cr = M_cr/M_k within 0..1 and no more than the uncracked 0.85 E_c
-// I_0 (crackedStiffness), gamma of 7.2.4 for M_cr.
-REAL crackedShortTermStiffness(const Beam& s) {
-    const PlasticityCoefficient pc = s.cm.pc;
-    const REAL Mcr = s.cm.Mcr;
-    // One brief line: the report panel holds 49 lines of the brief report.
-    PlasticityLineShape shape;
-    shape.joined = false;
-    shape.briefWidth = 5;
-    shape.briefPlaces = 2;
-    shape.briefAfter = rec("; Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m");
-    plasticityCoefficientLines(s.cm.gammaM, pc, s.IH, shape);
-    crackingMomentSheetLine(s.spcII, pc.gamma, s.ftk, s.W0, s.cm.Mcr);
-    const REAL rho = (s.ARP + s.AS) / (s.b * s.h0);
-    WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
-       Iw(4, s.IB), R"(\times)", close(7, 1, s.h0), "}=", close(7, 5, rho), "$", kEnd9);
-    const REAL gf = (s.bf - s.b) * s.HF / (s.b * s.h0);
-    // h0 with the places gamma_f is redone from (745.37 gave 0.201242 for
-    // 0.201243)
-    const Field gfShown = close(5, 3, gf);
-    const double flange = double(s.IBF - s.IB) * printedAt(s.HF, 1);
-    WR(9, R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
-       Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)",
-       substitutedFor(close(7, 1, s.h0), gf, gfShown.d, [&](double h) { return flange / (s.IB * h); }), "}=", gfShown,
-       "$", kEnd9);
-    const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
-    // alpha_Ep, rho and gamma_f with the places omega is redone from (their
-    // five digits put omega's sixth out)
-    const Field omShown = close(5, 3, om), aLeast = close(5, 2, s.aEp), rLeast = close(7, 5, rho),
-                gLeast = close(5, 3, gf);
-    const std::vector<int> o =
-        substitutedPlaces({aLeast.d, rLeast.d, gLeast.d}, om, omShown.d, [&](const std::vector<int>& p) {
-            const double ratio = printedAt(s.aEp, p[0]) * printedAt(rho, p[1]);
-            return (1.0 + 0.21 / ratio) * (1.0 + 0.45 * printedAt(gf, p[2])) - 0.7;
-        });
-    WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)",
-       withPlaces(aLeast.w, aLeast.d, o[0], s.aEp), R"(\times)", withPlaces(rLeast.w, rLeast.d, o[1], rho),
-       R"(})\times(1+0.45\times)", withPlaces(gLeast.w, gLeast.d, o[2], gf), ")-0.7=", omShown, "$", kEnd9);
-    const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
-    const REAL kcr = cs.kappaUsed;
-    // M_cr with the places kappa_cr is redone from (15.1146 / 50.40 gave
-    // 0.299893 beside 0.299894)
-    const Field kappaShown = close(7, 4, cs.kappa);
-    const double mk = printedAt(s.XMK, 2);
-    const Field mcrShown =
-        substitutedFor(close(7, 2, Mcr / 1.0e6), cs.kappa, kappaShown.d, [&](double v) { return v / mk; });
-    const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", mcrShown, "}{", Fw(7, 2, s.XMK),
-                                      "}=", kappaShown);
-    if (cs.kappa > 1.0f)
-        WR(9, kappaLine, R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
-    else if (cs.kappaHeld)
-        WR(9, kappaLine, R"(<0$（$M_{cr}\leq0$，预加力下受拉边缘已开裂），取$\kappa_{cr}=0$)", kEnd9);
-    else
-        WR(9, kappaLine, "$", kEnd9);
-    WR(9, R"(短期刚度：\\[5pt])");
-    const REAL Bf = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
-    // kappa_cr and omega with the places B_s is redone from (0.89377 and
-    // 5.0166 gave 3.54619 x 10^14 for 3.54622)
-    const Field kLeast = close(6, 4, kcr), oLeast = close(5, 3, om);
-    const double stiff = 0.85 * printedAt(s.Ec, 0) * printedAt(s.I0Shown, 0);
-    const std::vector<int> b = substitutedPlaces({kLeast.d, oLeast.d}, Bf, scaledPlaces(Bf, 6), [&](const std::vector<int>& p) {
-        const double k = printedAt(kcr, p[0]);
-        return stiff / (k + (1.0 - k) * printedAt(om, p[1]));
-    });
-    const Field kShown = withPlaces(kLeast.w, kLeast.d, b[0], kcr);
-    WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
-       R"(\times)", Fw(12, 0, s.I0Shown), "}{", kShown, "+(1-", kShown, R"()\times)",
-       withPlaces(oLeast.w, oLeast.d, b[1], om), "}=", texScaled(Bf, 6), R"(N\bullet mm^2$\\[9pt])");
-    if (cs.uncrackedHeld)
-        WR(9, R"($B_s>0.85E_cI_0$（$\omega<1$），开裂构件刚度不大于不开裂构件，取$B_s=0.85E_cI_0=)",
-           texScaled(cs.Bs, 6), R"(N\bullet mm^2$\\[9pt])");
-    if (cs.kappaHeld && cs.kappa < 0.0f)
-        WR(8, " κcr=Mcr/Mk=", Fw(7, 3, cs.kappa), "<0,取κcr=0(GB50010-2010第7.2.3条)");
-    if (cs.uncrackedHeld)
-        WR(8, " ω=", Fw(5, 2, om), "<1:Bs取0.85EcI0=", Fw(8, 2, cs.Bs / 1.0e12), "×10^12N·mm^2(开裂构件刚度不大于不开裂构件)");
-    return cs.Bs;
-}
-
-// Chapter 6: stiffness, long-term deflection and camber. B_s and B with six
-// digits, so that the lines after them redo from them.
-void deflection(Beam& s) {
-    bothReports("6)使用阶段挠度验算", kSheetLineTight);
-    REAL Bs;
-    if (!s.cracked) {
-        WR(9, R"(短期刚度：\\[5pt])");
-        Bs = 0.85f * s.Ec * s.I0;
-        WR(9, R"($B_s=0.85E_cI_0=0.85\times)", Fw(9, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0Shown), "=", texScaled(Bs, 6),
-           R"(N\bullet mm^2$\\[9pt])");
-    } else {
-        Bs = crackedShortTermStiffness(s);
-    }
-    WR(9, R"(长期刚度,\ 预应力混凝土受弯构件取$\theta =2.0$（GB50010-2010第7.2.5条）\\[9pt])");
-    const REAL B = s.XMK * Bs / (s.XMQ * (2.0f - 1.0f) + s.XMK);
-    // B_s with the digits B is redone from (its six put B's sixth out)
-    const double mk = printedAt(s.XMK, 2), share = mk / (printedAt(s.XMQ, 2) + mk);
-    const int bPlaces = scaledPlaces(B, 6);
-    int sig = 6;
-    while (sig < 6 + kMostExtraPlaces && !redoesToReal(share * scaledValue(Bs, sig), printedAt(B, bPlaces), bPlaces))
-        ++sig;
-    if (!redoesToReal(share * scaledValue(Bs, sig), printedAt(B, bPlaces), bPlaces)) sig = 6;
-    WR(9, R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=\frac{)", Fw(12, 2, s.XMK), "}{", Fw(6, 2, s.XMQ), "+",
-       Fw(12, 2, s.XMK), R"(}\times)", texScaled(Bs, sig), "=", texScaled(B, 6), R"(N\bullet mm^2$\\[9pt])");
-    WR(9, R"(荷载作用下构件长期挠度（按简支构件承受均布荷载，$f_l=\frac{5M_kl^2_0}{48B}$）：\\[5pt])");
-    WR(8, " 挠度按简支构件均布荷载5Mkl0^2/(48B),θ=2.0(第7.2.5条);反拱按EcI0并乘长期增大系数2(第7.2.6条)");
-    const REAL l0 = s.XL * 1000.0f;
-    const REAL fl = 5.0f * (s.XMK * 1.0e6f) * l0 * l0 / (48.0f * B);
-    WR(9, R"($f_l=\frac{5M_kl^2_0}{48B}=\frac{5\times)", Fw(7, 2, s.XMK), R"(\times10^6\times)", Fw(6, 0, l0),
-       R"(^2}{48\times)", texScaled(B, 6), "}=", Fw(5, 2, fl), "mm$", kEnd9);
-    WR(9, R"(预应力产生的反拱值（GB50010-2010第7.2.6条：刚度取$E_cI_0$，考虑预加力长期作用乘以增大系数2.0，即$2\times\frac{N_{p0II}e_{p0II}l^2_0}{8E_cI_0}$）：\\[5pt])");
-    const REAL fpl = s.NeII * l0 * l0 / (4.0f * s.Ec * s.I0);
-    WR(9, R"($f_{pl}=\frac{N_{p0II}e_{p0II}l^2_0}{4E_cI_0}=\frac{)", Fw(11, 0, s.NeIIShown), R"(\times)", Fw(6, 0, l0),
-       R"(^2}{4\times)", Fw(12, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0Shown), "}=", Fw(5, 2, fpl), "mm$", kEnd9);
-    WR(9, R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])");
-    // a camber below zero (the prestress above the centroid) is bracketed
-    const PrintedSum d = printedSum({fl, -fpl}, 2, 2, 3);
-    const REAL net = d.carried ? REAL(d.shown) : REAL(fl - fpl);
-    WR(9, R"($f_l-f_{pl}=)", d.term(7, fl), "-", bracketedIfNegative(5 + d.termPlaces, d.termPlaces, fpl), "=", d.printedTotal(7), "mm$",
-       kEnd9);
-    // GB50010-2010 Table 3.4.3 by the span (l0/200 at every span let a 12 m
-    // member pass at 60 mm where the limit is 40 mm).
-    const DeflectionLimit dl = floorDeflectionLimit(s.XL);
-    const REAL limit = l0 / double(dl.divisor);
-    const std::string n = rec(Iw(3, dl.divisor));
-    WR(9, R"(挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件，$)", dl.sheet, R"($时取$l_0/)", n, "$", kEnd9);
-    WR(8, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件," , dl.brief, "时取l0/", n);
-    if (net <= limit) {
-        WR(9, R"($f_l-f_{pl}\leq l_0/)", n, "=", Fw(7, 0, l0), "/", n, "=", Fw(7, 2, limit),
-           R"(mm$满足变形要求\\[9pt])");
-        WR(8, " fl-fpl=", d.printedTotal(7), "≤l0/", n, "=", Fw(7, 2, limit), "mm,满足变形要求");
-    } else {
-        s.deflectionFailed = true;
-        WR(9, R"($f_l-f_{pl}> l_0/)", n, "=", Fw(7, 0, l0), "/", n, "=", Fw(7, 2, limit),
-           R"(mm$不满足变形要求\\[9pt])");
-        WR(8, " fl-fpl=", d.printedTotal(7), ">l0/", n, "=", Fw(7, 2, limit), "mm,不满足变形要求！");
-    }
 }
 
 // The result line and the brief's last line: every item worked, and of
@@ -1100,7 +969,7 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     crackResistance(s);
     s.cm = beamCrackingMoment(s);
     if (s.cracked) crackWidth(s);
-    deflection(s);
+    pretensioned::deflection(s);
     pretensioned::flexuralCapacity(s);
     pretensioned::crackingMomentCapacity(s);
 

@@ -1,6 +1,8 @@
 #include "report/arguments.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "basis/bars.h"
 #include "basis/materials.h"
@@ -48,6 +50,24 @@ void ArgumentCheck::wholeWithin(const Argument& a, int32_t v, int32_t low, int32
     require(v >= low && v <= high, a, v, between(std::to_string(low), std::to_string(high)));
 }
 
+void ArgumentCheck::magnitude(const Argument& a, REAL v) {
+    const float f = v, m = std::fabs(f);
+    if (!(m > kLargestArgumentMagnitude || (m > 0.0f && m < kLeastArgumentMagnitude))) return;
+    // The value with the fewest significant digits that give it back (a
+    // tiny one had read "-0").
+    std::string value;
+    for (int digits = 1; digits <= 9; ++digits) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(f));
+        value = buf;
+        if (std::strtof(buf, nullptr) == f) break;
+    }
+    if (m > kLargestArgumentMagnitude)
+        refuse(a, value, true, {"绝对值不应大于1e30", R"(绝对值不应大于$10^{30}$)"});
+    else
+        refuse(a, value, true, {"不为0时绝对值不应小于1e-30", R"(不为$0$时绝对值不应小于$10^{-30}$)"});
+}
+
 void ArgumentCheck::finite(const Argument& a, REAL v) {
     require(std::isfinite(static_cast<float>(v)), a, v, {"应为有限的数", "应为有限的数"});
 }
@@ -91,7 +111,7 @@ void ArgumentCheck::require(bool ok, const Argument& a, int32_t v, const Require
 }
 
 void ArgumentCheck::require(bool ok, const Argument& a, REAL v, const Requirement& must) {
-    if (ok) return;
+    if (ok) return magnitude(a, v);
     const float f = v;
     // A value that is no number in words: the engine would print NaN or Inf.
     if (std::isnan(f)) refuse(a, "非数值", false, must);
@@ -101,6 +121,12 @@ void ArgumentCheck::require(bool ok, const Argument& a, REAL v, const Requiremen
 
 void ArgumentCheck::require(bool ok, const Argument& a, const std::string& value, const Requirement& must) {
     if (!ok) refuse(a, value, true, must);
+}
+
+std::string wholeGiven(int w, int32_t v) {
+    std::string s = std::to_string(v);
+    if (static_cast<int>(s.size()) < w) s.insert(0, w - s.size(), ' ');
+    return s;
 }
 
 bool ArgumentCheck::report() const {
@@ -115,5 +141,169 @@ bool ArgumentCheck::reportBrief() const {
 }
 
 std::string ArgumentCheck::first() const { return brief_.empty() ? std::string() : brief_.front(); }
+
+namespace {
+
+// The longest length in UNIT, and what a refusal says of it.
+float longestIn(LengthUnit unit) {
+    return unit == LengthUnit::Metre ? kLongestCalculationLength / 1000.0f : kLongestCalculationLength;
+}
+Requirement notPast(float most) {
+    const std::string bound = std::to_string(static_cast<int32_t>(most));
+    return {"不应大于" + bound, "不应大于$" + bound + "$"};
+}
+
+const Requirement kFiniteInNewtons{"化为N后应为有限的数", "化为$N$后应为有限的数"};
+
+// A value finite in its unit and not in the routine's: that said alone (the
+// magnitude rule would refuse it too).
+void finiteIn(ArgumentCheck& c, const Argument& a, const REAL& v, float factor, const Requirement& must) {
+    if (std::isfinite(v.f()) && !std::isfinite(REAL(factor * v).f())) c.require(false, a, v, must);
+    else c.finite(a, v);
+}
+
+}  // namespace
+
+void calculationLengthArgument(ArgumentCheck& c, const Argument& a, const REAL& L, LengthUnit unit) {
+    c.above(a, L, 0.0f);
+    const float most = longestIn(unit);
+    if (L > 0.0f && std::isfinite(L.f())) c.require(L <= most, a, L, notPast(most));
+}
+
+void calculationLengthArgument(ArgumentCheck& c, const Argument& a, int32_t L) {
+    c.wholeAbove(a, L, 0);
+    if (L > 0) c.require(L <= kLongestWholeLength, a, L, notPast(kLongestCalculationLength));
+}
+
+void momentArgument(ArgumentCheck& c, const Argument& a, const REAL& M) {
+    finiteIn(c, a, M, 1.0e6f, {"化为N·mm后应为有限的数", R"(化为$N\cdot mm$后应为有限的数)"});
+}
+
+void forceArgument(ArgumentCheck& c, const Argument& a, const REAL& N) {
+    finiteIn(c, a, N, 1000.0f, kFiniteInNewtons);
+}
+
+void compressionArgument(ArgumentCheck& c, const Argument& a, const REAL& N, bool zeroTaken) {
+    if (std::isfinite(N.f()) && !std::isfinite(REAL(1000.0f * N).f())) c.require(false, a, N, kFiniteInNewtons);
+    else if (zeroTaken) c.atLeast(a, N, 0.0f);
+    else c.above(a, N, 0.0f);
+}
+
+void barCentreArgument(ArgumentCheck& c, const Argument& A, int32_t IA, int32_t DEPTH, const char* DEPTHNAME) {
+    const std::string depth(DEPTHNAME);
+    c.require(IA > 0 && 2 * static_cast<int64_t>(IA) < DEPTH, A, IA,
+              {"应大于0且小于" + depth + "/2", "应大于$0$且小于$" + depth + "/2$"});
+}
+
+void concreteGradeArgument(ArgumentCheck& c, int32_t ICS, const Argument& a) { c.wholeWithin(a, ICS, 15, 80); }
+
+void concreteStrengthArgument(ArgumentCheck& c, const REAL& FC, const Argument& a) { c.within(a, FC, 7.2f, 35.9f); }
+
+void concreteTensileArgument(ArgumentCheck& c, const REAL& FT, const Argument& a) { c.within(a, FT, 0.91f, 2.22f); }
+
+void barGradeArgument(ArgumentCheck& c, int32_t ISS, const Argument& a) { c.wholeWithin(a, ISS, 235, 600); }
+
+void barStrengthArgument(ArgumentCheck& c, const REAL& FY, const Argument& a) { c.within(a, FY, 210.0f, 520.0f); }
+
+void seismicGradeArgument(ArgumentCheck& c, int32_t KGRADE, const Argument& a) {
+    c.require(KGRADE >= 1, a, KGRADE,
+              {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
+}
+
+void ArgumentRow::check(ArgumentCheck& c) const {
+    if (wholeRule_) wholeRule_(c, name_, whole_);
+    else realRule_(c, name_, real_);
+}
+
+namespace rule {
+
+WholeRule wholeAbove(int32_t low) {
+    return [low](ArgumentCheck& c, const Argument& a, int32_t v) { c.wholeAbove(a, v, low); };
+}
+WholeRule wholeAtLeast(int32_t low) {
+    return [low](ArgumentCheck& c, const Argument& a, int32_t v) { c.wholeAtLeast(a, v, low); };
+}
+WholeRule wholeWithin(int32_t low, int32_t high) {
+    return [low, high](ArgumentCheck& c, const Argument& a, int32_t v) { c.wholeWithin(a, v, low, high); };
+}
+WholeRule wholeAtMost(int32_t high) {
+    return [high](ArgumentCheck& c, const Argument& a, int32_t v) { c.wholeAtMost(a, v, high); };
+}
+WholeRule wholeWhere(std::function<bool(int32_t)> ok, Requirement must) {
+    return [ok = std::move(ok), must = std::move(must)](ArgumentCheck& c, const Argument& a, int32_t v) {
+        c.require(ok(v), a, v, must);
+    };
+}
+RealRule where(std::function<bool(const REAL&)> ok, Requirement must) {
+    return [ok = std::move(ok), must = std::move(must)](ArgumentCheck& c, const Argument& a, const REAL& v) {
+        c.require(ok(v), a, v, must);
+    };
+}
+WholeRule inTable(std::function<bool(int32_t)> found, const char* table) {
+    return [found = std::move(found), table](ArgumentCheck& c, const Argument& a, int32_t v) {
+        c.inTable(a, v, found(v), table);
+    };
+}
+WholeRule steelGrade() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { c.steelGrade(a, v); };
+}
+WholeRule barDiameter() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { c.barDiameter(a, v); };
+}
+WholeRule hoopDiameter() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { c.hoopDiameter(a, v); };
+}
+WholeRule concreteGrade() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { concreteGradeArgument(c, v, a); };
+}
+WholeRule barGrade() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { barGradeArgument(c, v, a); };
+}
+WholeRule seismicGrade() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { seismicGradeArgument(c, v, a); };
+}
+WholeRule wholeLength() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) { calculationLengthArgument(c, a, v); };
+}
+WholeRule barCentre(int32_t depth, const char* depthName) {
+    return [depth, depthName](ArgumentCheck& c, const Argument& a, int32_t v) {
+        barCentreArgument(c, a, v, depth, depthName);
+    };
+}
+RealRule finite() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) { c.finite(a, v); };
+}
+RealRule above(REAL low) {
+    return [low](ArgumentCheck& c, const Argument& a, const REAL& v) { c.above(a, v, low); };
+}
+RealRule atLeast(REAL low) {
+    return [low](ArgumentCheck& c, const Argument& a, const REAL& v) { c.atLeast(a, v, low); };
+}
+RealRule within(REAL low, REAL high) {
+    return [low, high](ArgumentCheck& c, const Argument& a, const REAL& v) { c.within(a, v, low, high); };
+}
+RealRule length(LengthUnit unit) {
+    return [unit](ArgumentCheck& c, const Argument& a, const REAL& v) { calculationLengthArgument(c, a, v, unit); };
+}
+RealRule moment() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) { momentArgument(c, a, v); };
+}
+RealRule force() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) { forceArgument(c, a, v); };
+}
+RealRule compression(bool zeroTaken) {
+    return [zeroTaken](ArgumentCheck& c, const Argument& a, const REAL& v) { compressionArgument(c, a, v, zeroTaken); };
+}
+RealRule concreteFc() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) { concreteStrengthArgument(c, v, a); };
+}
+RealRule concreteFt() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) { concreteTensileArgument(c, v, a); };
+}
+RealRule barStrength() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) { barStrengthArgument(c, v, a); };
+}
+
+}  // namespace rule
 
 }  // namespace woj

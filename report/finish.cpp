@@ -2,7 +2,7 @@
 
 #include "runtime/format.h"
 
-#include "basis/texthelp.h"
+#include "report/texthelp.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"

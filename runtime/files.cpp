@@ -1,11 +1,16 @@
 #include "runtime/files.h"
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 
@@ -136,6 +141,135 @@ bool mayWriteFile(mode_t mode, uid_t owner, gid_t group) {
         groups.resize(1 + static_cast<std::size_t>(got < 0 ? 0 : got));
     }
     return mayWriteFile(mode, owner, group, user, groups);
+}
+
+namespace {
+
+void wakeUp(int) {}
+
+// The signal that cuts a wait for a lock short: a real-time signal nothing
+// else in the process handles, given a handler without SA_RESTART, so that
+// the blocked flock returns EINTR. 0 when there is none.
+int wakeSignal() {
+    static const int sig = [] {
+        for (int s = SIGRTMIN + 4; s <= SIGRTMAX; ++s) {
+            struct sigaction old {};
+            if (::sigaction(s, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) != 0 || old.sa_handler != SIG_DFL)
+                continue;
+            struct sigaction sa {};
+            sa.sa_handler = wakeUp;
+            sigemptyset(&sa.sa_mask);
+            if (::sigaction(s, &sa, nullptr) == 0) return s;
+        }
+        return 0;
+    }();
+    return sig;
+}
+
+// Milliseconds on the monotonic clock.
+long long nowMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+timespec timespecOfMs(long long ms) {
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(ms / 1000);
+    t.tv_nsec = static_cast<long>(ms % 1000) * 1000000;
+    return t;
+}
+
+// A timer that signals this thread at the deadline and every 50 ms after
+// it: a signal that came just before the flock began is followed by another.
+class WakeTimer {
+public:
+    explicit WakeTimer(long long waitMs) {
+        const int sig = wakeSignal();
+        if (sig == 0) return;
+        sigevent ev{};
+        ev.sigev_notify = SIGEV_THREAD_ID;
+        ev.sigev_signo = sig;
+        ev._sigev_un._tid = ::gettid();   // sigev_notify_thread_id, which glibc does not name
+        if (::timer_create(CLOCK_MONOTONIC, &ev, &timer_) != 0) return;
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, sig);
+        ::pthread_sigmask(SIG_UNBLOCK, &only, &mask_);
+        itimerspec at{};
+        at.it_value = timespecOfMs(std::max(waitMs, 1LL));
+        at.it_interval = timespecOfMs(50);
+        armed_ = ::timer_settime(timer_, 0, &at, nullptr) == 0;
+        if (!armed_) {
+            ::timer_delete(timer_);
+            ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+        }
+    }
+    ~WakeTimer() {
+        if (!armed_) return;
+        ::timer_delete(timer_);
+        ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+    }
+    WakeTimer(const WakeTimer&) = delete;
+    WakeTimer& operator=(const WakeTimer&) = delete;
+    bool armed() const { return armed_; }
+
+private:
+    timer_t timer_{};
+    sigset_t mask_{};
+    bool armed_ = false;
+};
+
+// 0 locked, 1 held by another until the deadline, -1 the file takes no lock.
+int lockBy(int fd, long long deadline) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK) return -1;
+    if (nowMs() >= deadline) return 1;
+    WakeTimer timer(deadline - nowMs());
+    for (;;) {
+        if (::flock(fd, timer.armed() ? LOCK_EX : LOCK_EX | LOCK_NB) == 0) return 0;
+        if (errno != (timer.armed() ? EINTR : EWOULDBLOCK)) return -1;
+        if (nowMs() >= deadline) return 1;
+        // Without a timer: asked again every 20 ms.
+        if (!timer.armed()) {
+            const timespec pause = timespecOfMs(20);
+            ::nanosleep(&pause, nullptr);
+        }
+    }
+}
+
+bool sameFile(int fd, const fs::path& p) {
+    struct stat held {}, named {};
+    return ::fstat(fd, &held) == 0 && ::stat(p.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+FolderLock lockFolder(const fs::path& folder, long waitMs) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path p = folder / kFolderLockName;
+    const long long deadline = nowMs() + std::max(waitMs, 0L);
+    for (;;) {
+        int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        // Another user's lock file this one may only read locks all the same.
+        if (fd < 0 && errno == EACCES) fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) return {};
+        if (const int got = lockBy(fd, deadline); got != 0) {
+            ::close(fd);
+            return {got > 0 ? FolderLock::Busy : FolderLock::Unavailable};
+        }
+        if (sameFile(fd, p)) return {FolderLock::Taken, fd};
+        // The holder before removed it as it let go: lock the file there now.
+        ::close(fd);
+    }
+}
+
+void unlockFolder(const fs::path& folder, int fd) {
+    const fs::path p = folder / kFolderLockName;
+    if (sameFile(fd, p)) ::unlink(p.c_str());
+    ::close(fd);
 }
 
 void IOsFileQuery(std::string_view path, int32_t* info) {

@@ -36,6 +36,28 @@ bool mayWriteFile(mode_t mode, uid_t owner, gid_t group, uid_t user, const std::
 // The same for this process's effective user and groups.
 bool mayWriteFile(mode_t mode, uid_t owner, gid_t group);
 
+// One writer at a time in a folder, across processes: an advisory lock
+// (flock) on the file kFolderLockName in the folder, which a process that
+// ends, however it ends, lets go of with it. A waiter blocks in the lock
+// itself (it shows as one in /proc/locks) until the holder lets go or `waitMs`
+// milliseconds have passed. The file is removed by the holder as it lets go, so that a
+// folder keeps none between two writers; a waiter that then finds it gone
+// locks the one there at that time instead.
+inline constexpr const char* kFolderLockName = ".woj.lock";
+struct FolderLock {
+    enum State {
+        Taken,        // `fd` holds the lock
+        Busy,         // another held it for the whole wait
+        Unavailable,  // the folder takes no lock file (read-only, missing parent, no locks on it)
+    };
+    State state = Unavailable;
+    int fd = -1;
+};
+// Creates the folder when it is missing, as a first write in it does.
+FolderLock lockFolder(const std::filesystem::path& folder, long waitMs);
+// Lets go of a lock lockFolder took, removing its file.
+void unlockFolder(const std::filesystem::path& folder, int fd);
+
 // INFO(1) (info[0]): size in bytes, -1 when the file does not exist.
 void IOsFileQuery(std::string_view path, int32_t* info);
 // Change the current folder; silent when it fails.

@@ -38,6 +38,9 @@ struct Unit {
     int tempFd = -1;
     bool durable = false;  // on disk before it replaces the file (the saved inputs)
     fs::path temp;
+    // Outside a file set: the folder whose lock this unit holds until its
+    // file is in place (empty: none).
+    fs::path lockedFolder;
     std::string data;
     std::size_t pos = 0;
 };
@@ -84,6 +87,59 @@ int writeDefault(int unit, std::string_view record) {
     int st = put(f, record);
     if (std::fclose(f) != 0 && st == IOS_OK) st = IOS_ERR_WRITE;
     return st;
+}
+
+// ---- one 计算 at a time in a folder ----
+// The folders whose lock this process holds (lockFolder), each with how many
+// hold it here: a file set that wrote in it, and each unit open for writing
+// in it outside a set.
+struct HeldFolder {
+    int fd = -1;
+    int holders = 0;
+};
+
+std::map<fs::path, HeldFolder>& heldFolders() {
+    static std::map<fs::path, HeldFolder> h;
+    return h;
+}
+
+long& lockWait() {
+    static long waitMs = kFolderLockWaitMs;
+    return waitMs;
+}
+
+enum class Hold { Held, Busy, Unlocked };
+
+void clearTemporaries(const fs::path& folder);
+
+// One more holder of the folder's lock, taking it when this process holds it
+// not yet: then no other process writes in the folder, and the temporary
+// files a write there left behind (its process killed) are removed. A folder
+// that takes no lock is written unlocked: its write fails or not on its own.
+Hold holdFolder(const fs::path& folder) {
+    if (auto it = heldFolders().find(folder); it != heldFolders().end()) {
+        ++it->second.holders;
+        return Hold::Held;
+    }
+    const FolderLock lock = lockFolder(folder, lockWait());
+    if (lock.state == FolderLock::Busy) return Hold::Busy;
+    if (lock.state != FolderLock::Taken) return Hold::Unlocked;
+    heldFolders()[folder] = {lock.fd, 1};
+    clearTemporaries(folder);
+    return Hold::Held;
+}
+
+void letGoOf(const fs::path& folder) {
+    auto it = heldFolders().find(folder);
+    if (it == heldFolders().end() || --it->second.holders > 0) return;
+    unlockFolder(folder, it->second.fd);
+    heldFolders().erase(it);
+}
+
+void releaseUnitLock(Unit& u) {
+    if (u.lockedFolder.empty()) return;
+    letGoOf(u.lockedFolder);
+    u.lockedFolder.clear();
 }
 
 mode_t createMode() {
@@ -188,6 +244,11 @@ struct Staged {
 struct FileSetState {
     bool open = false;
     std::vector<Staged> staged;
+    // The folders the set has written in, whose locks it holds until it ends
+    // (with a FileSet guard alive, until the guard goes).
+    std::vector<fs::path> locked;
+    int guards = 0;
+    bool busy = false;   // a folder stayed locked by another for the whole wait
 };
 
 FileSetState& fileSet() {
@@ -217,6 +278,57 @@ bool stage(int unit, Unit& u) {
     return true;
 }
 
+// Whether `name` is one of the temporary files this program makes beside a
+// file it writes (makeTemp): "." NAME "." and mkstemp's six letters or
+// digits, NAME a brief report, a sheet or saved inputs (.OUT, .tex, .TXT in
+// any letter case).
+bool isWriteTemporary(const std::string& name) {
+    constexpr std::size_t kSuffix = 7;   // ".XXXXXX"
+    if (name.size() < 1 + 5 + kSuffix || name[0] != '.' || name[name.size() - kSuffix] != '.') return false;
+    for (std::size_t i = name.size() - kSuffix + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    std::string ext = name.substr(name.size() - kSuffix - 4, 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".out" || ext == ".tex" || ext == ".txt";
+}
+
+// The temporary files a write left in the folder, its process killed before
+// it put them in place or removed them. Called with the folder's lock just
+// taken: no other process is writing there, and none of this process's own
+// (a unit open or a file staged) is removed.
+void clearTemporaries(const fs::path& folder) {
+    std::set<fs::path> ours;
+    for (const auto& [n, u] : table())
+        if (!u.temp.empty()) ours.insert(u.temp);
+    for (const Staged& s : fileSet().staged) ours.insert(s.temp);
+    std::error_code ec;
+    std::vector<fs::path> left;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (isWriteTemporary(it->path().filename().string()) && it->symlink_status(ec).type() == fs::file_type::regular &&
+            !ours.count(it->path()))
+            left.push_back(it->path());
+    for (const fs::path& p : left) fs::remove(p, ec);
+}
+
+// The set's hold on the folder `folder`, taken by the first file the set
+// opens for writing there.
+Hold setHolds(const fs::path& folder) {
+    FileSetState& set = fileSet();
+    if (std::find(set.locked.begin(), set.locked.end(), folder) != set.locked.end()) return Hold::Held;
+    const Hold h = holdFolder(folder);
+    if (h == Hold::Held) set.locked.push_back(folder);
+    if (h == Hold::Busy) set.busy = true;
+    return h;
+}
+
+// The set has ended and no guard keeps its folders locked: another 计算 may
+// write there now.
+void releaseSetLocks() {
+    FileSetState& set = fileSet();
+    if (set.open || set.guards > 0) return;
+    for (const fs::path& f : std::exchange(set.locked, {})) letGoOf(f);
+}
+
 void removeTemps(const std::vector<Staged>& staged, std::size_t from) {
     for (std::size_t k = from; k < staged.size(); ++k) {
         std::error_code ec;
@@ -233,6 +345,7 @@ void discard(Unit& u) {
     }
     if (u.f) std::fclose(u.f);
     u.f = nullptr;
+    releaseUnitLock(u);
 }
 
 int open(int unit, std::string_view winPath, bool forWriting) {
@@ -252,8 +365,17 @@ int open(int unit, std::string_view winPath, bool forWriting) {
             u.f = std::fopen(u.path.c_str(), "w+b");
             if (!u.f) return IOS_ERR_OPEN;
         } else {
+            // No other 计算 writes in the folder meanwhile: a file set's
+            // until the set ends, a unit's alone until its file is in place.
+            const fs::path folder = u.path.parent_path();
+            const Hold hold = fileSet().open ? setHolds(folder) : holdFolder(folder);
+            if (hold == Hold::Busy) return IOS_ERR_BUSY;
+            if (hold == Hold::Held && !fileSet().open) u.lockedFolder = folder;
             u.tempFd = makeTemp(u.path, u.temp);
-            if (u.tempFd < 0) return IOS_ERR_OPEN;
+            if (u.tempFd < 0) {
+                releaseUnitLock(u);
+                return IOS_ERR_OPEN;
+            }
             u.durable = unit == kSavedInputUnit;
         }
     } else {
@@ -312,6 +434,7 @@ int closeUnit(int unit) {
         u.f = nullptr;
     }
     if (!ok && u.writable) failures().push_back({unit, u.name});
+    releaseUnitLock(u);
     table().erase(it);
     return ok ? IOS_OK : IOS_ERR_WRITE;
 }
@@ -381,7 +504,12 @@ bool putFileBack(const FileBefore& before) { return restore(hostPath(before.winP
 void beginFileSet() {
     rollBackFileSet();
     fileSet().open = true;
+    fileSet().busy = false;
 }
+
+bool fileSetFolderBusy() { return fileSet().busy; }
+
+void setFolderLockWaitForTest(long waitMs) { lockWait() = waitMs; }
 
 bool fileSetOpen() { return fileSet().open; }
 
@@ -397,11 +525,15 @@ bool commitFileSet() {
     for (std::size_t k = 0; k + 1 < staged.size(); ++k) before.push_back(snapshot(staged[k].path));
     std::size_t done = 0;
     while (done < staged.size() && ::rename(staged[done].temp.c_str(), staged[done].path.c_str()) == 0) ++done;
-    if (done == staged.size()) return true;
+    if (done == staged.size()) {
+        releaseSetLocks();
+        return true;
+    }
     failures().push_back({staged[done].unit, staged[done].name});
     for (std::size_t k = done; k-- > 0;)
         if (!restore(staged[k].path, before[k])) failures().push_back({staged[k].unit, staged[k].name, false});
     removeTemps(staged, done);
+    releaseSetLocks();
     return false;
 }
 
@@ -409,12 +541,18 @@ void rollBackFileSet() {
     removeTemps(fileSet().staged, 0);
     fileSet().staged.clear();
     fileSet().open = false;
+    releaseSetLocks();
 }
 
-FileSet::FileSet() { beginFileSet(); }
+FileSet::FileSet() {
+    ++fileSet().guards;
+    beginFileSet();
+}
 
 FileSet::~FileSet() {
     if (fileSetOpen()) rollBackFileSet();
+    --fileSet().guards;
+    releaseSetLocks();
 }
 
 void setWriteLimitForTest(long long bytes) { writeBudget() = bytes; }
@@ -651,6 +789,8 @@ void resetUnitsForTest() {
     closeAllUnits();
     started().clear();
     writeBudget() = -1;
+    lockWait() = kFolderLockWaitMs;
+    failures().clear();
 }
 
 }  // namespace woj

@@ -16,7 +16,7 @@
 namespace woj {
 
 enum : int { IOS_OK = 0, IOS_END = -1, IOS_ERR_OPEN = 1, IOS_ERR_READ = 2, IOS_ERR_WRITE = 3,
-             IOS_ERR_VALUE = 4, IOS_ERR_NOT_OPEN = 5 };
+             IOS_ERR_VALUE = 4, IOS_ERR_NOT_OPEN = 5, IOS_ERR_BUSY = 6 };
 
 // The unit of the saved-input files, which hold what the user typed.
 inline constexpr int kSavedInputUnit = 5;
@@ -29,7 +29,16 @@ inline constexpr int kSavedInputUnit = 5;
 // saved inputs (kSavedInputUnit) are flushed to disk before they replace the
 // file; the reports are written again by the next compute. Within an open
 // file set (below) the close only readies the file to replace the old one.
+// No two writers work in one folder at once, in this process or another
+// (lockFolder in runtime/files.h): a file set holds its folder from the first
+// file it opens there for writing until it ends, a unit outside a set from
+// its open until its file is in place. A folder another holds for the whole
+// of kFolderLockWaitMs gives IOS_ERR_BUSY and nothing is written. Taking a
+// folder's lock removes the temporary files a writer killed there left
+// (".NAME.XXXXXX" beside a .OUT, .tex or .TXT file; only those, only in that
+// folder).
 int openWrite(int unit, std::string_view winPath);
+inline constexpr long kFolderLockWaitMs = 5000;
 // Open an existing file for reading (unit 3, 5, 6...).
 int openRead(int unit, std::string_view winPath);
 bool isOpen(int unit);
@@ -78,10 +87,20 @@ bool putFileBack(const FileBefore& before);
 // the temporaries: every file stays as it was. Both end the set; a unit
 // closed outside a set replaces its file at once. Only the compute road
 // opens a set, for one press of a compute button.
+// The set's folders stay locked until it ends, or, while a FileSet guard
+// lives, until the guard goes: what was put in place is read back before
+// another 计算 replaces it, and a set begun again under the guard (the
+// error report after a refused result) keeps them.
 void beginFileSet();
 bool commitFileSet();
 void rollBackFileSet();
 bool fileSetOpen();
+// Whether an open for writing since the set began found its folder held by
+// another writer for the whole wait (IOS_ERR_BUSY).
+bool fileSetFolderBusy();
+// Tests: how long (ms) an open waits for a folder another holds (at the
+// start, and after resetUnitsForTest, kFolderLockWaitMs).
+void setFolderLockWaitForTest(long waitMs);
 // Opens a set; one still open when it goes is rolled back.
 class FileSet {
 public:
@@ -154,7 +173,8 @@ int readFreeStrict(int unit, std::vector<FreeTarget> targets);
 // partly changed).
 int readFreeRecord(int unit, std::vector<FreeTarget> targets);
 
-// Tests: forget every open unit and which fort.N files were started.
+// Tests: forget every open unit, which fort.N files were started and the
+// failures not yet taken.
 void resetUnitsForTest();
 
 }  // namespace woj

@@ -3,10 +3,7 @@
 // own variable.
 #include "serviceability/gpdftgm.h"
 #include "serviceability/zunftgm.h"
-#include "preview/preview.h"
-#include "shell/dialogio.h"
 #include "shell/registry.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -34,15 +31,8 @@ void calculate(CalcContext& c) {
 // The preview: the flanged section; the flange widths
 // are integer fields, the thicknesses real.
 void sectionPreview(CalcContext&) {
-    const int32_t IB = fieldInteger(1090), IH = fieldInteger(1120);
-    const REAL bfp = fieldInteger(1089), bf = fieldInteger(1119);
-    const REAL hfp = fieldReal(1023), hf = fieldReal(1046);
-    if (!fatigueSectionTaken(IB, IH, int32_t(bf), hf, int32_t(bfp), hfp)) {
-        clearPreview();
-        return;
-    }
-    IGrSelect(3, 1003);
-    FIGIO(13, 0, IB, IH, bf, hf, bfp, hfp, 0.0f);
+    fatigueSectionPreview(fieldInteger(1090), fieldInteger(1120), fieldInteger(1119), fieldReal(1046),
+                          fieldInteger(1089), fieldReal(1023));
 }
 
 const bool registered = registerDescriptor({

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
+#include <string>
 
 #include "basis/flangedsection.h"
 #include "report/places.h"
@@ -75,12 +78,97 @@ WidthLine widthLineOperands(REAL alphaCr, const LineOperand& psi, const LineOper
     return {psi.field(k), sigma.field(k), deq.field(k), rho.field(k)};
 }
 
+namespace {
+
+struct BarGrade {
+    const char* name;
+    float fyk;   // N/mm2
+};
+// GB50010-2010 Table 4.2.5: the ordinary bars by their modulus, each with its
+// f_yk of Table 4.2.2-1, in rising order.
+struct GradesOfModulus {
+    float Es;
+    std::span<const BarGrade> grades;
+};
+constexpr BarGrade kPlain[] = {{"HPB300", 300.0f}};
+constexpr BarGrade kRibbed[] = {{"HRB335", 335.0f}, {"HRB400", 400.0f}, {"RRB400", 400.0f}, {"HRB500", 500.0f}};
+constexpr GradesOfModulus kModuli[] = {{210000.0f, kPlain}, {200000.0f, kRibbed}};
+
+// The grades that have the dialog's E_s; none for a modulus no ordinary bar
+// has (the prestressing steels' 1.95e5 and 2.05e5).
+GradesOfModulus gradesWithModulus(REAL Es) {
+    for (const GradesOfModulus& m : kModuli)
+        if (std::fabs(Es - m.Es) < 1.0) return m;
+    return {0.0f, {}};
+}
+
+std::string joined(std::span<const BarGrade> grades) {
+    std::string out;
+    for (const BarGrade& g : grades) out += (out.empty() ? "" : "、") + std::string(g.name);
+    return out;
+}
+
+}  // namespace
+
 CrackBarsYield crackBarsYield(REAL Es) {
     if (std::fabs(Es - 210000.0) < 1.0)
-        return {300.0f, "Es=210000MPa为HPB300钢筋(GB50010-2010表4.2.5),fyk取其屈服强度标准值(表4.2.2-1)",
+        return {kPlain[0].fyk, "Es=210000MPa为HPB300钢筋(GB50010-2010表4.2.5),fyk取其屈服强度标准值(表4.2.2-1)",
                 R"($E_s=210000N/mm^2$为HPB300钢筋（GB50010-2010表4.2.5），$f_{yk}$取其屈服强度标准值（表4.2.2-1）)"};
-    return {500.0f, "本计算不输入钢筋牌号,fyk取GB50010-2010表4.2.2-1普通钢筋屈服强度标准值的最高值(HRB500)",
+    return {kRibbed[std::size(kRibbed) - 1].fyk,
+            "本计算不输入钢筋牌号,fyk取GB50010-2010表4.2.2-1普通钢筋屈服强度标准值的最高值(HRB500)",
             R"(本计算不输入钢筋牌号，$f_{yk}$取GB50010-2010表4.2.2-1普通钢筋屈服强度标准值的最高值（HRB500）)"};
+}
+
+YieldedBars yieldedBars(REAL sigma, REAL Es) {
+    YieldedBars y;
+    const std::span<const BarGrade> grades = gradesWithModulus(Es).grades;
+    if (grades.empty() || !(sigma > grades.front().fyk) || sigma > grades.back().fyk) return y;
+    for (const BarGrade& g : grades) {
+        const bool past = sigma > g.fyk;
+        std::string& list = past ? y.yielded : y.holding;
+        list += (list.empty() ? "" : "、") + std::string(g.name);
+        std::string& byStrength = past ? y.yieldedGrades : y.holdingGrades;
+        const std::string strength = std::to_string(int(g.fyk));
+        if (!byStrength.ends_with(strength)) byStrength += (byStrength.empty() ? "" : "/") + strength;
+        if (past) y.fyk = g.fyk;
+        else if (y.nextFyk == 0.0f) y.nextFyk = g.fyk;
+    }
+    return y;
+}
+
+YieldedBars lowerGradesYielded(REAL sigma, REAL Es) {
+    const YieldedBars y = yieldedBars(sigma, Es);
+    if (!y.any()) return y;
+    const GradesOfModulus m = gradesWithModulus(Es);
+    // sigma_sq with the places that show it past the one f_yk and within the next
+    const int past = comparisonDecimals(sigma, y.fyk, 1);
+    const Field stress = withPlaces(1, 1, std::max(past, comparisonDecimals(sigma, y.nextFyk, 1)), sigma);
+    const Field yield = past > 1 ? withPlaces(1, 1, past, y.fyk) : Iw(1, INT(y.fyk));
+    const Field modulus = Iw(1, INT(m.Es));
+    const std::string all = joined(m.grades);
+    WR(8, " σsq=", stress, ">fyk=", yield, "MPa,", y.yielded, "钢筋在荷载准永久组合下已屈服,截面不能承受该荷载,",
+       "不满足要求！以下计算仅适用于", y.holding, "钢筋");
+    WR(8, " (本计算不输入钢筋牌号,Es=", modulus, "MPa为", all, "等钢筋(GB50010-2010表4.2.5),",
+       "fyk取各自的屈服强度标准值(表4.2.2-1))");
+    WR(9, R"($\sigma_{sq}=)", stress, ">f_{yk}=", yield, "N/mm^2$，", y.yielded,
+       "钢筋在荷载准永久组合下已屈服，截面不能承受该荷载，不满足要求！以下计算仅适用于", y.holding, R"(钢筋\\[5pt])");
+    WR(9, "（本计算不输入钢筋牌号，$E_s=", modulus, "N/mm^2$为", all, "等钢筋（GB50010-2010表4.2.5），",
+       R"($f_{yk}$取各自的屈服强度标准值（表4.2.2-1））\\[9pt])");
+    return y;
+}
+
+void yieldedBarsVerdict(const YieldedBars& bars, bool passed) {
+    if (!bars.any() || !passed) return;
+    WR(8, " 注意:以上验算仅对", bars.holding, "钢筋满足要求,", bars.yielded, "钢筋已屈服,不满足要求！");
+    WR(9, "注意：以上验算仅对", bars.holding, "钢筋满足要求，", bars.yielded, R"(钢筋已屈服，不满足要求！\\[5pt])");
+}
+
+std::string yieldedBarsResult(const YieldedBars& bars, RunVerdict verdict) {
+    if (!bars.any()) return {};
+    const std::string said = verdict == RunVerdict::Passed   ? ",仅" + bars.holdingGrades + "级满足"
+                             : verdict == RunVerdict::Failed ? std::string(",不满足要求")
+                                                             : std::string();
+    return said + "," + bars.yieldedGrades + "级屈服";
 }
 
 bool barsPastYield(REAL sigma, REAL Es, const PastYieldEnd& end) {

@@ -1,6 +1,7 @@
 // Report pieces the crack-width calculations 801 to 804 have in common.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "basis/materials.h"   // crackCover, crackWidth
 #include "runtime/real.h"
@@ -31,10 +32,10 @@ int32_t heldCrackCover(int32_t IC);
 // GB50010-2010 7.1.2 works the crack width at the bars' service stress, the
 // bars elastic: a stress sigma_sq past their yield strength f_yk is a
 // section that cannot carry the quasi-permanent load, and no width follows
-// from it. 801 to 805 take no bar grade, only E_s: 2.1e5 N/mm2 is HPB300's
-// alone (Table 4.2.5), f_yk 300; any other bars of a reinforced member yield
-// at no more than HRB500's 500 N/mm2 (Table 4.2.2-1), so that a stress past
-// it is past the yield of whatever bars the member has.
+// from it. 801 to 805 and 807 take no bar grade, only E_s: 2.1e5 N/mm2 is
+// HPB300's alone (Table 4.2.5), f_yk 300; any other bars of a reinforced
+// member yield at no more than HRB500's 500 N/mm2 (Table 4.2.2-1), so that a
+// stress past it is past the yield of whatever bars the member has.
 struct CrackBarsYield {
     REAL fyk;             // N/mm2
     const char* brief;    // how it was taken, as the brief report says it
@@ -57,6 +58,38 @@ bool barsPastYield(REAL sigma, REAL Es, const PastYieldEnd& end);
 // barsPastYield with the crack width's end, the run ended with both units
 // closed where it refuses.
 bool crackRunEndsPastYield(REAL sigma, REAL Es);
+
+// Below that refusal a stress can still pass the f_yk of a lower grade with
+// the same E_s: Table 4.2.5 gives 2.0e5 to HRB335, HRB400, RRB400 and HRB500
+// alike (f_yk 335, 400, 400 and 500 by Table 4.2.2-1; their HRBF twins
+// alongside). Such bars have yielded, and what the run works from sigma_sq
+// holds for the higher grades only. The grades sigma_sq passes and those it
+// leaves elastic, by name joined with "、"; none where it passes no grade's
+// f_yk or every one's (the refusal above), or the modulus is no grade's.
+struct YieldedBars {
+    REAL fyk = 0.0f;       // the highest f_yk sigma_sq passes, N/mm2
+    REAL nextFyk = 0.0f;   // the least f_yk it leaves
+    std::string yielded, holding;
+    // The same by their f_yk alone, as the result line names them: "335/400"
+    // and "500" (RRB400 is of the 400 grade).
+    std::string yieldedGrades, holdingGrades;
+    bool any() const { return !yielded.empty(); }
+};
+YieldedBars yieldedBars(REAL sigma, REAL Es);
+// Where yieldedBars names grades: both reports say which have yielded, that
+// the section cannot carry the load with them, and that what follows holds
+// for the others only, with how the grades were taken from E_s. Returns them.
+YieldedBars lowerGradesYielded(REAL sigma, REAL Es);
+// After the run's verdict: a pass holds for the grades left only, and both
+// reports say so. Nothing where no grade yielded or the verdict failed.
+void yieldedBarsVerdict(const YieldedBars& bars, bool passed);
+// The result line (field 1025) where grades yielded: after its value, in
+// place of its verdict, ",仅500级满足,335/400级屈服" after a pass,
+// ",不满足要求,335/400级屈服" after a failure, ",335/400级屈服" where the run
+// states no verdict. The result fields of 801 to 804 hold little more than
+// their line without the grades: the limit and its note stay on both reports.
+enum class RunVerdict { Passed, Failed, None };
+std::string yieldedBarsResult(const YieldedBars& bars, RunVerdict verdict);
 
 // GB50010-2010 7.1.2-2 substituted, psi = 1.1 - 0.65 f_tk / (rho_te
 // sigma_sq), f_tk to 0.01: rho_te and sigma_sq with the places at which the

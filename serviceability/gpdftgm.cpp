@@ -20,18 +20,6 @@ constexpr const char* kFormat = "(11(I5,','),F7.0,',',I6,',',F7.0,6(',',F8.1))";
 // large values as asterisks, which read back as no number at all.
 constexpr const char* kRealFormat = "(F8.1)";
 
-// The section with both flanges, on the preview canvas of the current dialog;
-// nothing for one the read refuses.
-void drawPreview(int32_t IB, int32_t IH, int32_t BF, REAL HF, int32_t BFA, REAL HFA) {
-    if (!fatigueSectionTaken(IB, IH, BF, HF, BFA, HFA)) {
-        clearPreview();
-        return;
-    }
-    IGrSelect(3, 1003);
-    const REAL bf = static_cast<double>(BF), bfa = static_cast<double>(BFA), zero = 0.0f;
-    FIGIO(13, 0, IB, IH, bf, HF, bfa, HFA, zero);
-}
-
 // A beam that passes every check of the dialog as it opens: C30, HRB400
 // bars, HRB335 stirrups, no flanges, 4 bars of 22 mm below and 2 of 16 above.
 void fillDefaults() {
@@ -55,7 +43,7 @@ void fillDefaults() {
     WDialogPutReal(1019, 80.0, kRealFormat);
     WDialogPutReal(1064, 160.0, kRealFormat);
     WDialogPutReal(1065, 50.0, kRealFormat);
-    drawPreview(400, 800, 0, 0.0f, 0, 0.0f);
+    fatigueSectionPreview(400, 800, 0, 0.0f, 0, 0.0f);
 }
 
 void notice(std::string_view text, std::string_view title, int32_t& IERR) {
@@ -73,6 +61,18 @@ bool fatigueSectionTaken(int32_t IB, int32_t IH, int32_t BF, double HF, int32_t 
     if (IB < kLeastSectionSize || IH < kLeastSectionSize) return false;
     if (fatigueTensionFlange(IB, BF, HF)) return false;
     return !sectionForm(IB, IH, {double(BFA), HFA}, {double(BF), HF}).refused();
+}
+
+void fatigueSectionPreview(int32_t IB, int32_t IH, int32_t BF, REAL HF, int32_t BFA, REAL HFA) {
+    if (!fatigueSectionTaken(IB, IH, BF, HF, BFA, HFA)) {
+        clearPreview();
+        return;
+    }
+    IGrSelect(3, 1003);
+    // A flange given by one of its sizes is computed as none: drawn so.
+    const Flange top = takenFlange({double(BFA), HFA}), bottom = takenFlange({double(BF), HF});
+    FIGIO(13, 0, IB, IH, REAL(bottom.width), REAL(bottom.thickness), REAL(top.width), REAL(top.thickness),
+          REAL(0.0f));
 }
 
 void GTCOMBJ(const int32_t& IFIELD, const ListTexts&, int32_t& KSTEEL) {
@@ -128,11 +128,9 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
             // A flange as wide as the web is the rectangle: nothing to refuse.
             checkInput(flangeWidth(BFA, IB) == FlangeWidth::Narrower, "b'f不应小于b！", IERR);
             checkInput(flangeWidth(BF, IB) == FlangeWidth::Narrower, "bf不应小于b！", IERR);
-            checkInput((BFA == 0 && HFA >= 0.1f) || (BFA > 0 && HFA < 0.1f), "b'f与h'f应同为0或同＞0！", IERR,
-                       InputTally::Warn);
+            checkFlangesGiven({double(BFA), HFA}, {}, IERR, InputTally::Warn);
             const bool topTooDeep = checkInput(flangesReachDepth(IH, {HFA}), "h’f不能大于h！", IERR);
-            checkInput((BF == 0 && HF >= 0.1f) || (BF > 0 && HF < 0.1f), "bf与hf应同为0或同＞0！", IERR,
-                       InputTally::Warn);
+            checkFlangesGiven({}, {double(BF), HF}, IERR, InputTally::Warn);
             const bool bottomTooDeep = checkInput(flangesReachDepth(IH, {HF}), "hf不能大于h！", IERR);
             // A bottom flange as wide as the web is taken (the rectangle)
             // with its thickness: the two together must leave the web some
@@ -180,7 +178,7 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
 
     if (MODE == 1) {
         if (fillFromSaved(path, size, map)) {
-            drawPreview(IB, IH, BF, HF, BFA, HFA);
+            fatigueSectionPreview(IB, IH, BF, HF, BFA, HFA);
             return;
         }
         fillDefaults();
@@ -191,7 +189,7 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
     getFields(map);
     saveFields(path, kFormat, " 这是ZUN-FATIG屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(124);
-    drawPreview(IB, IH, BF, HF, BFA, HFA);
+    fatigueSectionPreview(IB, IH, BF, HF, BFA, HFA);
 }
 
 }  // namespace woj

@@ -35,5 +35,8 @@ bool fatigueTensionFlange(int32_t IB, int32_t BF, double HF);
 // b'f, if any, no narrower than the web (b'f = b is the rectangle). The
 // preview draws nothing else.
 bool fatigueSectionTaken(int32_t IB, int32_t IH, int32_t BF, double HF, int32_t BFA, double HFA);
+// The section on the current dialog's canvas 1003 as the check takes it (a
+// flange given by one of its sizes as none); cleared for one the read refuses.
+void fatigueSectionPreview(int32_t IB, int32_t IH, int32_t BF, REAL HF, int32_t BFA, REAL HFA);
 
 }  // namespace woj

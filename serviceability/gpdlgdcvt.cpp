@@ -35,8 +35,10 @@ void fillDefaults() {
 void flangedSectionPreview(int32_t IB, int32_t IH, int32_t IBF, REAL HF) {
     if (!previewSectionTaken(IB, IH, {}, {double(IBF), HF})) return;
     IGrSelect(3, 1003);
-    const REAL bf = static_cast<double>(IBF), zero = 0.0f;
-    FIGIO(13, -1, IB, IH, bf, HF, zero, zero, zero);
+    // A flange given by one of its sizes is computed as none: drawn so.
+    const Flange bottom = takenFlange({double(IBF), HF});
+    const REAL zero = 0.0f;
+    FIGIO(13, -1, IB, IH, REAL(bottom.width), REAL(bottom.thickness), zero, zero, zero);
 }
 
 void GPDLGDCVT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int32_t&, int32_t& IERR,
@@ -59,8 +61,7 @@ void GPDLGDCVT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
         integerInput("IBF", IBF, 1086, 3).then([&] {
             // b_f = b is the rectangle: nothing overhangs, nothing to refuse.
             checkInput(flangeWidth(IBF, IB) == FlangeWidth::Narrower, "bf不应小于b！", IERR);
-            checkInput((IBF == 0 && HF >= 0.1f) || (IBF > 0 && HF < 0.1f), "bf与hf应同为0或同＞0！", IERR,
-                       InputTally::Warn);
+            checkFlangesGiven({}, {double(IBF), HF}, IERR, InputTally::Warn);
             checkInput(flangesReachDepth(IH, {double(HF)}), "hf不能大于h！", IERR);
         }),
         listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, listConcreteCrack(), 6).then([&] {

@@ -16,7 +16,8 @@ void GPDLGDCVT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
                REAL& AS, REAL& DEQ, REAL& ES, REAL& HF, REAL& MorN);
 
 // The section with its tension flange at the bottom on the current dialog's
-// canvas 1003.
+// canvas 1003 (a flange given by one of its sizes, computed as none, drawn
+// as none).
 void flangedSectionPreview(int32_t IB, int32_t IH, int32_t IBF, REAL HF);
 
 }  // namespace woj

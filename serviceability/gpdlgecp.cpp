@@ -13,20 +13,31 @@
 
 namespace woj {
 
+namespace {
+
+// The section as the calculation takes it: a flange given by one of its
+// sizes, where only warned of, is none (805 worked b'f 400 with h'f 0 as the
+// rectangle and drew a flange line 400 wide).
+void section114(int32_t KFILL, int32_t IB, int32_t IH, Flange top, Flange bottom, FlangeRefusals refusals) {
+    if (!previewSectionTaken(IB, IH, top, bottom, refusals)) return;
+    IGrSelect(3, 1003);
+    top = takenFlange(top);
+    bottom = takenFlange(bottom);
+    FIGIO(13, KFILL, IB, IH, REAL(bottom.width), REAL(bottom.thickness), REAL(top.width), REAL(top.thickness),
+          REAL(0.0f));
+}
+
+}  // namespace
+
 void drawSection114(int32_t KFILL, int32_t IB, int32_t IH, REAL BF, REAL HF, REAL BFA, REAL HFA,
                     FlangeRefusals refusals) {
     WDialogSelect(114);
-    if (!previewSectionTaken(IB, IH, {BFA, HFA}, {BF, HF}, refusals)) return;
-    IGrSelect(3, 1003);
-    FIGIO(13, KFILL, IB, IH, BF, HF, BFA, HFA, REAL(0.0f));
+    section114(KFILL, IB, IH, {BFA, HFA}, {BF, HF}, refusals);
 }
 
 void fieldSection114(int32_t KFILL, FlangeRefusals refusals) {
-    const int32_t IB = fieldInteger(1086), IH = fieldInteger(1089);
-    const REAL bfa = fieldReal(1021), hfa = fieldReal(1023), bf = fieldReal(1043), hf = fieldReal(1046);
-    if (!previewSectionTaken(IB, IH, {bfa, hfa}, {bf, hf}, refusals)) return;
-    IGrSelect(3, 1003);
-    FIGIO(13, KFILL, IB, IH, bf, hf, bfa, hfa, REAL(0.0f));
+    section114(KFILL, fieldInteger(1086), fieldInteger(1089), {fieldReal(1021), fieldReal(1023)},
+               {fieldReal(1043), fieldReal(1046)}, refusals);
 }
 
 namespace {

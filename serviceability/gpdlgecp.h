@@ -20,7 +20,8 @@ void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
 // Section preview of dialog 114 into its canvas 1003: web IB x IH, tension
 // flange BF x HF at the bottom, compression flange BFA x HFA on top; none
 // for a section the calculation refuses (`refusals`: 805 only warns of a
-// flange given by one of its sizes, the deflection check refuses it).
+// flange given by one of its sizes, and draws it as the none it computes;
+// the deflection check refuses it).
 void drawSection114(int32_t KFILL, int32_t IB, int32_t IH, REAL BF, REAL HF, REAL BFA, REAL HFA,
                     FlangeRefusals refusals = {});
 // The same from the fields as they stand (the field events), on the

@@ -78,10 +78,14 @@ BracketedWidth bracketedWidthOperands(REAL psi, REAL sigma, int32_t c, REAL deq,
 }
 
 // The verdict against Table 3.4.5 in both reports and the result line, with
-// the width as the lines before printed it; then the end of both reports.
-void finish(REAL w, const Field& width, int32_t KZY) {
-    reinforcedCrackVerdict(w, width, KZY > 0);
-    showResult(rec("输出Wmax=", width, "mm", reinforcedCrackResult(w, KZY > 0)));
+// the width as the lines before printed it and the grades whose bars have
+// yielded; then the end of both reports.
+void finish(REAL w, const Field& width, int32_t KZY, const YieldedBars& yielded) {
+    const bool passed = reinforcedCrackVerdict(w, width, KZY > 0);
+    yieldedBarsVerdict(yielded, passed);
+    showResult(rec("输出Wmax=", width, "mm",
+                   yielded.any() ? yieldedBarsResult(yielded, passed ? RunVerdict::Passed : RunVerdict::Failed)
+                                 : reinforcedCrackResult(w, KZY > 0)));
     closeReports();
 }
 
@@ -110,6 +114,7 @@ void ZUNCRAN(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
        Fw(9, 1, sigma), R"(N/mm^2$\\[9pt])");
     WR(8, " σsk=N/As=", Fw(9, 0, MorN * 1000.0f), "/", Fw(7, 1, AS), "=", Fw(9, 2, sigma), " MPa");
     if (crackRunEndsPastYield(sigma, ES)) return;
+    const YieldedBars yielded = lowerGradesYielded(sigma, ES);
 
     const REAL ftk = GETFTK(static_cast<double>(ICS));
     const REAL psi = strainFactor(KZY, ftk, rho, sigma, " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×");
@@ -127,7 +132,7 @@ void ZUNCRAN(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const WidthLine brief = widthLineOperands(2.7f, {psi, 9, 4}, {sigma, 9, 1}, c, {DEQ, 5, 2}, {rho, 7, 5}, ES, w, 4);
     WR(8, " =2.7×", brief.psi, "×", brief.sigma, "×(1.9×", Iw(3, c), "+0.08×", brief.deq, "/", brief.rho, ")/",
        Fw(7, 0, ES), "=", Fw(12, 4, w), "mm");
-    finish(w, Fw(9, 4, w), KZY);
+    finish(w, Fw(9, 4, w), KZY, yielded);
 }
 
 void ZUNCRANE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& IC,
@@ -171,6 +176,7 @@ void ZUNCRANE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, R"x( σsq=(Ne")/[As(h0-as)]=()x", Fw(8, 2, MorN), "×10^3×", epOperand.field(k), ")/[", Fw(7, 1, AS), "×(",
        Iw(4, IH - IA), "-", Iw(3, IA), ")]=", Fw(7, 1, sigma), "N/mm^2");
     if (crackRunEndsPastYield(sigma, ES)) return;
+    const YieldedBars yielded = lowerGradesYielded(sigma, ES);
 
     const REAL ftk = GETFTK(static_cast<double>(ICS));
     const REAL psi = strainFactor(KZY, ftk, rho, sigma, " ψ=1.1-0.65ftk/(ρte×σsq)=1.1-0.65×");
@@ -186,7 +192,7 @@ void ZUNCRANE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const WidthLine brief = widthLineOperands(2.4f, {psi, 7, 3}, {sigma, 7, 1}, c, {DEQ, 5, 2}, {rho, 7, 5}, ES, w, 4);
     WR(8, " =2.4×", brief.psi, "×", brief.sigma, "×[1.9×", Iw(2, c), "+0.08×(", brief.deq, "/", brief.rho, ")]/",
        Fw(9, 0, ES), "=", Fw(9, 4, w), "mm");
-    finish(w, Fw(9, 4, w), KZY);
+    finish(w, Fw(9, 4, w), KZY, yielded);
 }
 
 void ZUNCRACK(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& IC,
@@ -220,6 +226,7 @@ void ZUNCRACK(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " σsk=M/(0.87h0×As)=", Fw(8, 2, MorN), "×10^6/(0.87×", Iw(4, IH - IA), "×", Fw(7, 1, AS), ")=",
        Fw(7, 1, sigma), "N/mm^2");
     if (crackRunEndsPastYield(sigma, ES)) return;
+    const YieldedBars yielded = lowerGradesYielded(sigma, ES);
 
     const REAL ftk = GETFTK(static_cast<double>(ICS));
     const REAL psi = strainFactor(KZY, ftk, rho, sigma, " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×");
@@ -235,7 +242,7 @@ void ZUNCRACK(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const WidthLine brief = widthLineOperands(1.9f, {psi, 6, 3}, {sigma, 5, 1}, c, {DEQ, 5, 2}, {rho, 7, 5}, ES, w, 4);
     WR(8, " =1.9×", brief.psi, "×", brief.sigma, "×(1.9×", Iw(2, c), "+0.08×", brief.deq, "/", brief.rho, ")/",
        Fw(9, 0, ES), "=", Fw(12, 4, w), "mm");
-    finish(w, Fw(12, 4, w), KZY);
+    finish(w, Fw(12, 4, w), KZY, yielded);
 }
 
 }  // namespace woj

@@ -1,6 +1,7 @@
 #include "serviceability/zuncrkvt.h"
 
 #include "basis/materials.h"
+#include "basis/sectionshape.h"
 #include "report/crackverdict.h"
 #include "report/finish.h"
 #include "report/lookups.h"
@@ -16,11 +17,13 @@ void ZUNCRKVT(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const RE
               const REAL& ES, const REAL& MorN) {
     const REAL b = static_cast<double>(IB);
     const REAL h0 = static_cast<double>(IH - IA);
-    const int32_t hfi = INT(HF);
     WR(8, " b=", Fw(5, 0, b), "; h=", Iw(4, IH), "; bf=", Iw(4, IBF), "; hf=", Fw(5, 1, HF), "; a=", Iw(2, IA),
        "; ho=", Fw(5, 0, h0), "; c=", Iw(3, IC), "mm");
     crackSheetHeading(604, "woj0604.pdf", "工形受弯构件裂缝宽度计算");
-    TEXFIGI(4, IB, IH, IBF, hfi, 0, 0);
+    // The picture is of the section worked: a flange given by one of its
+    // sizes (the dialog only warns of it) is none.
+    const Flange flange = takenFlange({double(IBF), HF});
+    TEXFIGI(4, IB, IH, INT(flange.width), INT(flange.thickness), 0, 0);
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "$b=", Iw(4, IB), R"(mm,\ h=)", Iw(4, IH), R"(mm,\ b_f=)", Iw(4, IBF), R"(mm,\ h_f=)", Fw(5, 1, HF),
@@ -49,6 +52,7 @@ void ZUNCRKVT(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const RE
     WR(8, " σsq=Mq/(0.87h_0A_s)=", Fw(9, 2, MorN), "×10^6/(0.87×", Iw(4, IH - IA), "×", Fw(7, 1, AS), ")=",
        Fw(5, 1, sigma), "N/mm^2");
     if (crackRunEndsPastYield(sigma, ES)) return;
+    const YieldedBars yielded = lowerGradesYielded(sigma, ES);
 
     const REAL ftk = GETFTK(static_cast<double>(ICS));
     REAL psi = 1.0f;
@@ -84,8 +88,11 @@ void ZUNCRKVT(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const RE
     const WidthLine brief = widthLineOperands(1.9f, {psi, 9, 4}, {sigma, 6, 1}, c, {DEQ, 5, 2}, {rho, 7, 5}, ES, w, 4);
     WR(8, " =1.9×", brief.psi, "×", brief.sigma, "×(1.9×", Iw(3, c), "+0.08×", brief.deq, "/", brief.rho, ")/",
        Fw(7, 0, ES), "=", Fw(9, 4, w), "mm");
-    reinforcedCrackVerdict(w, Fw(9, 4, w), KZY > 0);
-    showResult(rec("输出Wmax=", Fw(9, 4, w), " mm", reinforcedCrackResult(w, KZY > 0)));
+    const bool passed = reinforcedCrackVerdict(w, Fw(9, 4, w), KZY > 0);
+    yieldedBarsVerdict(yielded, passed);
+    showResult(rec("输出Wmax=", Fw(9, 4, w), " mm",
+                   yielded.any() ? yieldedBarsResult(yielded, passed ? RunVerdict::Passed : RunVerdict::Failed)
+                                 : reinforcedCrackResult(w, KZY > 0)));
     closeReports();
 }
 

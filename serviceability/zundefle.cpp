@@ -73,7 +73,7 @@ REAL clampPsi(REAL psi) {
 
 bool DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const REAL& AS,
            const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& ES,
-           const int32_t& LH0, const REAL& XM2, REAL& RHO, REAL& RHOBAR, REAL& BS) {
+           const int32_t& LH0, const REAL& XM2, REAL& RHO, REAL& RHOBAR, REAL& BS, YieldedBars* yielded) {
     (void)LH0;
     const REAL b = IB;
     const REAL h0 = double(IH) - double(IA);
@@ -110,6 +110,8 @@ bool DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
     // A stiffness worked from a stress past yield would hold a section that
     // has already failed, its deflection possibly passing.
     if (barsPastYield(sigma, ES, kNoStiffness)) return false;
+    const YieldedBars lower = lowerGradesYielded(sigma, ES);
+    if (yielded) *yielded = lower;
 
     REAL psi = crackStrainFactor(ftk, rhote, sigma);
     const PsiLine line = psiLineOperands(ftk, {rhote, 7, 5}, {sigma, 9, 1}, psi, 4);
@@ -198,7 +200,8 @@ void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
     REAL rho, rhobar, bs;
-    if (!DEFLE(IB, IH, IA, ICS, AS, ASBAR, BF, HF, BFA, HFA, ES, LH0, XM2, rho, rhobar, bs)) {
+    YieldedBars yielded;
+    if (!DEFLE(IB, IH, IA, ICS, AS, ASBAR, BF, HF, BFA, HFA, ES, LH0, XM2, rho, rhobar, bs, &yielded)) {
         closeReports();
         return;
     }
@@ -259,8 +262,13 @@ void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"($f_{max}=)", f, met ? R"(mm\leq l_0/)" : R"(mm>l_0/)", n, "=", Iw(6, LH0), "/", n, "=", lim,
        met ? R"(mm$满足变形要求\\[9pt])" : R"(mm$不满足变形要求\\[9pt])");
     WR(8, " Fmax=", f, met ? "mm≤l0/" : "mm>l0/", n, "=", lim, met ? "mm,满足变形要求" : "mm,不满足变形要求！");
+    yieldedBarsVerdict(yielded, met);
 
-    showResult(rec("简支梁跨中挠度Fmax=", f, met ? "mm≤l0/" : "mm>l0/", n, "=", lim, met ? "mm,满足" : "mm,不满足！"));
+    if (yielded.any())
+        showResult(rec("简支梁跨中挠度Fmax=", f, "mm",
+                       yieldedBarsResult(yielded, met ? RunVerdict::Passed : RunVerdict::Failed)));
+    else
+        showResult(rec("简支梁跨中挠度Fmax=", f, met ? "mm≤l0/" : "mm>l0/", n, "=", lim, met ? "mm,满足" : "mm,不满足！"));
     closeReports();
 }
 

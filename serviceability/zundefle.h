@@ -17,14 +17,18 @@ void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
               const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& ES,
               const int32_t& LH0, const REAL& XM2);
 
+struct YieldedBars;
+
 // The short-term stiffness B_s (N mm2) with rho and rho', their lines written
 // to both units. LH0 is not used. GB50010-2010 7.2.3 works B_s with the bars
 // elastic: where sigma_sq under M_q is past their yield strength both
 // reports and field 1025 say the section cannot carry M_q, B_s is not
-// worked (0) and the result is false; both units stay open.
+// worked (0) and the result is false; both units stay open. Where it is past
+// a lower grade's only (lowerGradesYielded in serviceability/crackshare.h),
+// both reports say so and `yielded` gets those grades.
 bool DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const REAL& AS,
            const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& ES,
-           const int32_t& LH0, const REAL& XM2, REAL& RHO, REAL& RHOBAR, REAL& BS);
+           const int32_t& LH0, const REAL& XM2, REAL& RHO, REAL& RHOBAR, REAL& BS, YieldedBars* yielded = nullptr);
 
 // The sheet's head (today's date) and the section outline with its flanges,
 // the flange sizes truncated to whole millimetres.

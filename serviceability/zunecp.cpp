@@ -6,6 +6,7 @@
 #include "basis/flangedsection.h"
 #include "basis/materials.h"
 #include "basis/prestressing.h"
+#include "basis/sectionshape.h"
 #include "report/crackverdict.h"
 #include "report/finish.h"
 #include "report/lookups.h"
@@ -79,7 +80,11 @@ void inputLines(const Ecp& r) {
     WR(8, " As=", Fw(7, 1, AS), "; A\"s=", Fw(7, 1, ASBAR), "; Mq=", Fw(8, 2, XM2), " kN-m; Nq=", Fw(7, 2, ZL),
        "kN");
 
-    sectionSheetHead(605, "woj0605.pdf", "偏压构件裂缝宽度", IB, IH, BF, HF, BFA, HFA);
+    // The picture is of the section worked: a flange given by one of its
+    // sizes (the dialog only warns of it) is none.
+    const Flange top = takenFlange({BFA, HFA}), bottom = takenFlange({BF, HF});
+    sectionSheetHead(605, "woj0605.pdf", "偏压构件裂缝宽度", IB, IH, REAL(bottom.width), REAL(bottom.thickness),
+                     REAL(top.width), REAL(top.thickness));
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "$b=", Iw(4, IB), R"(mm,\ h=)", Iw(4, IH), R"(mm,\ c_s=)", Iw(3, Ic), R"(mm,\ d_{eq}=)", Fw(5, 2, DEQ),
@@ -297,7 +302,8 @@ REAL steelStressLines(const Ecp& r, const REAL& e, const REAL& z) {
 }
 
 // psi, w_max and the verdict (none where e0/h0 <= 0.55) with their lines.
-void widthLines(const Ecp& r, const REAL& rhote, const REAL& sigma, const REAL& z, bool exempt) {
+void widthLines(const Ecp& r, const REAL& rhote, const REAL& sigma, const REAL& z, bool exempt,
+                const YieldedBars& yielded) {
     const int32_t KZY = r.KZY, Ic = r.Ic;
     const REAL &ftk = r.ftk, &DEQ = r.DEQ, &ES = r.ES;
     REAL psi;
@@ -332,10 +338,14 @@ void widthLines(const Ecp& r, const REAL& rhote, const REAL& sigma, const REAL& 
 
     // e0/h0 <= 0.55 needs no check (7.1.2): no verdict on the width there.
     if (exempt) {
-        showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm(e0/h0≤0.55,可不验算,仅供参考)"));
+        showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm(e0/h0≤0.55,可不验算,仅供参考)",
+                       yieldedBarsResult(yielded, RunVerdict::None)));
     } else {
-        reinforcedCrackVerdict(wmax, Fw(9, 4, wmax), KZY != 0);
-        showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm", reinforcedCrackResult(wmax, KZY != 0)));
+        const bool passed = reinforcedCrackVerdict(wmax, Fw(9, 4, wmax), KZY != 0);
+        yieldedBarsVerdict(yielded, passed);
+        showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm",
+                       yielded.any() ? yieldedBarsResult(yielded, passed ? RunVerdict::Passed : RunVerdict::Failed)
+                                     : reinforcedCrackResult(wmax, KZY != 0)));
     }
 }
 
@@ -375,7 +385,8 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         return;
     }
     if (crackRunEndsPastYield(sigma, r.ES)) return;
-    widthLines(r, rhote, sigma, z, second.exempt);
+    const YieldedBars yielded = lowerGradesYielded(sigma, r.ES);
+    widthLines(r, rhote, sigma, z, second.exempt, yielded);
     closeReports();
 }
 

@@ -5,6 +5,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/sectionshape.h"
 #include "report/finish.h"
 #include "report/lookups.h"
 #include "report/places.h"
@@ -361,7 +362,10 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(8, " Es=", Fw(9, 0, Es), "; Ecf=", Fw(9, 0, Ecf), "; αef=", Fw(6, 3, aE));
 
     sheetHeading(701, "woj0701.pdf", "受弯构件疲劳验算");
-    TEXFIGI(4, IB, IH, BF, INT(HF), BFA, INT(HFA));
+    // The picture is of the section worked: a flange given by one of its
+    // sizes (the dialog only warns of it) is none.
+    const Flange top = takenFlange({double(BFA), HFA}), bottom = takenFlange({double(BF), HF});
+    TEXFIGI(4, IB, IH, INT(bottom.width), INT(bottom.thickness), INT(top.width), INT(top.thickness));
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "$b=", Iw(4, IB), R"(mm,\ h=)", Iw(4, IH), R"(mm,\ b_f=)", Iw(6, BF), R"(mm,\ h_f=)", Fw(6, 1, HF),

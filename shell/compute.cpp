@@ -46,8 +46,12 @@ bool isComputeButton(int32_t id) {
 // is returned: the calculation does not run.
 bool openReport(int32_t unit, int32_t NPATH, PathText& PATH, std::string_view name) {
     PATHANDNAMEF(NPATH, name, PATH);
-    if (openWrite(unit, PATH.trimmed()) == IOS_OK) return true;
-    fileWarning(PATH.trimmed());
+    const int st = openWrite(unit, PATH.trimmed());
+    if (st == IOS_OK) return true;
+    if (st == IOS_ERR_BUSY)
+        WMessageBox(0, 3, 1, kFolderBusyBox + folderOf(PATH.trimmed()), "警告！");
+    else
+        fileWarning(PATH.trimmed());
     // Nothing was written: the earlier reports stay as they were.
     discardUnit(9);
     discardUnit(8);
@@ -62,9 +66,10 @@ bool openReports(const Row& r, int32_t NPATH, PathText& PATH) {
 // them: its result fields say so, rather than show a result that no report
 // holds beside the reports of the last one (or the last one's result).
 void showNotSaved(int32_t reportField) {
+    const char* said = fileSetFolderBusy() ? kFolderBusy : kNotSaved;
     for (int32_t f : kOtherResultFields) WDialogPutString(f, " ");
-    WDialogPutString(1025, kNotSaved);
-    WDialogPutString(reportField, kNotSaved);
+    WDialogPutString(1025, said);
+    WDialogPutString(reportField, said);
 }
 
 // Read mode of the dialog routine; false when its saved-input file failed.
@@ -93,21 +98,63 @@ void boxFailedWrites(const std::vector<WriteFailure>& failed) {
                     "警告！");
 }
 
-// Ends this press's file set: with every file written, all are put in place
-// together; else (and when putting them in place failed) none is, and each
-// file that failed has its box. True when they are in place.
-bool putFilesInPlace() {
-    std::vector<WriteFailure> failed = takeWriteFailures();
-    if (failed.empty() && commitFileSet()) return true;
+// What a press's files hold once its set has ended: all of them this
+// press's content, or none of them; or, where a rename failed and a report
+// already renamed could not be put back, that report this press's content
+// and every other file what it held (the saved inputs go last: never theirs).
+struct Placed {
+    bool all = false;
+    bool brief = false, sheet = false;   // holds this press's content
+};
+
+// Ends this press's file set: with every file written (none in `failed`,
+// the failures the caller took already, nor in the log), all are put in
+// place together; else (and when putting them in place failed) none is, and
+// each file that failed has its box.
+Placed putFilesInPlace(std::vector<WriteFailure> failed = {}) {
+    for (WriteFailure& f : takeWriteFailures()) failed.push_back(std::move(f));
+    if (failed.empty() && commitFileSet()) return {.all = true};
     rollBackFileSet();
     for (WriteFailure& f : takeWriteFailures()) failed.push_back(std::move(f));
     boxFailedWrites(failed);
-    return false;
+    Placed p;
+    for (const WriteFailure& f : failed) {
+        if (f.unchanged) continue;
+        if (f.unit == 8) p.brief = true;
+        if (f.unit == 9) p.sheet = true;
+    }
+    return p;
+}
+
+// The result line of a press whose files were not all put in place: the
+// saved inputs never were, and which report, if any, holds this press's
+// content.
+const char* notPlacedText(const Placed& p) {
+    if (p.brief && p.sheet) return "文件不能写入，输入数据未保存；简报和计算书为本次结果！";
+    if (p.brief) return "文件不能写入，输入数据未保存；简报为本次结果，计算书为原有内容！";
+    if (p.sheet) return "文件不能写入，输入数据未保存；计算书为本次结果，简报为原有内容！";
+    return kNotSaved;
 }
 
 void readBack(const Row& r, int32_t NPATH, PathText& PATH) {
     PATHANDNAMEF(NPATH, r.brief, PATH);
     if (RDPUTSTR(PATH, computeBuffer())) WDialogPutString(r.reportField, computeBuffer());
+}
+
+// Ends the press's file set (putFilesInPlace); where its files are not all in
+// place, the result fields say what the project folder holds instead of a
+// result no report holds: the report field the brief report there when it is
+// this press's, else the same words. True when they are all in place.
+bool settleFiles(const Row& r, int32_t NPATH, PathText& PATH, std::vector<WriteFailure> failed) {
+    const Placed p = putFilesInPlace(std::move(failed));
+    if (p.all) return true;
+    for (int32_t f : kOtherResultFields) WDialogPutString(f, " ");
+    WDialogPutString(1025, notPlacedText(p));
+    if (p.brief)
+        readBack(r, NPATH, PATH);
+    else
+        WDialogPutString(r.reportField, notPlacedText(p));
+    return false;
 }
 
 void afterRead(const Row& r, const Calculation& calc, CalcContext& c, int32_t refused) {
@@ -127,7 +174,7 @@ void afterRead(const Row& r, const Calculation& calc, CalcContext& c, int32_t re
 // written: the inputs were refused all the same.
 void errorReport(int32_t KEYID) {
     ERRDEALW(KEYID);
-    putFilesInPlace();
+    static_cast<void>(putFilesInPlace());
 }
 
 // True when the brief report just written shows a number that is not one
@@ -174,18 +221,9 @@ bool calculate(const Row& r, const CalcOp& op, CalcContext& c) {
     closeUnit(9);
     closeUnit(8);
     std::vector<WriteFailure> failed = takeWriteFailures();
-    if (!failed.empty()) {
-        // A report written in part is no report: nothing is checked in it.
-        rollBackFileSet();
-        boxFailedWrites(failed);
-        showNotSaved(r.reportField);
-        return false;
-    }
-    if (refuseNonFinite(r, c.KEYID, c.NPATH, c.PATH)) return false;
-    if (!putFilesInPlace()) {
-        showNotSaved(r.reportField);
-        return false;
-    }
+    // A report written in part is no report: nothing is checked in it.
+    if (failed.empty() && refuseNonFinite(r, c.KEYID, c.NPATH, c.PATH)) return false;
+    if (!settleFiles(r, c.NPATH, c.PATH, std::move(failed))) return false;
     readBack(r, c.NPATH, c.PATH);
     return true;
 }
@@ -364,6 +402,19 @@ ReportText& computeBuffer() {
 PanelHeights panelHeights(int32_t K) {
     if (const Descriptor* d = findDescriptor(K); d && d->panel.expanded > 0) return d->panel;
     return K > 2000 ? PanelHeights{370, 215} : PanelHeights{300, 0};
+}
+
+std::string folderOf(std::string_view pathGbk) {
+    // Character by character: a GBK character's second byte may be a
+    // backslash.
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < pathGbk.size(); ++i) {
+        if (static_cast<unsigned char>(pathGbk[i]) >= 0x81)
+            ++i;
+        else if (pathGbk[i] == '\\')
+            end = i + 1;
+    }
+    return std::string(pathGbk.substr(0, end));
 }
 
 void fileWarning(std::string_view pathGbk) {

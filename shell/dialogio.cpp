@@ -168,8 +168,11 @@ std::string refusalText(const tk::RefusedRead& r) {
 
 // False, after its box, when the file could not be written.
 bool writeNow(const PendingSave& s) {
-    if (openWrite(5, s.path) != IOS_OK) {
-        reportFileFailure(s.path);
+    if (const int st = openWrite(5, s.path); st != IOS_OK) {
+        if (st == IOS_ERR_BUSY)
+            reportFileFailure(folderOf(s.path), kFolderBusyBox);
+        else
+            reportFileFailure(s.path);
         return false;
     }
     writeRecords(5, s.records);

@@ -150,9 +150,10 @@ bool checkCoverCore(int32_t IC, std::string_view caption, int32_t IB, int32_t IH
 // A flange given by only one of its width and thickness (flangeHalfGiven,
 // the rule previewSectionTaken draws by), the top flange, then the bottom:
 // "b'f与h'f应同为0或同＞0！" or "bf与hf应同为0或同＞0！", one box for each
-// such flange. Refused (`tally` SetOne: 101 to 103 and 807), the status
-// field 1025 goes back to "等待计算。。。"; 805 (Warn) computes without the
-// flange's other size. Whether either was half given.
+// such flange. Refused (`tally` SetOne: 101 to 103, 807 and the flanged-beam
+// dialog), the status field 1025 goes back to "等待计算。。。"; 804, 805 and
+// 1201 (Warn) compute without the flange (takenFlange). A dialog with one
+// flange passes the other as {}. Whether either was half given.
 bool checkFlangesGiven(Flange top, Flange bottom, int32_t& IERR, InputTally tally = InputTally::SetOne);
 
 }  // namespace woj

@@ -1,7 +1,7 @@
 // Field events of the open calculation dialog: a value changed in place
 // marks the dialog as waiting for a new calculation; every field event, and
 // the dialog's opening, draws its preview again from what the fields hold
-// (the descriptor's `preview`).
+// (the descriptor's `preview`, or on a library dialog its button's).
 #include "shell/dialogio.h"
 #include "shell/shell.h"
 #include "toolkit/model.h"
@@ -13,12 +13,24 @@ namespace {
 
 CalcContext contextOf(WojState& s) { return {s.NPATH, s.PATH, s.KEYID, s.IERR, s.JD, s.JZS}; }
 
-// Whether s.KEYID's dialog has a preview to draw and is the one open: a
-// library dialog opened under a menu calculation's number has fields that
-// mean other things, and gets none.
+// The descriptor of s.KEYID when its dialog is the one open: a library
+// dialog opened under a menu calculation's number (102 under 202, 103 under
+// 301) has fields that mean other things, and its button's own preview.
+const Descriptor* openDescriptor(const WojState& s) {
+    const Descriptor* d = findDescriptor(s.KEYID);
+    if (d && d->menu.dialog != 0 && d->menu.dialog != tk::model().currentDialogId()) return nullptr;
+    return d;
+}
+
+// The preview of the library dialog open under s.KEYID, or nullptr.
+CalcOp libraryPreview(const WojState& s) {
+    const LibraryButton* b = libraryButtonOn(tk::model().currentDialogId(), s.KEYID);
+    return b ? b->preview : nullptr;
+}
+
+// Whether s.KEYID's dialog has a preview to draw.
 bool drawsPreview(const WojState& s, const Descriptor& d) {
     const FieldPreview& p = d.preview;
-    if (d.menu.dialog != 0 && d.menu.dialog != tk::model().currentDialogId()) return false;
     if (p.figureSizes) {
         const Calculation* calc = findCalculation(s.KEYID);
         return calc && calc->figure;
@@ -83,8 +95,9 @@ void valueChanged(WojState& s, const Descriptor* d) {
 }  // namespace
 
 void showPreview(WojState& s) {
-    const Descriptor* d = findDescriptor(s.KEYID);
-    if (!d || !drawsPreview(s, *d)) return;
+    const Descriptor* d = openDescriptor(s);
+    const CalcOp library = libraryPreview(s);
+    if (!library && (!d || !drawsPreview(s, *d))) return;
     // The preview shows only what the compute would take: nothing while a
     // field holds a text its read refuses, and only sizes it takes.
     beginPreviewRead();
@@ -94,12 +107,17 @@ void showPreview(WojState& s) {
         return;
     }
     beginPreviewRead();
-    drawPreview(s, *d);
+    if (library) {
+        CalcContext c = contextOf(s);
+        library(c);
+    } else {
+        drawPreview(s, *d);
+    }
     if (endPreviewRead()) clearPreview();
 }
 
 void fieldEvent(int32_t value1, int32_t value2, WojState& s) {
-    if (value1 == value2) valueChanged(s, findDescriptor(s.KEYID));
+    if (value1 == value2) valueChanged(s, openDescriptor(s));
     showPreview(s);
 }
 

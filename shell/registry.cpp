@@ -112,6 +112,12 @@ const LibraryButton* findLibraryButton(int32_t button, int32_t KEYID) {
     return it == buttons().end() ? nullptr : &it->second;
 }
 
+const LibraryButton* libraryButtonOn(int32_t dialog, int32_t KEYID) {
+    for (const auto& [key, b] : buttons())
+        if (key.second == KEYID && b.dialog != 0 && b.dialog == dialog) return &b;
+    return nullptr;
+}
+
 const LibraryButton* firstLibraryButton(int32_t KEYID) {
     for (const auto& [key, b] : buttons())
         if (key.second == KEYID) return &b;

@@ -294,9 +294,16 @@ struct LibraryButton {
     // computing; once the viewer is closed these sizes are read off the
     // dialog and the calculation's own figure (`figure` of KEYID) is redrawn.
     SizesOp viewerSizes = nullptr;
+    // Optional, with `dialog`: that dialog's preview drawn from what its
+    // fields hold, as a descriptor's FieldPreview `draw` is, when the dialog
+    // opens under KEYID and on every field event there (1027 of 202: its
+    // column section).
+    CalcOp preview = nullptr;
 };
 bool registerLibraryButton(const LibraryButton& b);
 const LibraryButton* findLibraryButton(int32_t button, int32_t KEYID);
+// The button of KEYID that reads dialog `dialog` (its `dialog`), or nullptr.
+const LibraryButton* libraryButtonOn(int32_t dialog, int32_t KEYID);
 // The library button of KEYID with the lowest button number, or nullptr: the
 // one whose fill mode opens its dialog (woj-session's load-dialog).
 const LibraryButton* firstLibraryButton(int32_t KEYID);

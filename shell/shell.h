@@ -100,6 +100,8 @@ ReportText& computeBuffer();
 
 // "警告！" box naming a file that cannot be opened.
 void fileWarning(std::string_view pathGbk);
+// The folder of a file's path, its backslash kept ("D:\ZORERIR\").
+std::string folderOf(std::string_view pathGbk);
 
 // Texts the shell puts into dialog fields.
 extern const char* const kWaiting;     // "等待计算。。。"
@@ -110,6 +112,11 @@ extern const char* const kNoCalculation;
 // A 计算 whose files could not all be opened or written: none replaced an
 // earlier one.
 extern const char* const kNotSaved;    // "文件不能写入，本次计算的报告和输入数据均未保存！"
+// A 计算 whose project folder another 计算 (another copy of the program)
+// held for the whole wait (IOS_ERR_BUSY): the box before the folder's name,
+// and the result line. Nothing was computed or written.
+extern const char* const kFolderBusyBox;
+extern const char* const kFolderBusy;
 // The fields besides 1025 and the report field where a calculation may put
 // a result line, blanked where no result of the fields as typed stands.
 inline constexpr int32_t kOtherResultFields[] = {1026, 1028, 1049, 1050};

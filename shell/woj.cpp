@@ -13,6 +13,8 @@ const char* const kNoCalculation = "本对话框的计算（待开发），未�
 const char* const kComputing = "计算中。。。";
 const char* const kInputError = "输入数据有误，或超出软件能力！";
 const char* const kNotSaved = "文件不能写入，本次计算的报告和输入数据均未保存！";
+const char* const kFolderBusyBox = "另一个计算正在写入工程文件夹，等候未果，本次计算未进行，请稍后再计算：";
+const char* const kFolderBusy = "工程文件夹正由另一个计算写入，本次计算未进行，报告和输入数据均未保存！";
 
 WojState& wojState() {
     static WojState s;

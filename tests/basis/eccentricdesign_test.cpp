@@ -252,5 +252,29 @@ TEST_F(EccentricDesignTest, SymmetricBarsByHand) {
     }
 }
 
+// 6.2.17-8 as one function of its operands, by hand:
+//  - the rectangle above (N 3000, e 330, alpha_1 f_c b = 5720, h0 560, a' 40,
+//    beta_1 0.8, xi_b 0.518): first term (990e6 - 0.43 x 5720 x 560^2) /
+//    (0.282 x 520) = (990e6 - 771330560) / 146.64 = 1491199.1,
+//    xi = (3e6 - 0.518 x 5720 x 560) / (1491199.1 + 3203200) + 0.518 = 0.8036;
+//  - with a flange's force 1e6 N and moment 4e8 N.mm: first term (990e6 -
+//    4e8 - 771330560) / 146.64 = -1236569.6, xi = (3e6 - 1e6 - 1659257.6) /
+//    (-1236569.6 + 3203200) + 0.518 = 0.6913.
+// The design's symmetricSmall (its operands REALs) gives the same xi.
+TEST_F(EccentricDesignTest, SmallXiOnceByHand) {
+    const double a1fcb = kAlpha1 * kFc * kB, h0 = kH - kA;
+    const double first = smallXiFirstTerm(3.0e6, 330.0, 0.0, a1fcb, h0, kA, kBeta1, kXib);
+    EXPECT_NEAR(first, (990.0e6 - 0.43 * a1fcb * h0 * h0) / ((kBeta1 - kXib) * (h0 - kA)), 1e-6);
+    EXPECT_NEAR(smallXi(3.0e6, 330.0, 0.0, 0.0, a1fcb, h0, kA, kBeta1, kXib), 0.8036, 5e-5);
+    EXPECT_DOUBLE_EQ(smallXi(3.0e6, 330.0, 0.0, 0.0, a1fcb, h0, kA, kBeta1, kXib),
+                     smallXiFromFirst(3.0e6, 0.0, first, a1fcb, h0, kXib));
+    EXPECT_NEAR(smallXi(3.0e6, 330.0, 1.0e6, 4.0e8, a1fcb, h0, kA, kBeta1, kXib), 0.6913, 5e-5);
+    const EccentricSection s{3.0e6, 330.0, kAlpha1, kFc, kFy, double(kB), h0, double(kA)};
+    const SymmetricSmall d = symmetricSmall(s, 330.0, kXib, kBeta1, 1.0e6, 4.0e8);
+    EXPECT_NEAR(d.xi, smallXi(3.0e6, 330.0, 1.0e6, 4.0e8, a1fcb, h0, kA, kBeta1, kXib), 1e-6);
+    EXPECT_NEAR(d.denominator, smallXiFirstTerm(3.0e6, 330.0, 4.0e8, a1fcb, h0, kA, kBeta1, kXib) + a1fcb * h0,
+                1e-6 * a1fcb * h0);
+}
+
 }  // namespace
 }  // namespace woj::test

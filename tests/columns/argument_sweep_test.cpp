@@ -4,6 +4,7 @@
 // shows a number that is not one.
 #include <vector>
 
+#include "columns/barcheck.h"
 #include "columns/biaxial.h"
 #include "columns/circbend.h"
 #include "columns/circhoop.h"
@@ -12,6 +13,7 @@
 #include "columns/momtable.h"
 #include "columns/ring.h"
 #include "columns/seismic.h"
+#include "columns/stability.h"
 #include "columns/stirratio.h"
 #include "columns/stirspace.h"
 #include "tests/support/argsweep.h"
@@ -181,8 +183,8 @@ struct RectangularColumnShear {
     int32_t IB = 400, IH = 600, IA = 40, ICS = 30, IDG = 8, ISS = 300, NLEGS = 4, KGRADE = 2;
     REAL HN = 3.0f, N = 1000.0f, S = 100.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IB", true}, {"IH", true}, {"IA", true, {300}}, {"ICS", true, {85}}, {"IDG", true, {9}},
-                {"ISS", true, {450}}, {"NLEGS", true}, {"KGRADE", true, {5}}, {"HN"}, {"N"}, {"S"}};
+        return {{"IB", true}, {"IH", true}, {"IA", true, {300}}, {"ICS", true, {85}, kGradesTaken, kGradesRefused}, {"IDG", true, {9}},
+                {"ISS", true, {450}, kSteelTaken, kSteelRefused}, {"NLEGS", true}, {"KGRADE", true, {5}}, {"HN", false, {}, kLengthMTaken, kLengthMRefused}, {"N"}, {"S"}};
     }
     void set(int arg, double v) {
         int32_t* whole[] = {&IB, &IH, &IA, &ICS, &IDG, &ISS, &NLEGS, &KGRADE};
@@ -204,7 +206,7 @@ struct RectangularStaticShear {
          HNMM = 3000.0f, ASV = 201.2f, S = 100.0f, N = 1000.0f;
     static std::vector<SweptArgument> arguments() {
         return {{"IDG", true, {9}}, {"NLEGS", true}, {"A"}, {"B"}, {"H"}, {"H0"}, {"FC"}, {"FT"}, {"FYV"},
-                {"HNMM"}, {"ASV"}, {"S"}, {"N"}};
+                {"HNMM", false, {}, kLengthMmTaken, kLengthMmRefused}, {"ASV"}, {"S"}, {"N"}};
     }
     void set(int arg, double v) {
         REAL* real[] = {&A, &B, &H, &H0, &FC, &FT, &FYV, &HNMM, &ASV, &S, &N};
@@ -318,8 +320,8 @@ struct CircularColumnDesign {
     int32_t kcase = 0, IA = 50, ID = 600, ICS = 30, ISS = 400, KZ = 0;
     REAL XLC = 6.0f, RHOMIN = 0.6f, N = 1000.0f, ZM1 = 150.0f, ZM2 = 300.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"KCASE", true, {1, 2}}, {"IA", true, {300}}, {"ID", true}, {"ICS", true, {85}},
-                {"ISS", true, {450, 700}}, {"KZ", true, {1}}, {"XLC"}, {"RHOMIN"}, {"N"}, {"ZM1"}, {"ZM2"}};
+        return {{"KCASE", true, {1, 2}}, {"IA", true, {300}}, {"ID", true}, {"ICS", true, {85}, kGradesTaken, kGradesRefused},
+                {"ISS", true, {450, 700}, kSteelTaken, kSteelRefused}, {"KZ", true, {1}}, {"XLC", false, {}, kLengthMTaken, kLengthMRefused}, {"RHOMIN"}, {"N"}, {"ZM1"}, {"ZM2"}};
     }
     void set(int arg, double v) {
         int32_t* whole[] = {&kcase, &IA, &ID, &ICS, &ISS, &KZ};
@@ -338,7 +340,7 @@ struct CircularColumnCheck {
     int32_t IA = 50, ID = 600, ICS = 30;
     REAL FC = 14.3f, FY = 360.0f, N = 1000.0f, AS = 3000.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IA", true, {300}}, {"ID", true}, {"ICS", true, {85}}, {"FC"}, {"FY"}, {"N"}, {"AS"}};
+        return {{"IA", true, {300}}, {"ID", true}, {"ICS", true, {85}, kGradesTaken, kGradesRefused}, {"FC"}, {"FY"}, {"N"}, {"AS"}};
     }
     void set(int arg, double v) {
         int32_t* whole[] = {&IA, &ID, &ICS};
@@ -373,7 +375,7 @@ struct RingSecondOrder {
     REAL AREA = 150000.0f, B = 0.0f, SLEN = 0.0f, FC = 14.3f, XLC = 9000.0f, RI = 180.0f, N = 1000.0f,
          ZM1 = 100.0f, ZM2 = 200.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IA", true, {600}}, {"AREA"}, {"B"}, {"IH", true}, {"SLEN"}, {"FC"}, {"XLC"}, {"RI"}, {"N"},
+        return {{"IA", true, {600}}, {"AREA"}, {"B"}, {"IH", true}, {"SLEN"}, {"FC"}, {"XLC", false, {}, kLengthMmTaken, kLengthMmRefused}, {"RI"}, {"N"},
                 {"ZM1"}, {"ZM2"}};
     }
     void set(int arg, double v) {
@@ -399,7 +401,7 @@ struct BiaxialSecondOrder {
     REAL AREA = 240000.0f, HY = 400.0f, HX = 600.0f, SLX = 52.0f, SLY = 78.0f, FC = 14.3f, XLC = 9000.0f,
          XN = 1000.0f, XM1 = 100.0f, XM2 = 200.0f, YM1 = 50.0f, YM2 = 100.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IA", true, {400}}, {"AREA"}, {"HY"}, {"HX"}, {"SLX"}, {"SLY"}, {"FC"}, {"XLC"}, {"XN"},
+        return {{"IA", true, {400}}, {"AREA"}, {"HY"}, {"HX"}, {"SLX"}, {"SLY"}, {"FC"}, {"XLC", false, {}, kLengthMmTaken, kLengthMmRefused}, {"XN"},
                 {"XM1"}, {"XM2"}, {"YM1"}, {"YM2"}};
     }
     void set(int arg, double v) {
@@ -439,7 +441,7 @@ struct FittedMoments {
 struct LambdaVTable {
     int32_t grade = 2;
     REAL n = 0.5f;
-    static std::vector<SweptArgument> arguments() { return {{"KGRADE", true, {5}}, {"AN"}}; }
+    static std::vector<SweptArgument> arguments() { return {{"KGRADE", true, {5}, {1, 4}, {0, 5}}, {"AN"}}; }
     void set(int arg, double v) {
         if (arg == 0) grade = static_cast<int32_t>(v);
         else n = v;
@@ -449,6 +451,108 @@ struct LambdaVTable {
         return {fieldRefused(), {lv}};
     }
 };
+
+// SMAXSPR: 8 mm hoops round 500 x 500 at 100 mm, the factor 1, half of
+// 1 % asked.
+struct SpacingForHalfTheRatio {
+    int32_t idg = 8;
+    REAL B = 500.0f, H = 500.0f, fac = 1.0f, S = 100.0f, rreq = 1.0f;
+    static std::vector<SweptArgument> arguments() {
+        return {{"IDG", true, {}, {6, 16}, {0, 9, 18}}, {"B", false, {}, {1e-30, 1e30}, {-1e-30}},
+                {"H", false, {}, {1e-30, 1e30}, {-1e-30}}, {"FAC", false, {}, {0, 1e30}, {-1e-30}},
+                {"S", false, {}, {1e-30, 1e30}, {0}}, {"RREQ", false, {}, {0, 1e30}, {-1e-30}}};
+    }
+    void set(int arg, double v) {
+        REAL* real[] = {&B, &H, &fac, &S, &rreq};
+        if (arg == 0) idg = static_cast<int32_t>(v);
+        else *real[arg - 1] = v;
+    }
+    SweptOutcome run() {
+        REAL s = S, r = 0.0f;
+        SMAXSPR(idg, B, H, fac, s, rreq, r);
+        return {fieldRefused(), {s, r}};
+    }
+};
+
+// BCHECKPR: 300 x 500 (10 bars) at 1 %, all eleven diameters tried.
+struct CatalogueBars {
+    int32_t ntry = 11;
+    REAL B = 300.0f, H = 500.0f, rho = 1.0f;
+    static std::vector<SweptArgument> arguments() {
+        return {{"NTRY", true}, {"B", false, {}, {1e-30, 1e30}, {0}}, {"H", false, {}, {1e-30, 1e30}, {0}},
+                {"RHO", false, {}, {0, 1e30}, {-1e-30}}};
+    }
+    void set(int arg, double v) {
+        REAL* real[] = {&B, &H, &rho};
+        if (arg == 0) ntry = static_cast<int32_t>(v);
+        else *real[arg - 1] = v;
+    }
+    SweptOutcome run() {
+        int32_t ibar = 0;
+        REAL r = rho;
+        BCHECKPR(ibar, ntry, B, H, r);
+        return {fieldRefused(), {static_cast<double>(ibar), r}};
+    }
+};
+
+// GETEI: 300 x 900 at an angle of 0, N -100000, M1 9e6, M2 9e6.
+struct InitialEccentricities {
+    REAL theta = 0.0f, N = -1.0e5f, M1 = 9.0e6f, M2 = 9.0e6f, B = 300.0f, H = 900.0f;
+    static std::vector<SweptArgument> arguments() {
+        return {{"THETA"}, {"N"}, {"M1"}, {"M2"}, {"B", false, {}, {1e-30, 1e30}, {0}},
+                {"H", false, {}, {1e-30, 1e30}, {0}}};
+    }
+    void set(int arg, double v) {
+        REAL* real[] = {&theta, &N, &M1, &M2, &B, &H};
+        *real[arg] = v;
+    }
+    SweptOutcome run() {
+        REAL ei1 = 0.0f, ei2 = 0.0f;
+        GETEI(theta, N, M1, M2, B, H, ei1, ei2);
+        return {fieldRefused(), {ei1, ei2}};
+    }
+};
+
+// PJLSIDEMIN: 12 bars on a side of 400, 1200 mm2 in all.
+struct ShareOnASide {
+    int32_t nb = 12;
+    REAL B = 400.0f, xtot = 1200.0f;
+    static std::vector<SweptArgument> arguments() {
+        return {{"NB", true, {}, {4, 22, 24, 2147483647}, {3, 23, 2}}, {"B"}, {"XTOT"}};
+    }
+    void set(int arg, double v) {
+        if (arg == 0) nb = static_cast<int32_t>(v);
+        else (arg == 1 ? B : xtot) = v;
+    }
+    SweptOutcome run() {
+        const REAL share = PJLSIDEMIN(nb, B, xtot);
+        return {fieldRefused(), {share}};
+    }
+};
+
+// CALZLK: alpha 0.4 of a section with alpha_1 f_c A 4043230 N and f_y A_s
+// 1080000 N.
+struct CircularResistance {
+    REAL alpha = 0.4f, a1fca = 4043230.0f, fyas = 1080000.0f;
+    static std::vector<SweptArgument> arguments() {
+        return {{"ALPHA", false, {}, {1e-30, 0.625, 1}, {0, 1.0000001}}, {"A1FCA", false, {}, {0, 1e30}, {-1e-30}},
+                {"FYAS", false, {}, {0, 1e30}, {-1e-30}}};
+    }
+    void set(int arg, double v) {
+        REAL* real[] = {&alpha, &a1fca, &fyas};
+        *real[arg] = v;
+    }
+    SweptOutcome run() {
+        const REAL n = CALZLK(alpha, a1fca, fyas);
+        return {fieldRefused(), {n}};
+    }
+};
+
+TEST_F(ArgumentSweepTest, SpacingForHalfTheRatio) { sweep<SpacingForHalfTheRatio>("SMAXSPR"); }
+TEST_F(ArgumentSweepTest, CatalogueBars) { sweep<CatalogueBars>("BCHECKPR"); }
+TEST_F(ArgumentSweepTest, InitialEccentricities) { sweep<InitialEccentricities>("GETEI"); }
+TEST_F(ArgumentSweepTest, ShareOnASide) { sweep<ShareOnASide>("PJLSIDEMIN"); }
+TEST_F(ArgumentSweepTest, CircularResistance) { sweep<CircularResistance>("CALZLK"); }
 
 TEST_F(ArgumentSweepTest, RectangularConfinement) { sweep<RectangularConfinement>("PVMINR1", {}, true); }
 TEST_F(ArgumentSweepTest, CircularConfinement) { sweep<CircularConfinement>("PVMINC", {}, true); }

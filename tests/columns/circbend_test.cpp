@@ -467,14 +467,15 @@ TEST_F(CircularColumnTest, EccentricTension) {
     }
 }
 
-// Eccentric tension with no finite eccentricity (a force so small that M/N
-// overflows) has no area that carries it: the run says so and gives no
-// bars, where the least bars would have stood as a design.
+// Eccentric tension with no finite eccentricity (a force so small for its
+// moment that M/N overflows, each within what an argument may hold) has no
+// area that carries it: the run says so and gives no bars, where the least
+// bars would have stood as a design.
 TEST_F(CircularColumnTest, EccentricTensionWithoutAnArea) {
-    for (float n : {-1.0e-40f}) {
+    for (float n : {-1.0e-30f}) {
         SCOPED_TRACE(n);
         reopen();
-        const auto r = run(Inputs{.N = n, .M1 = 0.0f, .M2 = 100.0f});
+        const auto r = run(Inputs{.N = n, .M1 = 0.0f, .M2 = 1.0e30f});
         EXPECT_EQ(r.brief.back(), " 偏心受拉求不出所需纵筋面积，不能配筋");
         EXPECT_EQ(r.field1025, "偏心受拉求不出所需纵筋面积，不能配筋");
         EXPECT_EQ(r.field1026, "");

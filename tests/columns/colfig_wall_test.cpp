@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "columns/colfig.h"
+#include "columns/edgemember_dialog.h"
 #include "tests/columns/colfig_fixture.h"
 
 namespace woj::test {

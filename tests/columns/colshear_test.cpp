@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -224,15 +225,18 @@ TEST_F(ColShearTest, NonSeismicTensionTakesTheStirrupsAsTheFloor) {
     expectTypesets(r, "rcvpjc-tension");
 }
 
-// Seismic grade 3, tension, lambda above 3. 11.4.8 floors the right-hand side
-// at (1/gamma_RE) fyv Asv h0 / s, not at fyv Asv h0 / s.
+// Seismic grade 3, tension, lambda above 3. 11.4.8 takes the right-hand side
+// at no less than (1/gamma_RE) fyv Asv h0 / s: V_cN = Vc - 0.2N below nil is
+// held at nil, as CALVCRE holds it, and the capacity is the stirrups' own
+// over gamma_RE (the formula's -88.67 kN had been printed as a capacity
+// before the floor was taken).
 // C25, HRB400 fyv = 360, Asv = 2 x 50.3 = 100.6, h0 = 365, lambda = 1500/365 = 4.11 -> 3.
 // [V] = 0.2 x 11.9 x 300 x 365 / 0.85 = 306600 N.
-// Vc = 1.05 x 1.27 x 300 x 365 / 4 = 36504.6; Vn = -200000;
+// Vc = 1.05 x 1.27 x 300 x 365 / 4 = 36504.6; V_cN = 36504.6 - 200000 = -163495.4 < 0: nil;
 // Vs = 360 x 100.6 x 365 / 150 = 88125.6 (above 0.36 ft b h0 = 50063.4: no message);
-// Vcal = (36504.6 - 200000 + 88125.6) / 0.85 = -88670.4 < 88125.6 / 0.85 = 103677.2:
-// Vcal = 103.68 kN (the stirrups alone without gamma_RE would give only 88.13).
-TEST_F(ColShearTest, SeismicTensionFloorIsTheStirrupsOverGammaRE) {
+// Vcal = (0 + 88125.6) / 0.85 = 103677.2 N = 103.68 kN (the stirrups alone
+// without gamma_RE would give only 88.13).
+TEST_F(ColShearTest, SeismicTensionHoldsVcNAtNil) {
     in = {300, 400, 35, 25, 8, 400, 2, 3, 3.0f, -1000.0f, 150.0f};
     auto r = run();
     const std::vector<std::string> brief = {
@@ -247,32 +251,45 @@ TEST_F(ColShearTest, SeismicTensionFloorIsTheStirrupsOverGammaRE) {
         " ②计算受剪承载力",
         " Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.27× 300.× 365./(4.0)=     36504.6N",
         " Vs=Fyv×Asv×h0/s= 360.×  100.6× 365./ 150.0= 88125.60N",
-        " Vcal=(Vc+Vn+Vs)/γRE=(    36.50-   200.00+    88.13)/0.85=   -88.67kN",
-        " 公式右端小于FyvAsvh0/(sY×γRE)=   103.68kN, 取此值做为抗力值",
+        " VcN=Vc-0.2N=    36.50-   200.00=  -163.50kN<0, 取VcN=0",
+        " Vcal=(VcN+Vs)/γRE=(     0.00+    88.13)/0.85=   103.68kN",
         " Vu取[Vy]和计算值Vcal的较小者，即Vu=   103.68kN",
     };
     EXPECT_EQ(r.brief, brief);
     EXPECT_EQ(r.field1025, "[Vy]=306.6 kN; 计算值Vcal=103.7kN");
     EXPECT_EQ(r.field1026, "Vu取[Vy]和Vcal的较小者,即Vu=103.68kN");
     auto ls = body(r);
-    EXPECT_TRUE(hasLine(ls, R"(>3$,\ 取$\lambda=3$\\[9pt])"));
-    EXPECT_TRUE(hasLine(ls, R"(-0.2N]$\\[9pt])"));
-    EXPECT_TRUE(hasLine(ls, R"(\indent$=\frac{1}{0.85}[\frac{1.05}{3.00+1}\times1.27\times 300.0\times 365.0+360.)"
-                            R"(\times\frac{  100.6}{150.}\times 365.0-0.2\times    1000000.]$\\[9pt])"));
-    EXPECT_TRUE(hasLine(ls, R"(公式右端小于$\frac{1}{\gamma_{RE}}f_{yv}A_{sv}h_0/s=   103.68kN$,\ 取此值做为抗力值\\[9pt])"));
+    const std::vector<std::string> tail = {
+        R"($\lambda=\frac{H_n}{2h_0}=\frac{  3000.}{2\times 365.0}=  4.11)",
+        R"(>3$,\ 取$\lambda=3$\\[9pt])",
+        R"($0.3f_cA=0.3\times11.9\times 300.0\times 400.0=  428400.N$\\[9pt])",
+        R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{ 3.00+1}\times  139065.-0.2\times 1000000.=)"
+        R"(    -163495.N<0$,\ 取$V_{cN}=0$\\[9pt])",
+        R"($V_{cal}=\frac{1}{\gamma_{RE}}(V_{cN}+f_{yv}\frac{A_{sv}}{s}h_0)=\frac{1}{0.85}(0+360.\times\frac{  100.6}{150.})"
+        R"(\times 365.0)$\\[9pt])",
+        R"(\indent$=   103.68kN$\\[9pt])",
+        R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_{u}=   103.68kN$\\[9pt])",
+        R"(\end{document})",
+    };
+    ASSERT_GE(ls.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(ls.end() - static_cast<std::ptrdiff_t>(tail.size()), ls.end()), tail);
+    // No capacity below nil is printed, and no floor taken after it.
+    EXPECT_EQ(r.sheet.find("公式右端小于"), std::string::npos);
     expectTypesets(r, "rcvpjc-seismic-tension");
 }
 
 // Between -0.15 Vs and 0 for Vc + Vn the faithful floor (Vcal < Vs) would
-// not act at all on the seismic road; 11.4.8 floors it. C25, fyv = 360,
-// 4 x 50.3 = 201.2, s = 100, h0 = 365: Vs = 264376.8, Vs/0.85 = 311031.5;
-// lambda 3: Vc = 36504.6; N = -200 kN: Vn = -40000; Vc + Vn = -3495.4;
-// Vcal = 260881.4 / 0.85 = 306919.3, above Vs (so no floor by Vcal < Vs) but
-// below 311031.5: Vcal = 311.03 kN; [V] = 306.6 governs.
-TEST_F(ColShearTest, SeismicTensionFloorActsAsSoonAsTheConcreteTermIsNegative) {
+// not act at all on the seismic road; 11.4.8 holds V_cN at nil there too.
+// C25, fyv = 360, 4 x 50.3 = 201.2, s = 100, h0 = 365: Vs = 264376.8;
+// lambda 3: Vc = 36504.6; N = -200 kN: Vc - 0.2N = -3495.4 < 0, nil;
+// Vcal = 264376.8 / 0.85 = 311031.5 N (with the -3495.4 it had been
+// 306919.3 before the floor); [V] = 306.6 governs.
+TEST_F(ColShearTest, SeismicTensionHoldsVcNAtNilAsSoonAsItIsNegative) {
     in = {300, 400, 35, 25, 8, 400, 4, 3, 3.0f, -200.0f, 100.0f};
     auto r = run();
-    EXPECT_EQ(lineStarting(r.brief, " 公式右端小于"), " 公式右端小于FyvAsvh0/(sY×γRE)=   311.03kN, 取此值做为抗力值");
+    EXPECT_EQ(lineStarting(r.brief, " VcN="), " VcN=Vc-0.2N=    36.50-    40.00=    -3.50kN<0, 取VcN=0");
+    // 264.38 / 0.85 gives 311.04: the terms a place finer.
+    EXPECT_EQ(lineStarting(r.brief, " Vcal="), " Vcal=(VcN+Vs)/γRE=(     0.000+   264.377)/0.85=   311.03kN");
     EXPECT_EQ(r.field1025, "[Vy]=306.6 kN; 计算值Vcal=311.0kN");
     EXPECT_EQ(r.field1026, "Vu取[Vy]和Vcal的较小者,即Vu=306.60kN");
 }
@@ -369,23 +386,33 @@ TEST_F(ColShearTest, ShearSpanClampsAndSectionCoefficient) {
 // Past lambda 2 a frame column takes 0.20 and a frame-supporting one 0.15
 // (GB50010-2010 11.4.6): the check does not know which it has, and says
 // which factor it took as the stirrup design of CALVCRE does, on both
-// reports and before the limit it gives. At or below 2 both kinds take 0.15
-// and nothing more is said. b = 400, h0 = 500, C30.
+// reports and before the limit it gives. At or below 2 both kinds take 0.15,
+// and both reports say that too (the brief had said nothing there, where the
+// sheet named lambda's side). b = 400, h0 = 500, C30.
 TEST_F(ColShearTest, SeismicSectionLimitSaysWhichColumnsFactorItTook) {
     const std::string brief = " 截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)";
     const std::string sheet = R"(截面限制条件(规范11.4.6):\ $\lambda>2$,\ 按框架柱取0.20(框支柱应取0.15)\\[9pt])";
+    const std::string shortBrief = " 截面限制条件(规范11.4.6): λ≤2, 取0.15";
+    const std::string shortSheet = R"(截面限制条件(规范11.4.6):\ $\lambda\leq2$\\[9pt])";
     in.IH = 540;
     in.N = 500.0f;
     in.KGRADE = 1;
-    for (const float hn : {2.0f, 2.01f, 2.5f}) {
+    for (const float hn : {1.2f, 1.99f, 2.0f, 2.01f, 2.5f}) {
         SCOPED_TRACE(hn);
         reopen();
         in.HN = hn;   // lambda = 0.5 Hn / h0 = Hn (m) here
         auto r = run();
         const bool frame = hn > 2.0f;
         EXPECT_EQ(hasLine(r.brief, brief), frame);
+        EXPECT_EQ(hasLine(r.brief, shortBrief), !frame);
         const auto ls = body(r);
         EXPECT_EQ(hasLine(ls, sheet), frame);
+        EXPECT_EQ(hasLine(ls, shortSheet), !frame);
+        // Either way the factor named stands before the limit it gives.
+        const auto at = std::find(r.brief.begin(), r.brief.end(), frame ? brief : shortBrief);
+        ASSERT_NE(at, r.brief.end());
+        EXPECT_EQ((at + 1)->rfind(frame ? " [Vy]=s×βc×Fc×b×h0/γRE=0.20×" : " [Vy]=s×βc×Fc×b×h0/γRE=0.15×", 0), 0u)
+            << *(at + 1);
         if (frame) {
             const auto at = std::find(r.brief.begin(), r.brief.end(), brief);
             ASSERT_NE(at, r.brief.end());
@@ -396,10 +423,14 @@ TEST_F(ColShearTest, SeismicSectionLimitSaysWhichColumnsFactorItTook) {
         }
     }
     // Without seismic design the clause is 6.3.1's, with no such factor.
-    reopen();
-    in.KGRADE = 5;
-    in.HN = 2.5f;
-    EXPECT_FALSE(hasLine(run().brief, brief));
+    for (const float hn : {1.2f, 2.5f}) {
+        reopen();
+        in.KGRADE = 5;
+        in.HN = hn;
+        const auto r = run();
+        EXPECT_FALSE(hasLine(r.brief, brief));
+        EXPECT_FALSE(hasLine(r.brief, shortBrief));
+    }
 }
 
 // The section limits by number. b = 400, h0 = 500: C30 (beta_c 1, fc 14.3)
@@ -801,6 +832,16 @@ const Redone kRedone[] = {
          return n[0] / n[1] *
                 (n[2] / (n[3] + n[4]) * n[5] * n[6] * n[7] + n[8] * n[9] / n[10] * n[11] + n[12] * n[13]) / 1000.0;
      }},
+    // A tension taking V_cN below nil (11.4.8): V_cN as the formula gives it,
+    // then the capacity from the nil it is held at.
+    {"brief VcN", false, " VcN=Vc-0.2N=", false, "0.2N=", 3, true,
+     [](const std::vector<double>& n, double) { return n[0] - n[1]; }},
+    {"brief Vcal from VcN", false, " Vcal=(VcN+Vs)", false, "γRE=", 4, true,
+     [](const std::vector<double>& n, double) { return (n[0] + n[1]) / n[2]; }},
+    {"sheet VcN", true, R"($V_{cN}=)", false, "N=", 7, false,
+     [](const std::vector<double>& n, double) { return n[0] / (n[1] + n[2]) * n[3] + n[4] * n[5]; }},
+    {"sheet Vcal from VcN", true, R"((V_{cN}+f_{yv})", true, R"(h_0)=)", 8, false,
+     [](const std::vector<double>& n, double) { return n[0] / n[1] * (n[2] + n[3] * n[4] / n[5] * n[6]) / 1000.0; }},
 };
 
 // The cases each line is redone in: both roads, compression and tension,
@@ -828,7 +869,7 @@ const RedoCase kRedoCases[] = {
 
 // Every line of `kRedone` that the reports of `r` hold, redone; the number
 // found. MINUS is -1 for a tension (the sign of the Vn term).
-int expectLinesRedo(const LibraryResult& r, double minus) {
+int expectLinesRedo(const LibraryResult& r, double minus, std::map<std::string, int>* met = nullptr) {
     const auto sheet = ColShearTest::sheetLines(r);
     int found = 0;
     for (const Redone& l : kRedone) {
@@ -836,7 +877,12 @@ int expectLinesRedo(const LibraryResult& r, double minus) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].find(l.marker) == std::string::npos) continue;
             ++found;
-            const std::string& line = lines[i];
+            if (met) ++(*met)[l.name];
+            // A value below nil said to be taken as nil: the line's result is
+            // that value, the words after it none of its numbers.
+            std::string line = lines[i];
+            line.erase(std::min(line.find("<0$"), line.size()));
+            line.erase(std::min(line.find("kN<0,"), line.size()));
             std::vector<double> n = numbersAfter(line, l.from);
             // The line's result, and its places, as printed last (on the
             // line after it for the sheet's working of V_cal).
@@ -878,13 +924,16 @@ int expectLinesRedo(const LibraryResult& r, double minus) {
 }
 
 TEST_F(ColShearTest, EverySubstitutedLineRedoes) {
+    std::map<std::string, int> met;
     for (const RedoCase& c : kRedoCases) {
         SCOPED_TRACE(c.name);
         reopen();
         in = c.in;
         const auto r = run();
-        EXPECT_GE(expectLinesRedo(r, in.N < 0.0f ? -1.0 : 1.0), 6);
+        EXPECT_GE(expectLinesRedo(r, in.N < 0.0f ? -1.0 : 1.0, &met), 6);
     }
+    // Each line of the table stands in some case.
+    for (const Redone& l : kRedone) EXPECT_GT(met[l.name], 0) << l.name;
 }
 
 // The brief report's V_cal, a sum of three printed terms (over gamma_RE on
@@ -946,6 +995,73 @@ TEST_F(ColShearTest, SweepsKeepTheirSenseAndRedo) {
             }
         }
     }
+}
+
+// Where a tension takes the concrete's term to nil, each side of it by
+// 100 N (a capacity that held V_cN at nil only from -1 kN, or floored only
+// 1 kN below the stirrups, would pass unseen otherwise). 400 x 400, a 40
+// (h0 360), C30 (ft b h0 = 205920 N), H_n 3 m (lambda 4.17, taken as 3), 2
+// legs of 6 mm HPB300 at 200: Vs = 270 x 56.6 x 360 / 200 = 27507.6 N.
+//   11.4.8 (grade 2): Vc = 1.05/4 x 205920 = 54054 N, nil at N = 270.27 kN.
+//     N -270.77: V_cN = -100 N, held at nil: Vcal = 27507.6/0.85 = 32361.9 N
+//       (kept, the -100 N would give 32244.2);
+//     N -269.77: V_cN = +100 N: Vcal = 27607.6/0.85 = 32479.5 N.
+//   6.3.14 (non-seismic): 1.75/4 x 205920 = 90090 N, nil at 450.45 kN.
+//     N -450.95: the right side 27407.6 < Vs: Vcal = Vs = 27507.6 N;
+//     N -449.95: 27607.6 N.
+// The section limits (484.5 and 514.8 kN) stand far above: Vu is Vcal.
+TEST_F(ColShearTest, TensionTakingTheConcreteTermToNilEachSide) {
+    struct Case {
+        int32_t kgrade;
+        float n;
+        bool held;
+        const char* vu;
+    };
+    const Case cases[] = {
+        {2, -270.77f, true, "Vu取[Vy]和Vcal的较小者,即Vu=32.36kN"},
+        {2, -269.77f, false, "Vu取[Vy]和Vcal的较小者,即Vu=32.48kN"},
+        {5, -450.95f, true, "Vu取[Vy]和Vcal的较小者,即Vu=27.51kN"},
+        {5, -449.95f, false, "Vu取[Vy]和Vcal的较小者,即Vu=27.61kN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "grade " << c.kgrade << ", N " << c.n);
+        reopen();
+        in = {400, 400, 40, 30, 6, 300, 2, c.kgrade, 3.0f, c.n, 200.0f};
+        const auto r = run();
+        EXPECT_EQ(r.field1026, c.vu);
+        const auto ls = body(r);
+        if (c.kgrade <= 4) {
+            // V_cN on both reports, said to be held where it is below nil.
+            EXPECT_EQ(!lineStarting(r.brief, " VcN=Vc-0.2N=").empty(), c.held);
+            EXPECT_EQ(hasLine(ls, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{ 3.00+1}\times  205920.-0.2\times  270770.=       -100.N<0$,\ 取$V_{cN}=0$\\[9pt])"),
+                      c.held);
+            EXPECT_EQ(lineStarting(r.brief, " Vcal=(VcN+Vs)").empty(), !c.held);
+            EXPECT_EQ(lineStarting(r.brief, " Vcal=(Vc+Vn+Vs)").empty(), c.held);
+            EXPECT_EQ(r.sheet.find("公式右端小于"), std::string::npos);
+        } else {
+            // The capacity floored at the stirrups' own share where the
+            // formula's right side falls below it.
+            EXPECT_EQ(lineStarting(r.brief, " 公式右端小于").empty(), !c.held);
+            EXPECT_EQ(lineStarting(r.brief, " Vcal=Vc+Vn+Vs="),
+                      c.held ? " Vcal=Vc+Vn+Vs=    90.09-    90.19+    27.51=    27.41kN"
+                             : " Vcal=Vc+Vn+Vs=    90.09-    89.99+    27.51=    27.61kN");
+        }
+        EXPECT_GE(expectLinesRedo(r, -1.0), 6);
+    }
+}
+
+// A column of grade 2 in a large tension (400 x 400, 2 legs of 6 mm
+// HPB300 at 200, H_n 3 m, N -1000 kN): V_cN = 54054 - 200000 < 0 is held
+// at nil and the capacity is the stirrups' 27507.6 / 0.85 = 32361.9 N; no
+// capacity below nil stands on either report (-139.34 kN had).
+TEST_F(ColShearTest, SeismicTensionPrintsNoCapacityBelowNil) {
+    in = {400, 400, 40, 30, 6, 300, 2, 2, 3.0f, -1000.0f, 200.0f};
+    const auto r = run();
+    EXPECT_EQ(lineStarting(r.brief, " VcN="), " VcN=Vc-0.2N=    54.05-   200.00=  -145.95kN<0, 取VcN=0");
+    EXPECT_EQ(lineStarting(r.brief, " Vcal="), " Vcal=(VcN+Vs)/γRE=(     0.00+    27.51)/0.85=    32.36kN");
+    EXPECT_EQ(r.field1025, "[Vy]=484.5 kN; 计算值Vcal=32.4kN");
+    for (const std::string& l : r.brief) EXPECT_EQ(l.find("-139.34"), std::string::npos) << l;
+    EXPECT_EQ(r.sheet.find("-139.34"), std::string::npos);
 }
 
 }  // namespace

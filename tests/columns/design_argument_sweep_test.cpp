@@ -31,8 +31,8 @@ struct AxialCheck {
     int32_t IB = 400, IH = 300, ICC = 30, ISS = 400, LH0 = 4200;
     REAL PJLMIN = 0.0f, ZL = 1884.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IB", true}, {"IH", true}, {"ICC", true, {14, 81}}, {"ISS", true, {236, 601}},
-                {"LH0", true}, {"PJLMIN"}, {"ZL"}};
+        return {{"IB", true}, {"IH", true}, {"ICC", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {236}, kSteelTaken, kSteelRefused},
+                {"LH0", true, {}, kLengthMmTaken, kLengthMmRefused}, {"PJLMIN"}, {"ZL"}};
     }
     void set(int arg, double v) { setArgument(arg, v, {&IB, &IH, &ICC, &ISS, &LH0}, {&PJLMIN, &ZL}); }
     SweptOutcome run() {
@@ -52,7 +52,7 @@ struct PlainAxialCheck {
     int32_t IB = 400, IH = 300, ICC = 30, ISS = 400;
     REAL L0 = 4.2f, AS = 1884.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IB", true}, {"IH", true}, {"ICC", true, {14, 81}}, {"ISS", true, {236, 601}}, {"L0"}, {"AS"}};
+        return {{"IB", true}, {"IH", true}, {"ICC", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {236}, kSteelTaken, kSteelRefused}, {"L0", false, {}, kLengthMTaken, kLengthMRefused}, {"AS"}};
     }
     void set(int arg, double v) { setArgument(arg, v, {&IB, &IH, &ICC, &ISS}, {&L0, &AS}); }
     SweptOutcome run() {
@@ -102,8 +102,8 @@ struct AsymmetricColumn {
     int32_t IA = 40, IB = 400, IH = 600, ICS = 30, ISS = 400, LH0 = 6000;
     REAL LC = 6000.0f, ZL = 1500.0f, XM1 = 200.0f, XM2 = 300.0f, ASBAR = 0.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IA", true, {300}}, {"IB", true},        {"IH", true}, {"ICS", true, {14, 81}},
-                {"ISS", true, {601}}, {"LH0", true},      {"LC"},       {"ZL"},
+        return {{"IA", true, {300}}, {"IB", true},        {"IH", true}, {"ICS", true, {}, kGradesTaken, kGradesRefused},
+                {"ISS", true, {}, kSteelTaken, kSteelRefused}, {"LH0", true, {}, kLengthMmTaken, kLengthMmRefused},      {"LC", false, {}, kLengthMmTaken, kLengthMmRefused},       {"ZL"},
                 {"XM1"},              {"XM2"},            {"ASBAR", false, {1500.0}}};
     }
     void set(int arg, double v) {
@@ -126,8 +126,8 @@ struct EccentricCheck {
     int32_t IA = 40, IB = 400, IH = 600, ICS = 30, ISS = 400, LC = 6000;
     REAL AS = 1520.0f, ASBAR = 1520.0f, E0 = 200.0f, RM12 = 0.8f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IA", true, {300}}, {"IB", true}, {"IH", true}, {"ICS", true, {14, 81}}, {"ISS", true, {336, 601}},
-                {"LC", true},        {"AS"},       {"ASBAR"},    {"E0"},                   {"RM12"}};
+        return {{"IA", true, {300}}, {"IB", true}, {"IH", true}, {"ICS", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {336}, kSteelTaken, kSteelRefused},
+                {"LC", true, {}, kLengthMmTaken, kLengthMmRefused},        {"AS"},       {"ASBAR"},    {"E0"},                   {"RM12"}};
     }
     void set(int arg, double v) { setArgument(arg, v, {&IA, &IB, &IH, &ICS, &ISS, &LC}, {&AS, &ASBAR, &E0, &RM12}); }
     SweptOutcome run() {
@@ -144,7 +144,7 @@ struct SecondOrder {
     REAL A = 240000.0f, B = 400.0f, RLCI = 0.0f, FC = 14.3f, LC = 6000.0f, RI = 173.20508f, N = 1500.0f;
     REAL M1 = 200.0f, M2 = 300.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IA", true, {300}}, {"IH", true}, {"A"}, {"B"}, {"RLCI"}, {"FC"}, {"LC"}, {"RI"}, {"N"}, {"M1"}, {"M2"}};
+        return {{"IA", true, {300}}, {"IH", true}, {"A"}, {"B"}, {"RLCI"}, {"FC"}, {"LC", false, {}, kLengthMmTaken, kLengthMmRefused}, {"RI"}, {"N"}, {"M1"}, {"M2"}};
     }
     void set(int arg, double v) { setArgument(arg, v, {&IA, &IH}, {&A, &B, &RLCI, &FC, &LC, &RI, &N, &M1, &M2}); }
     SweptOutcome run() {
@@ -185,17 +185,16 @@ protected:
     void sweepBriefOnly(const char* routine) {
         const std::vector<SweptArgument> args = Call::arguments();
         for (std::size_t a = 0; a < args.size(); ++a) {
-            std::vector<double> values = args[a].whole ? sweptWholes() : sweptReals();
-            values.insert(values.end(), args[a].more.begin(), args[a].more.end());
-            for (double v : values) {
-                SCOPED_TRACE(testing::Message() << routine << " with " << args[a].name << " = " << v);
+            for (const SweptValue& sv : sweptValues(args[a])) {
+                SCOPED_TRACE(testing::Message() << routine << " with " << args[a].name << " = " << sv.v);
                 Call call;
-                call.set(static_cast<int>(a), v);
+                call.set(static_cast<int>(a), sv.v);
                 const SweptOutcome out = call.run();
                 const LibraryResult r = result();
                 expectNoNonNumbers(r);
                 EXPECT_TRUE(r.sheet.empty());
                 EXPECT_EQ(out.refused, namesRefusal(r.brief, routine));
+                expectBound(sv.expected, out.refused, namesRefusal(r.brief, routine));
                 nextCall();
             }
         }

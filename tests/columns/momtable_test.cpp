@@ -150,22 +150,25 @@ TEST_F(MomTableTest, WhatTheFitsDoNotHoldForIsRefused) {
 }
 
 // A section without fits gives moments that are not numbers, never those of
-// the call before, and says so in its own line (field 1025 too); no line
-// prints the moments it has not got (they had printed "NaN").
+// the call before, and is refused as every argument is, naming the sections
+// its case has (field 1025 too); no line prints the moments it has not got
+// (they had printed "NaN").
 TEST_F(MomTableTest, NoFitGivesNoMoment) {
     call(300040, 1, 20, 0, 25, 0.5f);   // a good call first
     Out o = call(250030, 1, 20, 0, 25, 0.5f);
     EXPECT_TRUE(std::isnan(o.xm0));
     EXPECT_TRUE(std::isnan(o.ym9));
-    EXPECT_EQ(o.brief, std::vector<std::string>{" 截面 KSSCH=    250030 QLVD还不能配筋!"});
-    EXPECT_EQ(text(1025), "截面 KSSCH=    250030 QLVD还不能配筋!");
+    EXPECT_EQ(o.brief, std::vector<std::string>{
+                           " 截面编号KSSCH=250030超出适用范围(应在第1类拟合截面表(200020,300040)中), GTS5RMXY未计算"});
+    EXPECT_EQ(text(1025), "截面编号KSSCH=250030超出适用范围(应在第1类拟合截面表(200020,300040)中), GTS5RMXY未计算");
 
     call(300040, 2, 0, 0, 25, 0.5f);
     for (int32_t iprint : {0, 1}) {
         o = call(200020, 2, 0, iprint, 25, 0);   // in case 1 only
         EXPECT_TRUE(std::isnan(o.xm0));
         EXPECT_TRUE(std::isnan(o.ym9));
-        EXPECT_EQ(o.brief, std::vector<std::string>{" KSSCH错,在 SUBROUTINE GTS5RMXY, kssch=    200020"});
+        EXPECT_EQ(o.brief, std::vector<std::string>{
+                               " 截面编号KSSCH=200020超出适用范围(应在第2类拟合截面表(300040,1200120)中), GTS5RMXY未计算"});
     }
 }
 

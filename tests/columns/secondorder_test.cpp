@@ -565,5 +565,41 @@ TEST_F(SecondOrderTest, SlendernessPrintedToTheDigitsThatShowTheRelation) {
     EXPECT_EQ(comparisonDecimals(28.02, 28.0, 1), 2);
 }
 
+// SCPDELTA decides first and prints after: its deciding part writes nothing
+// on either report, and the factors SCPDELTA hands back, and whether it took
+// them, are that decision's, on every route (no effect by 6.2.3, no axial
+// force, no end moment, Cm and zeta_c at their bounds and clear of them, a
+// negative M2, either order of the moments).
+TEST_F(SecondOrderTest, TheDecisionWritesNothingAndIsWhatTheRoutineHandsBack) {
+    const LibraryResult frame = runBody([] {});
+    const float moments[][2] = {{200.0f, 250.0f}, {250.0f, 200.0f}, {-250.0f, 250.0f}, {100.0f, -250.0f},
+                                {0.0f, 0.0f},     {0.0f, 120.0f},   {250.0f, 250.0f}};
+    for (float lc : {2500.0f, 6000.0f, 12000.0f}) {
+        for (float n : {0.0f, 300.0f, 1200.0f, 3100.0f}) {
+            for (const auto& m : moments) {
+                SCOPED_TRACE(testing::Message() << "lc " << lc << " N " << n << " M " << m[0] << ", " << m[1]);
+                const Inputs in{.IH = 500, .A = 200000.0f, .FC = 16.7f, .LC = lc, .RI = 144.34f, .N = n,
+                                .M1 = m[0], .M2 = m[1]};
+                const REAL A = in.A, FC = in.FC, LC = in.LC, RI = in.RI, N = in.N, M1 = in.M1, M2 = in.M2;
+                reopen();
+                SecondOrderEffect s;
+                const LibraryResult quiet =
+                    runBody([&] { s = secondOrderEffect(in.IA, A, in.IH, FC, LC, RI, N, M1, M2); });
+                EXPECT_EQ(quiet.brief, frame.brief);
+                EXPECT_EQ(quiet.sheet, frame.sheet);
+                reopen();
+                REAL eta = -1.0f, cm = -1.0f, cmeta = -1.0f;
+                bool counts = !s.counts;
+                const REAL B = in.B;
+                runBody([&] { SCPDELTA(in.IA, A, B, in.IH, LC / RI, FC, LC, RI, N, M1, M2, eta, cm, cmeta, &counts); });
+                EXPECT_EQ(counts, s.counts);
+                EXPECT_EQ(eta.f(), s.etans.f());
+                EXPECT_EQ(cm.f(), s.cm.f());
+                EXPECT_EQ(cmeta.f(), s.cmeta.f());
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace woj::test

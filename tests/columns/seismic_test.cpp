@@ -59,17 +59,18 @@ TEST_F(SeismicTest, LambdaVStepsByGradeAndCompressionRatio) {
     for (int32_t grade : {1, 2, 3, 4}) EXPECT_FLOAT_EQ(lambdaVTableEnd(grade), grade == 1 ? 0.9f : 1.05f);
 }
 
-// A grade without a row: its error record and no value, never the value
-// of the call before.
+// A grade without a row: refused in the words of every argument, and no
+// value, never the value of the call before.
 TEST_F(SeismicTest, LambdaVOfAnotherGradeIsNoValue) {
     const REAL n = 0.85f;
     EXPECT_FLOAT_EQ(FDALMDR(1, n), 0.23f);
+    EXPECT_FLOAT_EQ(FDALMDR(4, n), 0.17f);
     EXPECT_TRUE(std::isnan(FDALMDR(5, n)));
     EXPECT_TRUE(std::isnan(FDALMDR(0, n)));
     auto r = result();
     ASSERT_EQ(r.brief.size(), 2u);
-    EXPECT_EQ(r.brief[0], " ERROR!!! 抗震等级=   5 不在1~4 in FDALMDR,λv无值");
-    EXPECT_EQ(r.brief[1], " ERROR!!! 抗震等级=   0 不在1~4 in FDALMDR,λv无值");
+    EXPECT_EQ(r.brief[0], " 抗震等级=5超出适用范围(应在1至4之间), FDALMDR未计算");
+    EXPECT_EQ(r.brief[1], " 抗震等级=0超出适用范围(应在1至4之间), FDALMDR未计算");
 }
 
 TEST_F(SeismicTest, RatioFloorByShortColumnAndGrade) {
@@ -425,6 +426,33 @@ TEST_F(SeismicTest, TensionLinesRedoFromTheSheet) {
             EXPECT_EQ(f[5], q[5] > 0.0 ? q[5] : 0.0);
         }
     }
+}
+
+// Each direction's V_cN line gives the V_cN it prints at any shear span,
+// not only at one of two places: lambda takes the places the line needs
+// (1.05/(2.35 + 1) x 433320 had stood beside the 136019 N of 2.345, 203 N
+// out). Compression and tension, lambda within 1..3 and at its bounds.
+TEST_F(SeismicTest, ConcreteShearLineRedoesAtAnyShearSpan) {
+    ShearIn in;
+    in.A = 300000.0f, in.fc = 16.7f, in.ftbh0x = 433320.0f, in.ftbh0y = 439600.0f, in.fyv = 360.0f;
+    in.h0x = 460.0f, in.h0y = 560.0f;
+    for (const float lam : {1.0f, 1.234f, 2.345f, 2.6667f, 3.0f})
+        for (const float fn : {-600000.0f, 0.0f, 300000.0f}) {
+            SCOPED_TRACE(testing::Message() << "lambda " << lam << " N " << fn);
+            reopen();
+            in.lamx = lam;
+            in.lamy = lam - 0.0011f < 1.0f ? lam : lam - 0.0011f;
+            in.fn = fn;
+            shear(in);
+            const auto tex = sheetLines(result());
+            for (const char* dir : {"x向", "y向"}) {
+                std::string line = lineStarting(tex, std::string(dir) + R"(:\ $V_{cN})");
+                line.erase(std::min(line.find("<0$"), line.size()));
+                const std::vector<double> c = numbersAfter(line, "N=");
+                ASSERT_EQ(c.size(), 7u) << line;   // 1.05, lambda, 1, ft b h0, +-k, N, V_cN raw
+                EXPECT_NEAR(c[0] / (c[1] + c[2]) * c[3] + c[4] * c[5], c[6], 0.5) << line;
+            }
+        }
 }
 
 // ---- PVMINR1 -----------------------------------------------------------------

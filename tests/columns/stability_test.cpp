@@ -1,6 +1,8 @@
 // Stability factor by l0/b and by l0/i: the table points, its ends and the
 // record past them; the initial eccentricities and the share of one side.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "columns/axialphi.h"
 #include "columns/stability.h"
@@ -164,12 +166,15 @@ TEST_F(StabilityTest, PjlsideminSharesByTheBarsAlongTheSide) {
         EXPECT_NEAR(PJLSIDEMIN(c.nb, b, total), 1200.0 * c.share, 1e-3) << c.nb << " " << c.b;
     }
     // No arrangement has these counts: no share, rather than one from an
-    // earlier call.
+    // earlier call, and the count refused as every library argument is (it
+    // had handed back no number without a word).
+    std::vector<std::string> said;
     for (int32_t nb : {0, 2, 3, 5, 13, 23}) {
         const REAL b = 400.0f, total = 1200.0f;
         EXPECT_TRUE(std::isnan(PJLSIDEMIN(nb, b, total))) << nb;
+        said.push_back(" 钢筋根数NB=" + std::to_string(nb) + "超出适用范围(应为4至22的偶数或不小于24), PJLSIDEMIN未计算");
     }
-    EXPECT_TRUE(result().brief.empty());
+    EXPECT_EQ(result().brief, said);
 }
 
 }  // namespace

@@ -59,19 +59,31 @@ TEST_F(StirratioTest, RatioInPerCent) {
     }
 }
 
-TEST_F(StirratioTest, UnknownKindIsReportedAndTakenAsTheOuterHoop) {
-    REAL rhov = 0.0f;
-    const int32_t kind = 2, js = 0, b = 400, h = 600;
+// A kind whose hoops the routine does not know is refused, on both reports
+// and in field 1025, and no ratio (it had said the software cannot, and
+// handed back the outer hoop's ratio, 0.752505 here); its neighbours work.
+TEST_F(StirratioTest, UnknownKindIsRefused) {
+    const int32_t js = 0, b = 400, h = 600;
     const REAL as1 = 78.5f, s = 100.0f;
-    auto r = runBody([&] { RCALPSV(kind, js, as1, s, b, h, rhov); });
-    // 100 × 78.5 × 2 (340 + 540) / (340 × 540 × 100) = 0.752505
-    EXPECT_NEAR(rhov, 0.752505f, 2e-6);
-    ASSERT_EQ(r.brief.size(), 1u);
-    EXPECT_EQ(r.brief[0], " 软件无法计算此种类型 KIND=   2 截面的配箍率 !");
-    // The sheet holds nothing but its frame.
-    const auto ls = sheetLines(r);
-    EXPECT_EQ(ls.back(), R"(\end{document})");
-    EXPECT_EQ(ls[ls.size() - 2], R"(三、示意图\\)");
+    for (int32_t kind : {0, 2, 14, 16}) {
+        SCOPED_TRACE(kind);
+        reopen();
+        REAL rhov = 0.0f;
+        auto r = runBody([&] { RCALPSV(kind, js, as1, s, b, h, rhov); });
+        EXPECT_TRUE(std::isnan(static_cast<float>(rhov)));
+        const std::string line = "截面类型KIND=" + std::to_string(kind) +
+                                 "超出适用范围(应为1(矩形)、3(圆形)或15(矩形仅外箍)), RCALPSV未计算";
+        EXPECT_EQ(r.brief, std::vector<std::string>{" " + line});
+        EXPECT_EQ(r.field1025, line);
+        const auto ls = sheetLines(r);
+        EXPECT_EQ(ls[ls.size() - 2], "截面类型KIND$=" + std::to_string(kind) +
+                                         R"($超出适用范围(应为$1$(矩形)、$3$(圆形)或$15$(矩形仅外箍)),\ RCALPSV未计算\\[9pt])");
+    }
+    for (int32_t kind : {1, 3, 15}) {
+        REAL rhov = 0.0f;
+        RCALPSV(kind, js, as1, s, b, h, rhov);
+        EXPECT_TRUE(std::isfinite(static_cast<float>(rhov))) << kind;
+    }
 }
 
 // A spacing of nil, or a side that leaves no core, had given an infinite

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "members/embed.h"
+#include "members/embed_dialog.h"
 #include "tests/members/wallsupport.h"
 #include "toolkit/model.h"
 

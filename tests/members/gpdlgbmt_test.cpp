@@ -234,6 +234,11 @@ TEST_F(Gpdlgbmt, ReadChecks) {
          200},
         {"flange width without thickness", 105, [] { WDialogPutReal(1019, 0.0, "(F9.1)"); },
          {"错误！ | b'f与h'f应同为0或同＞0！"}, 1, 600},
+        // a thickness is given above 0, as in every flanged dialog
+        {"thin flange", 105, [] { WDialogPutReal(1019, 0.05, "(F9.2)"); }, {}, 0, 600},
+        {"thin flange without width", 105,
+         [] { WDialogPutInteger(1042, 0); WDialogPutReal(1019, 0.05, "(F9.2)"); },
+         {"错误！ | b'f与h'f应同为0或同＞0！", "错误！ | 翼缘宽度不得小于腹板宽度！set bf=b"}, 1, 250},
         {"flange thickness without width", 105, [] { WDialogPutInteger(1042, 0); },
          {"错误！ | b'f与h'f应同为0或同＞0！", "错误！ | 翼缘宽度不得小于腹板宽度！set bf=b"}, 1, 250},
         {"no flange: raised to b", 105, [] { WDialogPutInteger(1042, 0); WDialogPutReal(1019, 0.0, "(F9.1)"); },

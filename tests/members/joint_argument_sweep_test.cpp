@@ -28,7 +28,7 @@ struct NineJoint {
     static std::vector<SweptArgument> arguments() {
         return {{"IB", true, {60, 61, 250}}, {"IH", true, {60, 61, 400}}, {"Bb", true}, {"Hb", true, {80}},
                 {"ICS", true, {15, 80, 81, 14, 55}}, {"JSS", true, {450, 500}}, {"IDG", true, {9, 51, 7}},
-                {"IE", true, {150, 151}},    {"ISS", true, {450}},      {"IA", true, {620}},
+                {"IE", true, {150, 151}},    {"ISS", true, {450}, kSteelTaken, kSteelRefused},      {"IA", true, {620}},
                 {"IAB", true, {620}},        {"KBEAM", true, {1}},      {"ETAJ", false, {1.5, 1.5000001}},
                 {"HC", false, {0.1, 0.7}},   {"AS"},                    {"ASBAR"}};
     }

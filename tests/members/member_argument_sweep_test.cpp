@@ -10,6 +10,7 @@
 
 #include "shell/options.h"
 #include "members/embed.h"
+#include "members/embed_dialog.h"
 #include "members/gpdlgbmt.h"
 #include "members/opening.h"
 #include "members/slab.h"
@@ -57,8 +58,8 @@ struct SweptRectangularOpening {
     int32_t IB = 200, IH = 600, ICS = 30, ISS = 400, JSS = 300, IA = 35, IE = 0, IHH = 150, ILH = 300, IST = 100;
     REAL XM = 50.0f, V1 = 80.0f, V = 60.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IB", true},  {"IH", true},  {"ICS", true, {14, 81}}, {"ISS", true, {450, 601}},
-                {"JSS", true, {450, 601}}, {"IA", true, {112, 113}}, {"IE", true, {30, -30}}, {"IHH", true},
+        return {{"IB", true},  {"IH", true},  {"ICS", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {450}, kSteelTaken, kSteelRefused},
+                {"JSS", true, {450}, kSteelTaken, kSteelRefused}, {"IA", true, {112, 113}}, {"IE", true, {30, -30}}, {"IHH", true},
                 {"ILH", true}, {"IST", true}, {"XM"}, {"V1"}, {"V"}};
     }
     void set(int arg, double v) {
@@ -80,8 +81,8 @@ struct SweptCircularOpening {
             IE = 0, IST = 100;
     REAL XM = 50.0f, ADR = 0.0f, AVR = 0.0f, XLAMB = 2.0f, V = 100.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"KSTEP", true, {1, 2, 3}}, {"IB", true},  {"IH", true}, {"ICS", true, {14, 81}},
-                {"ISS", true, {450, 601}},  {"JSS", true, {450, 601}}, {"IA", true, {87, 88}}, {"IBF", true, {400}},
+        return {{"KSTEP", true, {1, 2, 3}}, {"IB", true},  {"IH", true}, {"ICS", true, {}, kGradesTaken, kGradesRefused},
+                {"ISS", true, {450}, kSteelTaken, kSteelRefused},  {"JSS", true, {450}, kSteelTaken, kSteelRefused}, {"IA", true, {87, 88}}, {"IBF", true, {400}},
                 {"LHF", true, {100}},       {"IDH", true},  {"IE", true, {30}}, {"IST", true}, {"XM"}, {"ADR"},
                 {"AVR"}, {"XLAMB"}, {"V"}};
     }
@@ -103,7 +104,7 @@ struct SweptSliding {
     int32_t ISSE = 400, ISSF = 400, IDGE = 16, IDGF = 10, NBE = 6, NROW = 2, NPER = 10, KPC = 0;
     REAL N = 500.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"ISSE", true, {450, 601}}, {"ISSF", true, {450, 601}}, {"IDGE", true, {7, 9, 51}},
+        return {{"ISSE", true, {450}, kSteelTaken, kSteelRefused}, {"ISSF", true, {450}, kSteelTaken, kSteelRefused}, {"IDGE", true, {7, 9, 51}},
                 {"IDGF", true, {7, 9, 51}}, {"NBE", true}, {"NROW", true}, {"NPER", true}, {"KPC", true, {1}},
                 {"N"}};
     }
@@ -128,7 +129,7 @@ struct SweptStrip {
     int32_t ICS = 30, ISS = 400;
     REAL H0 = 100.0f, XMS = 10.0f, H = 120.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"ICS", true, {14, 81}}, {"ISS", true, {450, 601}}, {"H0"}, {"XMS"}, {"H"}};
+        return {{"ICS", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {450}, kSteelTaken, kSteelRefused}, {"H0"}, {"XMS"}, {"H"}};
     }
     void set(int arg, double v) {
         int32_t* const whole[] = {&ICS, &ISS};

@@ -142,6 +142,20 @@ TEST_F(Zun1203, ThreeCallDialogue) {
     expectTypesets(r3, "zun1203");
 }
 
+// The first step's verdict on the opening's size sets its relations in
+// mathematics: the sheet's text font has no ≤ or ≥, which had left
+// "Hh/H=0.300 0.35" on the page (b 200, h 500, d_0 150 at mid-depth, a 35:
+// d_0/h = 0.300, h_c/h = 0.350). The brief report keeps its words.
+TEST_F(Zun1203, FirstStepSetsItsRelationsInMathematics) {
+    in.IB = 200, in.IH = 500, in.ICS = 30, in.ISS = 400, in.JSS = 300, in.IA = 35, in.IBF = 0, in.LHF = 0;
+    in.IDH = 150, in.IE = 0, in.IST = 100, in.XM = 50.0f, in.ADR = 0.0f, in.AVR = 0.0f, in.XLAMB = 2.0f;
+    in.V = 100.0f;
+    const LibraryResult r = call();
+    EXPECT_TRUE(hasLine(r.brief, " Hh/H=0.300≤0.35; Hc/H=0.350≥0.35,孔洞尺寸符合要求！"));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"X( $d_0/h=0.300\leq0.35;\ h_c/h=0.350\geq0.35$,孔洞尺寸符合要求！\\[9pt])X"));
+    expectTypesets(r, "zun1203-first-step");
+}
+
 // The chord force against 0.3 f_c b h_c = 150150 N (GB50010-2010 6.3.12), on
 // both sides of it, both reports saying which the chord's stirrups take, and
 // the stirrups taking it:
@@ -350,18 +364,80 @@ TEST_F(Zun1203, LeastStirrupsByShearSpan) {
     }
 }
 
-// V 30: the concrete alone carries more than V, A_v,min = -7.8 is shown as
-// it is, and any A_v moves the dialogue on without a complaint.
-TEST_F(Zun1203, NegativeLeastStirrups) {
-    in.V = 30.0f;
-    auto r1 = call();
-    EXPECT_EQ(r1.field1025, "垂直箍筋截面积至少为Avmin=  -7.8mm^2");
-    in.AVR = 1.0f;
-    auto r2 = next();
-    EXPECT_EQ(in.KSTEP, 2);
-    EXPECT_EQ(boxTexts(r2), std::vector<std::string>{"提示！ | 请输入实配倾斜钢筋截面积Ad，再计算...！"});
-    const auto ls2 = sheetLines(r2);
-    EXPECT_TRUE(hasLine(ls2, R"X(实配垂直箍筋$A_v=   1.0mm^2\geq A_{v,min}=  -7.8mm^2$\\[9pt])X"));
+// Where the concrete beside the opening carries the shear (V <= V_c), no
+// stirrups are needed by calculation: the brief report, field 1025 and the
+// sheet say so and that the A_v placed is the detailing's, and the next step
+// takes any A_v placed without a least to compare it with (an A_v,min of
+// -7.8 had been asked for, and an A_v of 1.0 compared with it). The shear
+// swept across V_c: the test beam's V_c = 40107.6 N by its shear span (a
+// flanged beam's second step 0.7 f_t b h0 (1 - 1.61 d0/h) = 48129 N), V of
+// nil, a hair, 10 N either side of V_c, and well past it:
+//   V 40.2: A_v,min = (40200 - 40107.6)/1303.56 = 0.07, printed 0.1.
+TEST_F(Zun1203, ConcreteCarryingTheShearAsksNoStirrups) {
+    struct Case {
+        int32_t ibf;   // 0: the shear-span formula at both steps
+        float v;
+        bool none;
+        const char* field;   // the first step's, nullptr for a flanged beam's
+    };
+    const Case cases[] = {
+        {0, 0.0f, true, "计算不需要垂直箍筋(V≤Vc),按构造配置Av"},
+        {0, 0.01f, true, "计算不需要垂直箍筋(V≤Vc),按构造配置Av"},
+        {0, 30.0f, true, "计算不需要垂直箍筋(V≤Vc),按构造配置Av"},
+        {0, 40.09f, true, "计算不需要垂直箍筋(V≤Vc),按构造配置Av"},
+        {0, 40.12f, false, "垂直箍筋截面积至少为Avmin=   0.0mm^2"},
+        {0, 40.2f, false, "垂直箍筋截面积至少为Avmin=   0.1mm^2"},
+        {0, 100.0f, false, "垂直箍筋截面积至少为Avmin=  45.9mm^2"},
+        {600, 0.0f, true, nullptr},
+        {600, 48.11f, true, nullptr},
+        {600, 48.15f, false, nullptr},
+        {600, 100.0f, false, nullptr},
+    };
+    const std::string ask = " V≤Vc,计算不需要垂直箍筋,按构造配置;请输入实配垂直钢筋截面积Av";
+    const std::string placed = " V≤Vc,计算不需要垂直箍筋,Av按构造配置";
+    const std::string sheetNone = R"X($A_{v,min}\leq0$,\ $V\leq V_c$,\ 计算不需要垂直箍筋,\ 按构造配置$A_v$\\[9pt])X";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "b'f " << c.ibf << " V " << c.v);
+        in = In{};
+        in.IBF = c.ibf;
+        in.LHF = c.ibf > 0 ? 100 : 0;
+        in.V = c.v;
+        const LibraryResult r1 = next();
+        EXPECT_EQ(in.KSTEP, 1);
+        EXPECT_EQ(boxTexts(r1), std::vector<std::string>{"提示！ | 请输入实配垂直钢筋截面积Av，再计算...！"});
+        if (c.field) {
+            EXPECT_EQ(r1.field1025, c.field);
+            EXPECT_EQ(r1.brief.back() == ask, c.none) << r1.brief.back();
+            EXPECT_EQ(hasLine(sheetLines(r1), sheetNone), c.none);
+        }
+        // No report and no field asks for an area below nil.
+        for (const std::string& l : r1.brief) EXPECT_EQ(l.find("Avmin= -"), std::string::npos) << l;
+        EXPECT_EQ(r1.field1025.find("-"), std::string::npos) << r1.field1025;
+
+        in.AVR = 1.0f;
+        const LibraryResult r2 = next();
+        EXPECT_EQ(in.KSTEP, 2);
+        // A_v placed below a least where one is needed; none where it is not.
+        const std::vector<std::string> boxes =
+            c.none ? std::vector<std::string>{"提示！ | 请输入实配倾斜钢筋截面积Ad，再计算...！"}
+                   : std::vector<std::string>{"提示！ | 输入的Av小于需要的最小值，请重新输入！",
+                                              "提示！ | 请输入实配倾斜钢筋截面积Ad，再计算...！"};
+        if (c.none || c.v >= 100.0f) {
+            EXPECT_EQ(boxTexts(r2), boxes);
+        }
+        EXPECT_EQ(hasLine(r2.brief, placed), c.none);
+        const auto ls2 = sheetLines(r2);
+        EXPECT_EQ(hasLine(ls2, sheetNone), c.none);
+        EXPECT_EQ(hasLine(ls2, R"X(实配垂直箍筋$A_v=   1.0mm^2$\\[9pt])X"), c.none);
+        for (const std::string& l : ls2) EXPECT_EQ(l.find(R"(A_{v,min}=  -)"), std::string::npos) << l;
+
+        // The final part designs the chord whichever it was.
+        in.ADR = 100.0f;
+        const LibraryResult r3 = next();
+        EXPECT_TRUE(hasLine(r3.brief, " 3.受压弦杆箍筋AsvC"));
+        EXPECT_EQ(r3.field1025.find("AsvC=-"), std::string::npos) << r3.field1025;
+        expectNoNonNumbers(r3);
+    }
 }
 
 // How KSTEP is settled from the areas: A_v up to 0.001 (but above 0) leaves
@@ -606,8 +682,8 @@ TEST_F(Zun1203, WebSectionLimitTakesBetaC) {
 const std::vector<RedoneLine>& circularOpeningLines() {
     using N = const std::vector<double>&;
     static const std::vector<RedoneLine> table = {
-        {"d0/h", 9, "$d_0/h=", "", 0, "$d_0/h=", 6, 2, false, [](N n) { return n[0] / n[1]; }},
-        {"hc/h", 9, "$d_0/h=", "", 0, "h_c/h=", 3, 2, false, [](N n) { return n[0] / n[1]; }},
+        {"d0/h", 9, "$d_0/h=", R"(,\ h_c/h=)", 0, "$d_0/h=", 6, 2, false, [](N n) { return n[0] / n[1]; }},
+        {"hc/h", 9, "$d_0/h=", R"(,\ h_c/h=)", 0, "h_c/h=", 3, 2, false, [](N n) { return n[0] / n[1]; }},
         // 1.75, lambda, 1, f_t, b, h_0, 1, 1.61, d_0, h, V_c
         {"Vc by the shear span", 9, R"($V_c=\frac{1.75})", "", 0, "(1-1.61d_0/h)=", 11, 10, false,
          [](N n) { return n[0] / (n[1] + 1.0) * n[3] * n[4] * n[5] * (1.0 - n[7] * n[8] / n[9]); }},

@@ -490,6 +490,127 @@ TEST_F(Zun1202, ShearsGoByTheirSize) {
     }
 }
 
+// Where a chord's concrete carries its shear, no stirrups are needed by
+// calculation: the compression chord's area is nil, and the tension
+// chord's is nil with 6.3.14's least 0.36 f_t b h0 taken in its place, said
+// on both reports (the tension chord had printed "AsvT= -34.4 mm^2" and a
+// stirrup force below nil). On the worked beam (M 50): the tension chord's
+// concrete term is 1.75/2.184 x 1.43 x 200 x 190 - 0.2 x 129449.8 = 17647 N
+// and V_t = 0.3 V, nil at V = 58.82 kN; the compression chord's 0.875 x 1.43
+// x 200 x 190 + 0.07 x 129449.8 = 56609 N against V_c = 0.9 V, nil at 62.90
+// kN. The shear swept: nil, a hair, each side of both, and past them; the
+// tension chord always ends at its least, 38.1 (V_t at most 30 kN asks no
+// more).
+TEST_F(Zun1202, ChordsCarryingTheirShearAskNoStirrupsByCalculation) {
+    struct Case {
+        float v;
+        bool compressionNone, tensionNone;
+        const char* field;
+    };
+    const Case cases[] = {
+        {0.0f, true, true, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2"},
+        {0.01f, true, true, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2"},
+        {58.8f, true, true, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2"},
+        {58.85f, true, false, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2"},
+        {62.88f, true, false, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2"},
+        {62.92f, false, false, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2"},
+        {100.0f, false, false, "箍Av=160.0;AsvC,AsvT=65.1, 38.1;斜筋Ad=238.8 mm^2"},
+        {-58.8f, true, true, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2"},
+    };
+    const std::string tensionBrief = " AsvT<0,计算不需要,按Fyv×AsvT×Ht0/s≥0.36Ft×b×Ht0配置";
+    const std::string tensionSheet =
+        R"X($A^t_{sv}<0$,\ 计算不需要,\ 按$f_{yv}A^t_{sv}h_{t0}/s_t\geq0.36f_tbh_{t0}$配置\\[9pt])X";
+    const std::string compressionSheet = R"X($A^c_{sv}<0$,\ 计算不需要,\ 取$A^c_{sv}=0$（按构造配置）\\[9pt])X";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        reopen();
+        in.V = c.v;
+        const LibraryResult r = run();
+        EXPECT_EQ(r.field1025, c.field);
+        const auto ls = sheetLines(r);
+        EXPECT_EQ(hasLine(ls, compressionSheet), c.compressionNone);
+        EXPECT_EQ(hasLine(r.brief, tensionBrief), c.tensionNone);
+        EXPECT_EQ(hasLine(ls, tensionSheet), c.tensionNone);
+        // The areas by calculation are none or more, and so is every force.
+        const auto areas = numbersAfter(lineStarting(r.brief, " AsvC="), "AsvC=");
+        ASSERT_EQ(areas.size(), 3u);   // A^c_sv, A^t_sv, the 2 of mm^2
+        EXPECT_GE(areas[0], 0.0);
+        EXPECT_GE(areas[1], 0.0);
+        EXPECT_EQ(lineStarting(r.brief, " Vts="), " Vts=  19562.4");
+        for (const std::string& l : ls) {
+            if (l.rfind("$V^t_{sv}", 0) == 0) {
+                EXPECT_EQ(l.find("=  -"), std::string::npos) << l;
+            }
+        }
+        // Where none is needed the least is taken without a stirrup force
+        // worked from an area below nil.
+        EXPECT_EQ(lineStarting(ls, R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)").empty(), c.tensionNone);
+        EXPECT_EQ(hasLine(ls, R"X($V^t_{sv}=0.36f_tbh_{t0}=0.36\times1.43\times 200\times  190.=   19562.N$\\[9pt])X"),
+                  c.tensionNone);
+        EXPECT_TRUE(hasLine(ls, R"X($A^t_{sv}=V^t_{sv}s_t/(f_{yv}h_{t0})=   19562.\times100/(270.\times  190.)=  38.1mm^2$\\[9pt])X"));
+        expectNoNonNumbers(r);
+    }
+}
+
+// The chords' stirrups against GB50010-2010 6.3.12 and 6.3.14 worked here,
+// over a grid that takes each bound from both sides: lambda_c and lambda_t
+// (0.5 and 0.75 l_h/h0, h0 = 145) each side of 1 and 3, the compression
+// chord's N_c each side of 0.3 f_c b h_c = 154440 N (M 66.25 kN.m), and
+// the tension chord's concrete term each side of nil (M 38.9 at lambda_t 3,
+// 77.8 at 1). b 200, h 600, opening 240 high, C30, stirrups 300 at 100.
+// The compression chord takes the clause; the tension chord keeps the
+// concrete's term below nil where the tension passes it (more stirrups than
+// the clause, which takes the right side at no less than the stirrups' own
+// term), and equals it elsewhere; either takes 0.36 f_t b h0 at least. More
+// moment never lowers the tension chord's area nor raises the compression
+// chord's; more shear raises neither less.
+TEST_F(Zun1202, ChordStirrupsAgreeWithTheClauses) {
+    const double ft = 1.43, fc = 14.3, fyv = 270.0, b = 200.0, s = 100.0, h0 = 145.0, hc = 180.0;
+    const double least = 0.36 * ft * b * h0 * s / (fyv * h0);
+    int heldSeen = 0, capSeen = 0;
+    for (const int32_t lh : {180, 200, 285, 295, 575, 585, 865, 875}) {
+        for (const float v : {10.0f, 40.0f, 100.0f}) {
+            double lastC = 1.0e30, lastT = -1.0e30;
+            for (const float m : {20.0f, 30.0f, 38.5f, 39.5f, 66.0f, 66.5f, 77.5f, 78.5f, 120.0f, 250.0f}) {
+                SCOPED_TRACE(testing::Message() << "l_h " << lh << " V " << v << " M " << m);
+                reopen();
+                in = In{};
+                in.IHH = 240;
+                in.ILH = lh;
+                in.V = v;
+                in.XM = m;
+                const LibraryResult r = run();
+                const auto areas = numbersAfter(lineStarting(r.brief, " AsvC="), "AsvC=");
+                ASSERT_EQ(areas.size(), 3u) << r.field1025;
+                const auto finals = numbersAfter(r.field1025, "AsvC,AsvT=");
+                ASSERT_GE(finals.size(), 2u) << r.field1025;
+                const double n = m * 1.0e6 / (0.5 * hc + 240.0 + 0.55 * hc);
+                const double lc = std::clamp(0.5 * lh / h0, 1.0, 3.0), lt = std::clamp(0.75 * lh / h0, 1.0, 3.0);
+                const double counted = std::min(n, 0.3 * fc * b * hc);
+                capSeen += n > 0.3 * fc * b * hc;
+                const double c = (900.0 * v - (1.75 / (lc + 1.0) * ft * b * h0 + 0.07 * counted)) * s / (fyv * h0);
+                const double raw = 1.75 / (lt + 1.0) * ft * b * h0 - 0.2 * n;
+                heldSeen += raw < 0.0;
+                const double t = (300.0 * v - raw) * s / (fyv * h0);
+                const double clause = (300.0 * v - std::max(raw, 0.0)) * s / (fyv * h0);
+                EXPECT_NEAR(areas[0], std::max(c, 0.0), 0.06);
+                EXPECT_NEAR(areas[1], std::max(t, 0.0), 0.06);
+                EXPECT_GE(t, clause);
+                if (raw >= 0.0) {
+                    EXPECT_NEAR(t, clause, 1.0e-9);
+                }
+                EXPECT_NEAR(finals[1], std::max(std::max(t, 0.0), least), 0.06);
+                EXPECT_LE(areas[0], lastC + 0.05);
+                EXPECT_GE(areas[1], lastT - 0.05);
+                lastC = areas[0];
+                lastT = areas[1];
+            }
+        }
+    }
+    EXPECT_GT(heldSeen, 0);
+    EXPECT_GT(capSeen, 0);
+}
+
 // The chords are designed with the compression chord above the opening. A
 // hogging moment (M < 0) puts that chord in tension, and M = 0 leaves both
 // chords without the axial force their formulas divide by (the results came

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "basis/materials.h"
 #include "members/slab.h"
 #include "report/arguments.h"
+#include "report/lookups.h"
+#include "report/places.h"
 #include "tests/members/wallsupport.h"
 #include "tests/support/refusals.h"
 
@@ -236,7 +239,8 @@ TEST_F(SlabStrip, NoBarsNeeded) {
 // 0.0699, xi = 1 - sqrt(1 - 0.1399) = 0.0726, As = 0.0726 x 14.3 x 1000 x
 // 100 / 360 = 288.2. C60 (alpha_1 = 0.98, fc = 27.5), h0 = 120, M = -40 as
 // +40: alpha_s = 40e6 / (0.98 x 27.5 x 1000 x 120^2) = 0.1031, xi = 0.1090,
-// As = 0.1090 x 0.98 x 27.5 x 1000 x 120 / 360 = 979.3. The panel's case
+// As = 0.1090 x 0.98 x 27.5 x 1000 x 120 / 360 = 979.3, each A_s line with
+// xi to the places it is redone from (0.073 gave 290.0). The panel's case
 // line and both strips make one sheet. Both meet GB50010-2010 8.5.1 on
 // h = h_0 + 20 (no thickness given): 45 x 1.43 / 360 % x 1000 x 120 = 214.5
 // and 45 x 2.04 / 360 % x 1000 x 140 = 357.0 mm2/m.
@@ -257,11 +261,11 @@ TEST_F(SlabStrip, StripReinforcement) {
     const std::vector<std::string> body = {
         R"( 7.\ 上下边简支,左,右边固支\\[9pt])",
         R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{      10.00\times10^6}{1.00\times14.3\times1000\times100.^2}=0.070,\ \xi=0.073$\\[9pt])",
-        R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0\times14.3\times0.073\times1000\times100./360.=  288.2mm^2$\\[9pt])",
+        R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0\times14.3\times0.07256\times1000\times100./360.=  288.2mm^2$\\[9pt])",
         R"(板厚$h$未给出,\ 取$h=h_0+20=120.mm$\\[9pt])",
         R"($A_{s,min}=\max(0.15\%,\ 45f_t/f_y\%)bh=45\times1.43/360.\%\times1000\times120.=  214.5mm^2$(第8.5.1条),\ $A_s\geq A_{s,min}$\\[9pt])",
         R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{      40.00\times10^6}{0.98\times27.5\times1000\times120.^2}=0.103,\ \xi=0.109$\\[9pt])",
-        R"($A_s=\alpha_1f_c\xi bh_0/f_y=0.98\times27.5\times0.109\times1000\times120./360.=  979.3mm^2$\\[9pt])",
+        R"($A_s=\alpha_1f_c\xi bh_0/f_y=0.98\times27.5\times0.10901\times1000\times120./360.=  979.3mm^2$\\[9pt])",
         R"(板厚$h$未给出,\ 取$h=h_0+20=140.mm$\\[9pt])",
         R"($A_{s,min}=\max(0.15\%,\ 45f_t/f_y\%)bh=45\times2.04/360.\%\times1000\times140.=  357.0mm^2$(第8.5.1条),\ $A_s\geq A_{s,min}$\\[9pt])",
         R"(\end{document})",
@@ -401,6 +405,80 @@ TEST_F(SlabStrip, LeastBarsOfTheSlab) {
         EXPECT_GE(double(as), last - 1e-3);
         last = as;
     }
+}
+
+// Over every grade from C15 to C80 (alpha_1 below 1 past C50, f_c between
+// the table's grades), three bar grades, depths as typed and moments up to
+// past xi_b: the A_s line redoes from the alpha_1, f_c, xi, h_0 and f_y it
+// prints to its last place (xi 0.073 gave 290.0 beside 288.2, and 6784 of
+// 6877 strips missed so), and prints 6.2.10's area of the strip as worked
+// from the inputs.
+TEST_F(SlabStrip, StripAreaRedoesFromWhatItPrintsOverEveryGrade) {
+    int designed = 0, cases = 0;
+    for (int32_t grade = 15; grade <= 80; ++grade)
+        for (const int32_t steel : {300, 400, 500})
+            for (const float depth : {60.0f, 100.5f, 135.7f})
+                for (const float moment : {2.0f, 15.5f, 40.0f, 60.0f}) {
+                    SCOPED_TRACE(testing::Message() << "C" << grade << ", " << steel << ", h0 " << depth << ", M "
+                                                    << moment);
+                    reopen();
+                    REAL as = 0.0f;
+                    int32_t kerr = 9;
+                    const REAL h0 = depth, m = moment, h = 0.0f;
+                    PLAS(grade, steel, h0, m, as, kerr, h);
+                    ++cases;
+                    const std::string line = lineStarting(lines(9), R"($A_s=\alpha_1f_c\xi bh_0/f_y=)");
+                    if (kerr != 0) {
+                        EXPECT_EQ(line, "");   // too thin, or past xi_b: no area
+                        continue;
+                    }
+                    ++designed;
+                    // alpha_1 (1.0 up to C50), f_c, xi, 1000, h_0, f_y, A_s
+                    const std::vector<double> n = numbersAfter(line.substr(0, line.find("mm^2")), "f_y=");
+                    ASSERT_EQ(n.size(), 7u) << line;
+                    EXPECT_TRUE(redoesTo(n[0] * n[1] * n[2] * n[3] * n[4] / n[5], n[6], 1)) << line;
+                    const double alpha1 = stressBlockAlpha1(REAL(float(grade))), fc = GETFC(REAL(float(grade)));
+                    const double alphas = moment * 1.0e6 / (alpha1 * fc * 1000.0 * depth * depth);
+                    const double need = (1.0 - std::sqrt(1.0 - 2.0 * alphas)) * alpha1 * fc * 1000.0 * depth / GETFY(steel);
+                    EXPECT_NEAR(n[6], need, 0.05 + 1.0e-5 * need) << line;
+                }
+    EXPECT_EQ(cases, 2376);
+    EXPECT_GT(designed, 1800);
+}
+
+// Over every grade from C15 to C80 (alpha_1 below 1 past C50, f_c between
+// the table's grades), depths and moments as typed, to the hundredth and
+// past it: the alpha_s line redoes from the M, alpha_1, f_c and h_0 it
+// prints to its last place (h_0 100.5 printed 101. and f_c to one place
+// missed in 2,228 of 7,216 strips), M and h_0 print as given, and alpha_s
+// is 6.2.10's worked from the inputs.
+TEST_F(SlabStrip, MomentCoefficientRedoesFromWhatItPrintsOverEveryGrade) {
+    int cases = 0;
+    for (int32_t grade = 15; grade <= 80; ++grade)
+        for (const float depth : {60.0f, 88.25f, 100.5f, 135.7f})
+            for (const float moment : {2.0f, 15.55f, 40.125f, 60.0f, 91.40625f}) {
+                SCOPED_TRACE(testing::Message() << "C" << grade << ", h0 " << depth << ", M " << moment);
+                reopen();
+                REAL as = 0.0f;
+                int32_t kerr = 9;
+                const REAL h0 = depth, m = moment, h = 0.0f;
+                PLAS(grade, 400, h0, m, as, kerr, h);
+                const std::string line = lineStarting(lines(9), R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)");
+                if (line.empty()) {
+                    EXPECT_EQ(kerr, 1);   // too thin for the root: no alpha_s line
+                    continue;
+                }
+                ++cases;
+                // M, 10, 6, alpha_1, f_c, 1000, h_0, 2, alpha_s, xi
+                const std::vector<double> n = numbersAfter(line, "h_0^2}=");
+                ASSERT_EQ(n.size(), 10u) << line;
+                EXPECT_EQ(float(n[0]), moment) << line;
+                EXPECT_EQ(float(n[6]), depth) << line;
+                EXPECT_TRUE(redoesTo(n[0] * 1.0e6 / (n[3] * n[4] * n[5] * n[6] * n[6]), n[8], 3)) << line;
+                const double alpha1 = stressBlockAlpha1(REAL(float(grade))), fc = GETFC(REAL(float(grade)));
+                EXPECT_NEAR(n[8], moment * 1.0e6 / (alpha1 * fc * 1000.0 * depth * depth), 0.0005 + 1e-6) << line;
+            }
+    EXPECT_GT(cases, 1000);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(Zunslide, WorkedExampleEveryLine) {
         " 墙身竖向分布钢筋：强度等级400MPa, d=10mm; 排数= 2; 每排的根数= 10, Asf=   1570.0mm^2",
         " 轴向力（负为拉力）N=   500.0kN",
         " 解：据《混凝土结构设计规范》式(11.7.6)",
-        " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85",
+        " Vu=(0.6Fy×As+0.6Fyf×Asf+0.8N)/0.85",
         " =(0.6×360.× 2413.2+0.6×360.× 1570.0+0.8×  500000.)/0.85=  1482.79kN",
     }));
     EXPECT_EQ(r.field1025, "据《混规》Vu=(0.6FyAs+0.8N)/0.85= 1482.8kN");
@@ -80,21 +80,21 @@ TEST_F(Zunslide, FormulaFormsBySignAndCode) {
         const char* formula; const char* numbers; const char* sheetNumbers; const char* field;
     };
     const Case cases[] = {
-        {1, 0.0f, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N",
+        {1, 0.0f, " Vu=0.6Fy×As+0.6Fyf×Asf+0.8N",
          " =0.6×360.× 2413.2+0.6×360.× 1570.0+0.8×       0.=   860.37kN",
          R"(\indent$=0.6\times360.\times 2413.2+0.6\times360.\times 1570.0+0.8\times       0.=   860.37kN$\\[9pt])",
          "据《装配式混规》Vu=0.6FyAs+0.8N=  860.4kN"},
-        {1, -50.0f, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N",
+        {1, -50.0f, " Vu=0.6Fy×As+0.6Fyf×Asf+0.8N",
          " =0.6×360.× 2413.2+0.6×360.× 1570.0+0.8×(-50000.)=   820.37kN",
          R"(\indent$=0.6\times360.\times 2413.2+0.6\times360.\times 1570.0+0.8\times(-50000.)=   820.37kN$\\[9pt])",
          "据《装配式混规》Vu=0.6FyAs+0.8N=  820.4kN"},
         // (860371.2 - 40000) / 0.85 = 965142.6
-        {0, -50.0f, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85",
+        {0, -50.0f, " Vu=(0.6Fy×As+0.6Fyf×Asf+0.8N)/0.85",
          " =(0.6×360.× 2413.2+0.6×360.× 1570.0+0.8×(-50000.))/0.85=   965.14kN",
          R"(\indent$=(0.6\times360.\times 2413.2+0.6\times360.\times 1570.0+0.8\times(-50000.))/0.85=   965.14kN$\\[9pt])",
          "据《混规》Vu=(0.6FyAs+0.8N)/0.85=  965.1kN"},
         // Any code other than 0 is the precast rule.
-        {7, 0.0f, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N",
+        {7, 0.0f, " Vu=0.6Fy×As+0.6Fyf×Asf+0.8N",
          " =0.6×360.× 2413.2+0.6×360.× 1570.0+0.8×       0.=   860.37kN",
          R"(\indent$=0.6\times360.\times 2413.2+0.6\times360.\times 1570.0+0.8\times       0.=   860.37kN$\\[9pt])",
          "据《装配式混规》Vu=0.6FyAs+0.8N=  860.4kN"},
@@ -115,9 +115,30 @@ TEST_F(Zunslide, FormulaFormsBySignAndCode) {
         EXPECT_TRUE(hasLine(sheet, c.sheetNumbers));
         EXPECT_TRUE(hasLine(sheet, c.kpc == 0 ? R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])"
                                               : R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])"));
-        std::string f = std::string(c.formula).substr(1);
-        EXPECT_TRUE(hasLine(sheet, "$" + f + R"($\\[9pt])"));
+        // The sheet sets the formula in mathematics, the brief in its own
+        // plain words (it had printed the sheet's TeX).
+        EXPECT_TRUE(hasLine(sheet, c.kpc == 0 ? R"($V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85$\\[9pt])"
+                                              : R"($V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N$\\[9pt])"));
     }
+}
+
+// No line of the brief report holds TeX ("_", "{", "}", "\\", "$"), under
+// either rule, for compression, tension and a tension that takes all the bars
+// give, with either bar's 6.5 mm code.
+TEST_F(Zunslide, BriefReportHoldsNoTeX) {
+    for (const int32_t kpc : {0, 1})
+        for (const float n : {0.0f, 500.0f, -50.0f, -5000.0f})
+            for (const int32_t idg : {7, 10}) {
+                SCOPED_TRACE(testing::Message() << "KPC " << kpc << " N " << n << " d " << idg);
+                reopen();
+                in.KPC = kpc;
+                in.N = n;
+                in.IDGE = idg;
+                in.IDGF = idg;
+                const LibraryResult r = run();
+                ASSERT_GE(r.brief.size(), 6u);
+                for (const std::string& l : r.brief) EXPECT_EQ(l.find_first_of("_{}\\$"), std::string::npos) << l;
+            }
 }
 
 // The 6.5 mm bar prints as such among the distributed bars, as its code 7
@@ -133,7 +154,7 @@ TEST_F(Zunslide, SmallBarsAndHighGrades) {
         " 墙身竖向分布钢筋：强度等级600MPa, d=6.5mm; 排数= 2; 每排的根数=  8, Asf=    531.2mm^2",
         " 轴向力（负为拉力）N=     0.0kN",
         " 解：据《混凝土结构设计规范》式(11.7.6)",
-        " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85",
+        " Vu=(0.6Fy×As+0.6Fyf×Asf+0.8N)/0.85",
         " =(0.6×435.×  265.6+0.6×360.×  531.2+0.8×       0.)/0.85=   216.54kN",
     }));
     const auto sheet = sheetLines(r);
@@ -239,8 +260,8 @@ TEST_F(Zunslide, SubstitutedLinesRedoToTheirLastPlace) {
                             const bool leq0 = line.find(unit == 8 ? "≤0" : R"(\leq0$)") != std::string::npos;
                             if (leq0) {
                                 EXPECT_LE(sum, 0.0) << line;
-                                const std::string parts = lineStarting(ls, unit == 8 ? " 0.6f_yA_s" : "$0.6f_yA_s");
-                                const auto q = printedNumbers(parts, "A_{sf}=", true);
+                                const std::string parts = lineStarting(ls, unit == 8 ? " 0.6Fy×As" : "$0.6f_yA_s");
+                                const auto q = printedNumbers(parts, unit == 8 ? "Asf=" : "A_{sf}=", true);
                                 ASSERT_GE(q.size(), 3u) << parts;   // the bars, 0.8, |N|
                                 EXPECT_TRUE(redoesToReal(bars / 1000.0, q[0].value, q[0].places)) << parts;
                                 EXPECT_TRUE(redoesToReal(p[6].value * std::fabs(p[7].value) / 1000.0, q[2].value,
@@ -377,8 +398,8 @@ TEST_F(ZunslideTension, TensionPastTheBarsLeavesNoResistance) {
         EXPECT_EQ(r.field1025, c.field);
         EXPECT_EQ(lineStarting(r.brief, " ="), c.brief);
         if (c.kerr == 1) {
-            EXPECT_EQ(r.brief.back(), " 0.6f_yA_s+0.6f_{yf}A_{sf}=  1866.02kN≤0.8|N|=  2400.00kN, "
-                                      "轴向拉力抵消了钢筋的抗滑移作用, 施工缝无抗滑移能力, 取V_u=0");
+            EXPECT_EQ(r.brief.back(), " 0.6Fy×As+0.6Fyf×Asf=  1866.02kN≤0.8|N|=  2400.00kN, "
+                                      "轴向拉力抵消了钢筋的抗滑移作用, 施工缝无抗滑移能力, 取Vu=0");
             EXPECT_TRUE(hasLine(sheetLines(r), R"($0.6f_yA_s+0.6f_{yf}A_{sf}=  1866.02kN\leq0.8|N|=  2400.00kN$,\ 轴向拉力抵消了钢筋的抗滑移作用,\ 施工缝无抗滑移能力,\ 取$V_u=0$\\[9pt])"));
             if (c.kpc == 0) expectTypesets(r, "zunslide-tension");
         }

@@ -19,9 +19,9 @@ struct WebBarWall {
     REAL GAMMA0 = 1.0f, BF = 0.0f, HF = 0.0f, BFA = 0.0f, HFA = 0.0f, HSW = 1600.0f, RHOSW = 0.25f, XM = 1500.0f,
          XN = 1000.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IB", true},  {"IH", true},         {"ICS", true, {14, 81}}, {"ISS", true, {450, 601}},
-                {"ISW", true, {450, 601}}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
-                {"GAMMA0"}, {"BF"}, {"HF"}, {"BFA"}, {"HFA"}, {"HSW"}, {"RHOSW"}, {"XM"}};
+        return {{"IB", true},  {"IH", true},         {"ICS", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {450}, kSteelTaken, kSteelRefused},
+                {"ISW", true, {450}, kSteelTaken, kSteelRefused}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
+                {"GAMMA0"}, {"BF"}, {"HF"}, {"BFA"}, {"HFA"}, {"HSW"}, {"RHOSW", false, {100.0}, {}, {101.0}}, {"XM"}};
     }
     void set(int arg, double v) {
         int32_t* whole[] = {&IB, &IH, &ICS, &ISS, &ISW, &IA, &IAB, &KGRADE};
@@ -53,9 +53,10 @@ struct FlangedWall {
     REAL GAMMA0 = 1.0f, BF = 600.0f, HF = 200.0f, BFA = 600.0f, HFA = 200.0f, ASW = 1000.0f, U1 = 0.0f, U2 = 0.0f,
          XM = 1000.0f, XN = 3000.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IB", true},  {"IH", true},         {"ICS", true, {14, 81}}, {"ISS", true, {450, 601}},
-                {"ISW", true, {450, 601}}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
-                {"GAMMA0"}, {"BF"}, {"HF"}, {"BFA"}, {"HFA"}, {"ASW"}, {"UNUSED1"}, {"UNUSED2"}, {"XM"}};
+        return {{"IB", true},  {"IH", true},         {"ICS", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {450}, kSteelTaken, kSteelRefused},
+                {"ISW", true, {450}, kSteelTaken, kSteelRefused}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
+                {"GAMMA0", false, {1.5, 1.6}}, {"BF"}, {"HF"}, {"BFA"}, {"HFA"},
+                {"ASW", false, {360000.0}, {}, {360001.0}}, {"UNUSED1"}, {"UNUSED2"}, {"XM"}};
     }
     void set(int arg, double v) {
         int32_t* whole[] = {&IB, &IH, &ICS, &ISS, &ISW, &IA, &IAB, &KGRADE};
@@ -86,17 +87,41 @@ TEST_F(ArgumentSweepTest, WallRoutinesRefuseOrWorkEveryArgument) {
 // The same walls in seismic design (grade 2, gamma_0 not read) and in small
 // eccentricity (M 300, N 6000), where the web bars, the solved balances and
 // the check out of the plane of bending are worked.
+// The walls without their moment, the last argument swept, and with it
+// alone: in small eccentricity a moment of 1e30 kN.m asks for end bars past
+// the section's area, which is no design, refused in the walls' own words
+// ("截面太小").
+template <class Wall>
+struct WithoutMoment : Wall {
+    static std::vector<SweptArgument> arguments() {
+        std::vector<SweptArgument> a = Wall::arguments();
+        a.pop_back();
+        return a;
+    }
+};
+template <class Wall>
+struct MomentAlone : Wall {
+    static std::vector<SweptArgument> arguments() { return {{"XM"}}; }
+    void set(int, double v) { this->XM = v; }
+};
+
 TEST_F(ArgumentSweepTest, WallRoutinesInSmallEccentricityRefuseOrWorkEveryArgument) {
-    WebBarWall plain;
+    WithoutMoment<WebBarWall> plain;
     plain.KGRADE = 2;
     plain.XM = 300.0f;
     plain.XN = 6000.0f;
-    sweep<WebBarWall>("WALLCM", plain);
-    FlangedWall flanged;
+    sweep<WithoutMoment<WebBarWall>>("WALLCM", plain);
+    MomentAlone<WebBarWall> plainMoment;
+    static_cast<WebBarWall&>(plainMoment) = plain;
+    sweep<MomentAlone<WebBarWall>>("WALLCM", plainMoment, true);
+    WithoutMoment<FlangedWall> flanged;
     flanged.KGRADE = 2;
     flanged.XM = 300.0f;
     flanged.XN = 6000.0f;
-    sweep<FlangedWall>("WALLHM", flanged);
+    sweep<WithoutMoment<FlangedWall>>("WALLHM", flanged);
+    MomentAlone<FlangedWall> flangedMoment;
+    static_cast<FlangedWall&>(flangedMoment) = flanged;
+    sweep<MomentAlone<FlangedWall>>("WALLHM", flangedMoment, true);
 }
 
 }  // namespace

@@ -168,5 +168,33 @@ TEST_F(WallAxial, AxialRatioOfSeismicWalls) {
     }
 }
 
+// End and web bars as much as the section or more leave it no concrete:
+// no capacity is stated (f_c (A - A'_s) had printed 14.3 x -48373. and a
+// verdict), and there is no design. A 200 x 2000 wall with flanges 600 x
+// 200 at both ends (A = 560000), a = a' = 200, A_sw 360000 (all that the web
+// b h_w0 takes), M 100: N 60000 designs A_s = 79041.2 (A'_s = 518082.4, 92.5 %
+// of A, checked); N 90000 asks A_s = 124186.5, A'_s = 608373.0 > A: refused.
+TEST_F(WallAxial, BarsAsMuchAsTheSectionAreNoDesign) {
+    for (const float n : {60000.0f, 90000.0f}) {
+        SCOPED_TRACE(n);
+        reopen();
+        const LibraryResult r = runBody([&] {
+            const REAL g0 = 1.0f, bf = 600.0f, hf = 200.0f, asw = 360000.0f, un = 0.0f, m = 100.0f, xn = n;
+            WALLHM(ALPHA1, g0, in.IB, in.IH, bf, hf, bf, hf, 30, 400, 300, 200, 200, 5, asw, un, un, m, xn, AS, KERR);
+        });
+        if (n < 70000.0f) {
+            EXPECT_NE(KERR, kWallRefused);
+            EXPECT_NE(lineStarting(r.brief, " A's=2As+Asw= 518082.4mm^2(ρ'=92.51%)"), "");
+            continue;
+        }
+        EXPECT_EQ(lineStarting(r.brief, " A's=2As+Asw="),
+                  " A's=2As+Asw= 608373.0mm^2≥A=  560000.mm^2,钢筋不能多于截面,截面太小,请增大后再算,未求出A\"s");
+        EXPECT_TRUE(hasLine(sheetLines(r), R"($A^,_s=2A_s+A_{sw}= 608373.0mm^2\geq A=  560000.mm^2$,\ 钢筋不能多于截面,\ 截面太小,\ 请增大后再算,\ 未求出$A^,_s$\\[9pt])"));
+        EXPECT_EQ(lineStarting(sheetLines(r), R"($0.9\varphi)"), "");
+        EXPECT_EQ(AS, 0.0f);
+        EXPECT_EQ(KERR, kWallRefused);
+    }
+}
+
 }  // namespace
 }  // namespace woj::test

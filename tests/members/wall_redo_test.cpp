@@ -231,6 +231,8 @@ const std::vector<WallLine> kWallLines = {
     {"A_s, large, none needed", 9, R"(\indent$=\frac{)", {R"(\leq0$)"}, "", R"(\indent$=)", 1, 1.0},
     {"A_s about the compression bars", 9, R"(A_s=A^,_s=\frac{\gamma)", {R"(Ne^,-M^,_{sw}})"}, "", R"(a^,_s)}=)", 1, 1.0},
     {"A_s about the compression bars", 9, R"($A_s=\frac{\gamma)", {R"(Ne^,-M^,_{sw}})"}, "", R"(a^,_s)}=)", 2, 1.0},
+    {"A_s about the compression bars, no web bars", 9, R"(A_s=A^,_s=\frac{\gamma)", {R"(Ne^,}{f_y)"}, "",
+     R"(a^,_s)}=)", 1, 1.0},
     // WALLHM: a small eccentricity by 6.2.17-8.
     {"xi, plain", 9, R"($=\frac{)", {R"(-0.43\times)"}, "", "$=", 2, 1.0},
     {"A_s, plain", 9, R"($=\frac{)", {R"((1-0.5\times)", R"(^2\times)"}, "", "$=", 2, 1.0},
@@ -243,9 +245,12 @@ const std::vector<WallLine> kWallLines = {
     {"A_s by the moments", 9, R"($A_s=A^,_s=\frac{)", {R"(Ne-M_c)"}, "", R"(}=)", 1, 1.0},
     {"A_s by the forces", 9, R"($A_s=A^,_s=\frac{)", {R"(N-\alpha_1f_cb)"}, "", R"(}=)", 1, 1.0},
     {"the force balance", 9, R"($\alpha_1f_cb)", {R"(x+f^,_yA^,_s-\sigma_sA_s)"}, "", "=", 1, 1.0},
+    {"the force balance without bars", 9, R"($\alpha_1f_cb)", {"x+N_"}, R"(\sigma_sA_s)", "=", 1, 1.0},
     // WALLCM: xi held, the web bars' forces, M_c.
     {"xi, web bars all in tension", 9, R"(N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cbh_0}=)", {}, "",
      R"({\alpha_1f_cbh_0}=)", 1, 1.0},
+    {"xi within the flange, web bars all in tension", 9, R"(N+f_{yw}A_{sw}}{\alpha_1f_cb^,_fh_0}=)", {}, "",
+     R"({\alpha_1f_cb^,_fh_0}=)", 1, 1.0},
     {"N_sw", 9, R"($N_{sw}=)", {R"(f_{yw}A_{sw}=)"}, "", R"(f_{yw}A_{sw}=)", 1, 1.0},
     {"M_sw", 9, R"($M_{sw}=)", {R"(h_{sw}=)"}, "", R"(h_{sw}=)", 1, 1.0e-6},
     {"M_sw, large", 9, R"(\indent$=[0.5-(\frac{)", {}, "", R"(\indent$=)", 1, 1.0e-6},
@@ -487,8 +492,10 @@ const std::vector<WallCase<FlangedIn>> kFlangedCases = {
     {"small, solved, past h/h_w0",
      [](FlangedIn& v) { v.IH = 2000; v.BFA = 600.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 300.0f; v.XN = 5000.0f; },
      "上式不适用"},
-    {"small, held at xi_b", [](FlangedIn& v) { v.KGRADE = 2; v.XM = 4722.37f; v.XN = 4831.53f; },
+    {"small past xi_b, large without the web bars", [](FlangedIn& v) { v.KGRADE = 2; v.XM = 4722.37f; v.XN = 4831.53f; },
      R"(时轴力已平衡有余)", "wall-redo-solved"},
+    {"small past xi_b, large without the web bars, below 2a'",
+     [](FlangedIn& v) { v.ASW = 60000.0f; v.XM = 3123.4f; v.XN = 987.6f; }, R"(对受压钢筋合力点取矩(第6.2.14条)\\[9pt])"},
     {"small, solved, the whole section",
      [](FlangedIn& v) { v.IH = 2000; v.BFA = 1000.0f; v.HFA = 200.0f; v.KGRADE = 2; v.XM = 50.0f; v.XN = 10356.8f; },
      "受压区达全截面仍不足以平衡轴力"},
@@ -579,6 +586,8 @@ const std::vector<WallCase<WebBarIn>> kWebBarCases = {
      [](WebBarIn& v) { v = {1.0f, 160, 1200, 0.0f, 0.0f, 0.0f, 0.0f, 800.0f, 30, 400, 300, 200, 200, 5, 0.2f, 50.0f, 1500.0f}; },
      R"(不计$A_s$时)"},
     {"small, flange", [](WebBarIn& v) { v.BFA = 600.0f; v.HFA = 200.0f; v.XM = 800.0f; v.XN = 7000.0f; }, "Ne-M_c-M_f"},
+    {"small, the zone within a thick flange",
+     [](WebBarIn& v) { v.BFA = 600.0f; v.HFA = 1200.0f; v.XM = 6543.2f; v.XN = 9123.4f; }, R"(按受压区高度$x$计)"},
     {"small, C65", [](WebBarIn& v) { v.ICS = 65; v.XM = 800.0f; v.XN = 9000.0f; }, R"(0.97\times29.7)"},
     {"tension refused", [](WebBarIn& v) { v.XN = -500.0f; }, "不是偏心受压"},
     // Lines whose operands as printed put the result on a half, which a
@@ -593,8 +602,8 @@ const std::vector<WallCase<WebBarIn>> kWebBarCases = {
      "分布筋全部受拉屈服"},
     {"M'_sw from N_sw and M_sw on a half",
      [](WebBarIn& v) {
-         v = {1.05f, 300, 1200, 650.5f, 187.5f, 1000.0f, 300.0f, 450.0f, 50, 300, 335, 200, 100, 4, 0.2f,
-              11058.3076171875f, 7230.0f};
+         v = {1.05f, 300, 1200, 650.5f, 187.5f, 0.0f, 0.0f, 450.0f, 50, 300, 335, 200, 100, 4, 0.2f,
+              11058.3076171875f, 1000.0f};
      },
      R"($M^,_{sw}=M_{sw}-N_{sw}(h_0-a^,_s)$)"},
     {"0.9 phi (f_c A + f'_y A'_s) on a half",

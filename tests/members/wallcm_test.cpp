@@ -241,18 +241,26 @@ TEST_F(Wallcm, AxialForceGovernsTheWholeSectionInCompression) {
 }
 
 // A compression flange 600 x h'f at the compressed end, seismic (gamma_RE
-// 0.85), e = 1000 + 66.7 + 900. Nf = 14.3 x 400 x h'f enters xi.
-// h'f = 200, N = 2500: Nf = 1144000, xi = (2125000 + 297000 - 1144000) /
-// 6075250 = 0.2104, x = 399.7 > h'f: the flange adds 14.3 x 400 x 200 x
-// (1900 - 100) = 2059.2 kN.m to the web's 1943.46: Mc = 4002.66;
-// Msw = -91.95; As = (2125000 x 1966.7 - 4002.66e6 + 91.95e6)/648000 = 414.4.
-// h'f = 350, N = 3000, M = 2500: Nf = 2002000, xi = 845000 / 6075250 =
-// 0.1391, x = 264.3 <= h'f: Mc is the web's alone, 1336.17; Msw = -159.82;
-// As = (2550000 x 1800 - 1336.17e6 + 159.82e6) / 648000 = 5268.0.
+// 0.85), e = 1000 + 66.7 + 900. GB50010-2010 6.2.18: the zone is first a
+// rectangle b'f wide, xi = (gamma N + 1.375 x 270 x 800) / (14.3 x 600 x
+// 1900 + 216000 / (0.4 x 0.8421)) = (gamma N + 297000) / 16943250.
+// h'f = 200, N = 2500: xi = 2422000 / 16943250 = 0.1429, x = 271.6 > h'f:
+// the web takes the rest beside Nf = 14.3 x 400 x 200 = 1144000, xi =
+// (2125000 + 297000 - 1144000) / 6075250 = 0.2104, x = 399.7; the flange
+// adds 14.3 x 400 x 200 x (1900 - 100) = 2059.2 kN.m to the web's 1943.46:
+// Mc = 4002.66; Msw = -91.95; As = (2125000 x 1966.7 - 4002.66e6 +
+// 91.95e6)/648000 = 414.4, below the least bars of grade 4 (452.4).
+// h'f = 350, N = 3000, M = 2500: xi = 2847000 / 16943250 = 0.1680, x =
+// 319.3 <= h'f: a rectangle 600 wide, Mc = 14.3 x 600 x 1900^2 x 0.1680 x
+// (1 - 0.0840) = 4767.31, Msw = [0.5 - (0.6320 / 0.6737)^2] x 345.6e6 =
+// -131.32; 2550000 x 1800 - 4767.31e6 + 131.32e6 < 0: no bars by
+// calculation. The flange's force without its moment, xi = 845000 / 6075250
+// = 0.1391, had given 5268.0, more than ten times the need.
 TEST_F(Wallcm, FlangeInAndOutOfTheCompressionZone) {
     struct Case {
         float hfa, xn;
         std::vector<std::string> brief;
+        std::vector<std::string> sheet;   // from the first xi line on
     };
     const Case cases[] = {
         {200.0f, 2500.0f, {
@@ -260,17 +268,36 @@ TEST_F(Wallcm, FlangeInAndOutOfTheCompressionZone) {
             " Ac=    480000.mm^2; 截面等效Be=   173.mm",
             " 偏心距e=    1966.7mm; e0,ea=    1000.0      66.7 mm",
             " α1×Fc(Bf-B)Hf=  1144000.",
+            " x=  271.6mm>h\"f= 200.0,受压区进入腹板",
             " x= 399.7 mm; ξ=0.210≤ξb,是大偏心受压",
             " Msw=   -91.95; Mc=  4002.66 kN-m",
-            " A\"s=       414.4 mm^2"}},
+            " A\"s=       414.4 mm^2"}, {
+            R"($\xi=\frac{\gamma_{RE}N-(1-\frac{2}{\omega})f_{yw}A_{sw}}{\alpha_1f_cb^,_fh_0+\frac{2f_{yw}A_{sw}}{\beta_1 \omega}}$\\[9pt])",
+            R"(\indent$=\frac{0.85\times    2500000.-(1-\frac{2}{0.842})\times270.\times  800.0}{1.00\times14.3\times 600.\times  1900.+\frac{2\times270.\times  800.0}{0.8\times0.842}}=0.143$\\[9pt])",
+            R"($x=  271.6mm>h^,_f= 200.0mm$,\ 受压区进入腹板,\ 重新计算$\xi$\\[9pt])",
+            kXiFormulaRE,
+            R"(\indent$=\frac{0.85\times    2500000.-(1-\frac{2}{0.842})\times270.\times  800.0-1144000.0}{1.00\times14.3\times  200\times  1900.+\frac{2\times270.\times  800.0}{0.8\times0.842}}=0.210$\\[9pt])",
+            R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])",
+            R"(\indent$=[0.5-(\frac{0.21036-0.80}{ 0.8\times0.8421})^2]\times270.\times  800.0\times  1600.=   -91.95kN\bullet m$\\[9pt])",
+            R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])",
+            R"(\indent$=1.00\times14.3\times0.210362\times(1-0.5\times0.210362)\times  200\times1900.^2+1.00\times14.3\times( 600.- 200)\times 200.0\times(1900.-0.5\times 200.0)=  4002.66kN\bullet m$\\[9pt])",
+            R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])"}},
         {350.0f, 3000.0f, {
             " 高规7.2.15-16阴影面积AZD=   80000. mm^2",
             " Ac=    540000.mm^2; 截面等效Be=   156.mm",
             " 偏心距e=    1800.0mm; e0,ea=     833.3      66.7 mm",
             " α1×Fc(Bf-B)Hf=  2002000.",
-            " x= 264.3 mm; ξ=0.139≤ξb,是大偏心受压",
-            " Msw=  -159.82; Mc=  1336.17 kN-m",
-            " A\"s=      5268.0 mm^2"}},
+            " x=  319.3mm≤h\"f= 350.0,受压区在翼缘内",
+            " x= 319.3 mm; ξ=0.168≤ξb,是大偏心受压",
+            " Msw=  -131.32; Mc=  4767.31 kN-m"}, {
+            R"($\xi=\frac{\gamma_{RE}N-(1-\frac{2}{\omega})f_{yw}A_{sw}}{\alpha_1f_cb^,_fh_0+\frac{2f_{yw}A_{sw}}{\beta_1 \omega}}$\\[9pt])",
+            R"(\indent$=\frac{0.85\times    3000000.-(1-\frac{2}{0.842})\times270.\times  800.0}{1.00\times14.3\times 600.\times  1900.+\frac{2\times270.\times  800.0}{0.8\times0.842}}=0.168$\\[9pt])",
+            R"($x=  319.3mm\leq h^,_f= 350.0mm$,\ 受压区在翼缘内,\ 按宽度$b^,_f$的矩形截面计算\\[9pt])",
+            R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])",
+            R"(\indent$=[0.5-(\frac{0.168032-0.80}{ 0.8\times0.84211})^2]\times270.\times  800.0\times  1600.=  -131.32kN\bullet m$\\[9pt])",
+            R"($M_c=\alpha_1f_c\xi(1-0.5\xi)b^,_fh^2_0$\\[9pt])",
+            R"(\indent$=1.00\times14.3\times0.1680315\times(1-0.5\times0.1680315)\times 600.\times1900.^2=  4767.31kN\bullet m$\\[9pt])",
+            R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hfa);
@@ -283,10 +310,61 @@ TEST_F(Wallcm, FlangeInAndOutOfTheCompressionZone) {
         auto r = run();
         EXPECT_EQ(design(r), c.brief);
         const auto b = body(r);
-        // Seismic: no Mc lines, and the As formula without its numbers.
-        ASSERT_EQ(b.size(), 8u);
-        EXPECT_EQ(b[3], kXiFormulaRE);
-        EXPECT_EQ(b.back(), R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])");
+        // Seismic: the As formula without its numbers.
+        ASSERT_EQ(b.size(), 3 + c.sheet.size());
+        EXPECT_EQ(std::vector<std::string>(b.begin() + 3, b.end()), c.sheet);
+        EXPECT_NEAR(AS, 452.4, 0.05);
+        EXPECT_EQ(KERR, kWallLeastGoverns);
+        if (c.hfa > 300.0f) expectTypesets(r, "wallcm-within-flange");
+    }
+}
+
+// Walls whose zone lies within the compressed flange (GB50010-2010 6.2.18:
+// a rectangle b'f wide), against the clause worked by hand:
+//  - 200 x 2000, b'f 600 x 200, a = a' = 50, h_sw 1600, C30, HRB400, 0.25 %
+//    of HRB300, M 1500, N 1000: omega = 1600 / 1950 = 0.8205, the web bars
+//    above x / beta_1 (xi 0.075 < 0.8 x 0.1795 = 0.144) all in tension: xi =
+//    (1e6 + 270 x 800) / (14.3 x 600 x 1950) = 0.0727, x = 141.7 <= 200 and
+//    >= 2a' = 100; A_s = 591.3 (the whole flange's force without its moment
+//    had put x at 25.2 < 2a' and designed 554.2, its bars carrying 964 of
+//    the 1000 kN);
+//  - 180 x 2000, b'f 1000 x 180, a 50, h_sw 50, C30, HRB500 ends, 0.25 % of
+//    HRB400, grade 2, N 2765.4, M 4406.2: x = 164.9, A_s = 2093.6 (had
+//    2000.9);
+//  - the same with b'f 1000 x 300, N 4000, M 6400: x = 238.3 (had printed
+//    "x= -43.4mm<2a^,"), A_s = 3215.1;
+//  - 180 x 2000, b'f 600 x 200, a 50, h_sw 50, HRB400 ends, 0.25 % of
+//    HRB300, non-seismic, N 1500, M 2400: x = 175.5, A_s = 1638.2 (had
+//    4895.8, the overhang's force taken and its moment not).
+// Each carries its load by equilibrium (wall_equilibrium_test.cpp).
+TEST_F(Wallcm, ZoneWithinTheCompressedFlange) {
+    struct Case {
+        In in;
+        const char* x;
+        float as;
+    };
+    const Case cases[] = {
+        {{1.0f, 200, 2000, 600.0f, 200.0f, 600.0f, 200.0f, 1600.0f, 30, 400, 300, 50, 50, 5, 0.25f, 1500.0f, 1000.0f},
+         " x=  141.7mm≤h\"f= 200.0,受压区在翼缘内", 591.3f},
+        {{1.0f, 180, 2000, 0.0f, 0.0f, 1000.0f, 180.0f, 50.0f, 30, 500, 400, 50, 50, 2, 0.25f, 4406.2f, 2765.4f},
+         " x=  164.9mm≤h\"f= 180.0,受压区在翼缘内", 2093.6f},
+        {{1.0f, 180, 2000, 0.0f, 0.0f, 1000.0f, 300.0f, 50.0f, 30, 500, 400, 50, 50, 2, 0.25f, 6400.0f, 4000.0f},
+         " x=  238.3mm≤h\"f= 300.0,受压区在翼缘内", 3215.1f},
+        {{1.0f, 180, 2000, 0.0f, 0.0f, 600.0f, 200.0f, 50.0f, 30, 400, 300, 50, 50, 5, 0.25f, 2400.0f, 1500.0f},
+         " x=  175.5mm≤h\"f= 200.0,受压区在翼缘内", 1638.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        reopen();
+        in = c.in;
+        auto r = run();
+        EXPECT_EQ(lineStarting(r.brief, " x=  "), c.x);
+        EXPECT_NEAR(AS, c.as, 0.05);
+        EXPECT_EQ(KERR, kWallDesigned);
+        EXPECT_TRUE(hasLine(body(r), R"($M_c=\alpha_1f_c\xi(1-0.5\xi)b^,_fh^2_0$\\[9pt])"));
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("<2a"), std::string::npos) << l;
+        const std::regex negativeDepth(R"((x|ξ)=\s*-)");
+        for (const auto& l : r.brief) EXPECT_FALSE(std::regex_search(l, negativeDepth)) << l;
     }
 }
 
@@ -325,6 +403,40 @@ TEST_F(Wallcm, ConcreteAloneCarriesThePier) {
     EXPECT_EQ(leastBarLines(sheetBody(r)), (std::vector<std::string>{
         R"(端部纵筋最小配筋(GB50010-2010第9.4.8条):\ $4\phi12$或$2\phi16$,\ $A_{s,min}=  402.2mm^2$\\[9pt])",
         R"(计算不需配筋,\ 最小配筋控制,\ 取$A_s=A^,_s=  402.2mm^2$\\[9pt])"}));
+    EXPECT_NEAR(AS, 402.2, 0.05);
+    EXPECT_EQ(KERR, kWallLeastGoverns);
+}
+
+// The same pier on both sides of the bare moment balance's nil: the
+// concrete and the web bars alone carry N at x = 640.4 (M_c = 996.10, M_sw
+// = 24.21 kN.m there), where the moment balance asks for
+//   M 360: (1.5e6 x 680.0 - 996.10e6 - 24.21e6) / (360 x 800) = -1.1: none;
+//   M 370: (1.5e6 x 686.7 - 996.10e6 - 24.21e6) / (360 x 800) = 33.6 > 0:
+//     the bars are searched, both balances holding at x = 637.9 with
+//     A_s = (1.5e6 x 686.7 - 994.02e6 - 24.10e6) / 288000 = 41.4 (sigma_s
+//     206.9: 1459551 + 360 x 41.4 - 206.9 x 41.4 + 34110 = 1.5e6 N).
+// The least end bars govern both.
+TEST_F(Wallcm, SmallAreaFromTheBareMomentBalanceIsSearched) {
+    in = {1.0f, 160, 1200, 0.0f, 0.0f, 0.0f, 0.0f, 800.0f, 30, 400, 300, 200, 200, 5, 0.2f, 360.0f, 1500.0f};
+    auto r = run();
+    EXPECT_EQ(lineStarting(r.brief, " 不计As迭代"), " 不计As迭代 17次: x=  640.4mm; ξ= 0.640");
+    EXPECT_EQ(lineStarting(r.brief, " 计算不需配筋"), " 计算不需配筋,最小配筋控制,取A\"s=  402.2 mm^2");
+
+    reopen();
+    in.XM = 370.0f;
+    r = run();
+    EXPECT_EQ(lineStarting(r.brief, " 不计As迭代"), "");
+    const auto d = design(r);
+    ASSERT_EQ(d.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(d.begin() + 4, d.end()), (std::vector<std::string>{
+        " 迭代 25次: x=  637.9mm; ξ= 0.638",
+        " σs=  206.9; Nsw=    34110. N; Msw=    24.10; Mc=   994.02 kN-m",
+        " A\"s=        41.4 mm^2",
+    }));
+    const auto b = body(r);
+    EXPECT_TRUE(hasLine(b, R"($A_s=A^,_s=\frac{\gamma_0Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{1.0\times 1500000.\times  686.7-  994015736.-  24101369.}{360.\times( 1000.- 200)}=    41.4mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(b, R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw}=  1459551.+    14916.-     8573.+    34110.=   1500004.N\approx\gamma_0N=   1500000.N$\\[9pt])"));
+    EXPECT_EQ(lineStarting(r.brief, " A\"s=     41.4<"), " A\"s=     41.4<  402.2,最小配筋控制,取A\"s=  402.2 mm^2");
     EXPECT_NEAR(AS, 402.2, 0.05);
     EXPECT_EQ(KERR, kWallLeastGoverns);
 }
@@ -460,9 +572,9 @@ TEST_F(Wallcm, GradeAboveC80IsRefused) {
             continue;
         }
         const std::string g = std::to_string(grade);
-        EXPECT_EQ(r.brief, std::vector<std::string>{" 混凝土强度等级C=" + g + "超出适用范围(不应大于80), WALLCM未计算"});
+        EXPECT_EQ(r.brief, std::vector<std::string>{" 混凝土强度等级C=" + g + "超出适用范围(应在15至80之间), WALLCM未计算"});
         EXPECT_EQ(sheetBody(r), std::vector<std::string>{"混凝土强度等级C$=" + g +
-                                                         R"($超出适用范围(不应大于$80$),\ WALLCM未计算\\[9pt])"});
+                                                         R"($超出适用范围(应在$15$至$80$之间),\ WALLCM未计算\\[9pt])"});
         EXPECT_EQ(AS, 0.0f);
         EXPECT_EQ(KERR, kWallRefused);
     }

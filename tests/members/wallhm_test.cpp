@@ -82,25 +82,31 @@ TEST_F(Wallhm, LargeEccentricityWithoutFlange) {
     expectTypesets(r, "wallhm-large");
 }
 
-// A compressed end narrower than the web (b'f = 150 < b = 200, h'f = 200):
-// x still comes over the web (the first x formula, 755.5 as without a
-// flange), and the "flange" takes off what it lacks:
-//   Nf = 14.3 x (150 - 200) x 200 = -143000
-//   Mc = 5233.81e6 + 14.3 x (-50) x 200 x (2800 - 100) = 5233.81e6 - 386.10e6 = 4847.71e6
-//   As = (2e6 x 2900 + 133.94e6 - 4847.71e6) / (360 x 2600) = 1160.5
+// A compressed end narrower than the web (b'f = 150 < b = 200, h'f = 200)
+// is the section's own shape (GB50010-2010 6.2.18): the zone is first a
+// rectangle 150 wide, x = 2270000 / (14.3 x 150 + 144.6) = 991.4 > h'f, so
+// the web takes it with what the end lacks, Nf = 14.3 x (150 - 200) x 200 =
+// -143000: x = (2270000 + 143000) / 3004.6 = 803.1;
+//   Mc = 14.3 x 200 x 803.1 x (2800 - 401.5) - 14.3 x 50 x 200 x 2700
+//      = 5508.86e6 - 386.10e6 = 5122.76e6, Msw = 0.5 x 1595.4^2 x 270000 /
+//      2800 = 122.71e6;
+//   As = (2e6 x 2900 + 122.71e6 - 5122.76e6) / (360 x 2600) = 854.6.
+// x over the whole web (755.5) had left the force unbalanced (1160.5).
 TEST_F(Wallhm, CompressedEndNarrowerThanTheWeb) {
     in.BFA = 150.0f;
     in.HFA = 200.0f;
     auto r = run();
     ASSERT_EQ(design(r).size(), 8u);
     EXPECT_EQ(design(r)[4], " α1×Fc(Bf-B)Hf=  -143000.");
-    EXPECT_EQ(design(r)[5], " x= 755.5mm;ξ=0.270≤ξb,是大偏心受压");
-    EXPECT_EQ(design(r)[6], " Msw=   133942568.; Mc=  4847713455. N·mm");
-    EXPECT_EQ(design(r)[7], " A\"s=      1160.5 mm^2");
+    EXPECT_EQ(design(r)[5], " x= 803.1mm;ξ=0.287≤ξb,是大偏心受压");
+    EXPECT_EQ(design(r)[6], " Msw=   122714374.; Mc=  5122763597. N·mm");
+    EXPECT_EQ(design(r)[7], " A\"s=       854.6 mm^2");
     const auto b = body(r);
-    EXPECT_TRUE(hasLine(b, R"($x=\frac{\gamma_0N+f_{yw}A_{sw}}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])"));
-    EXPECT_TRUE(hasLine(b, R"(\indent$=   5233813434.+   -386099979.=  4847.71kN\bullet m$\\[9pt])"));
-    EXPECT_NEAR(AS, 1160.5, 0.05);
+    EXPECT_TRUE(hasLine(b, R"(\indent$=\frac{1.0\times 2000000.+270.\times 1000.0}{1.00\times14.3\times 150.+1.5\times\frac{270.\times 1000.0}{  2800.}}=  991.4$mm\\[9pt])"));
+    // what the end lacks is added back, not "--143000.0"
+    EXPECT_TRUE(hasLine(b, R"(\indent$=\frac{1.0\times 2000000.+270.\times 1000.0+ 143000.0}{1.00\times14.3\times  200+1.5\times\frac{270.\times 1000.0}{  2800.}}=  803.1mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(b, R"(\indent$=   5508863576.+   -386099979.=  5122.76kN\bullet m$\\[9pt])"));
+    EXPECT_NEAR(AS, 854.6, 0.05);
 }
 
 // The compression flange. 600 x 200, N = 3000, M = 6000, non-seismic:
@@ -648,34 +654,69 @@ TEST_F(Wallhm, WebBarsCarryNoMoreThanTheyCan) {
     EXPECT_GT(checked[1], 3);
 }
 
-// A small eccentricity whose section already carries more than 0.85 N at
-// xi_b with the bars of the moment balance (the web bars, left out of this
-// design, pushed the zone past xi_b) is held there: both reports say so,
-// and the force line says ">=", not "approximately", nor that two formulas
-// agreed after 0 passes. 200 x 2000, a 200, a' 150, C60, HRB300 bars,
-// grade 1, b'f 650.5 x 187.5, M 14007.08, N 8668, A_sw 8000:
-// 0.98 x 27.5 x 200 x 1001.6 + 2276433 = 7674947 against 0.85 N = 7367800.
-// (A depth solved for the force keeps "approximately": WALLCM's tests.)
-TEST_F(Wallhm, SmallEccentricityHeldAtXibSaysSo) {
-    in.IH = 2000;
-    in.IAB = 150;
-    in.ICS = 60;
-    in.ISS = 300;
-    in.KGRADE = 1;
-    in.BFA = 650.5f;
-    in.HFA = 187.5f;
-    in.XM = 14007.08f;
-    in.XN = 8668.0f;
-    in.ASW = 8000.0f;
+// A small eccentricity (JGJ 3-2010 7.2.8's web bars in tension pushed the
+// zone past xi_b) whose section without them already carries more than
+// gamma N at xi_b is no small eccentricity: the depth is the force
+// balance's, with both bars at yield, and A_s the moment balance's at it.
+// It had been held at xi_b, where the concrete's moment is larger than the
+// section has, and carried the load only through the web bars the road
+// leaves out.
+//  - 300 x 2000, a = a' = 100, C25, HRB500 ends, A_sw 0.5 % of b h_w0
+//    (2850 of HRB300), grade 2, N 3617.0, M 2893.6: x = 0.85 x 3617000 /
+//    (11.9 x 300) = 861.2 (xi 0.453 < 0.482), M_c = 11.9 x 300 x 861.2 x
+//    (1900 - 430.6) = 4517.62 kN.m, e = 800.0 + 66.7 + 900 = 1766.7,
+//    As = (3074450 x 1766.7 - 4517.62e6) / (435 x 1800) = 1167.3 (held at
+//    xi_b: 915.5).
+//  - 200 x 2000, a 200, a' 150, C60, HRB300 bars, grade 1, b'f 650.5 x 187.5,
+//    M 14007.08, N 8668, A_sw 8000: x = (7367800 - 2276433) / (0.98 x 27.5
+//    x 200) = 944.6 (xi 0.525 < 0.556), M_c = 6759.82, M_f = 2276433 x
+//    (1800 - 93.75) = 3884.16 kN.m, As = (7367800 x 2532.6 - 6759.82e6 -
+//    3884.16e6) / (270 x 1650) = 17992.6 (held at xi_b: 17422.5).
+TEST_F(Wallhm, SmallEccentricityLargeWithoutTheWebBars) {
+    in = {1.0f, 300, 2000, 0.0f, 0.0f, 0.0f, 0.0f, 25, 500, 300, 100, 100, 2, 2850.0f, 2893.6f, 3617.0f};
+    auto r = run();
+    auto ls = sheetBody(r);
+    EXPECT_EQ(lineStarting(r.brief, " 不计分布筋"), " 不计分布筋,ξ=ξb时轴力已平衡有余,为大偏心受压,迭代 17次: x=  861.2mm; ξ= 0.453");
+    EXPECT_TRUE(hasLine(ls, R"(不计分布筋,\ $\xi=\xi_b$时轴力已平衡有余,\ 为大偏心受压:\ 由轴力平衡(两侧钢筋均屈服)迭代 17次,\ $x=  861.2mm,\ \xi= 0.453$,\ 由弯矩平衡求$A_s$\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c}{f^,_y(h_{w0}-a^,)}=\frac{0.85\times 3617000.\times 1766.7- 4517621031.}{435.\times( 1900.- 100)}=  1167.3mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s=  3074459.+   507783.-   507783.=   3074459.N\approx\gamma_{RE}N=   3074450.N$\\[9pt])"));
+    // 6.2.17-8 is not tried: the section is no small eccentricity
+    for (const auto& l : ls) EXPECT_EQ(l.find("0.43"), std::string::npos) << l;
+    EXPECT_NEAR(AS, 1167.3, 0.05);
+    EXPECT_EQ(KERR, kWallDesigned);
+
+    reopen();
+    in = {1.0f, 200, 2000, 0.0f, 0.0f, 650.5f, 187.5f, 60, 300, 300, 200, 150, 1, 8000.0f, 14007.08f, 8668.0f};
+    r = run();
+    ls = sheetBody(r);
+    EXPECT_EQ(lineStarting(r.brief, " 不计分布筋"), " 不计分布筋,ξ=ξb时轴力已平衡有余,为大偏心受压,迭代 18次: x=  944.6mm; ξ= 0.525");
+    EXPECT_TRUE(hasLine(ls, R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_f}{f^,_y(h_{w0}-a^,)}=\frac{0.85\times 8668000.\times 2532.6- 6759823099.- 3884163380.}{270.\times( 1800.- 150)}= 17992.6mm^2$\\[9pt])"));
+    EXPECT_EQ(lineStarting(ls, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=)"),
+              R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=  5091370.+  4858002.-  4858002.+  2276433.=   7367803.N\approx\gamma_{RE}N=   7367800.N$\\[9pt])");
+    for (const auto& l : ls) EXPECT_EQ(l.find("两式所得"), std::string::npos) << l;
+    EXPECT_NEAR(AS, 17992.6, 0.05);
+    expectTypesets(r, "wallhm-large-without-web-bars");
+}
+
+// The same where the depth without the web bars falls short of 2a' (web
+// bars of 60000 mm2 on a 200 x 3000 wall, a = a' = 200, C30, HRB400, M 3000,
+// N 1000): x = 1e6 / (14.3 x 200) = 349.7 < 400, so A_s by the moments
+// about the compression bars (GB50010-2010 6.2.14), e' = 3100.0 - 1500 +
+// 200 = 1800.0, A_s = 1e6 x 1800.0 / (360 x 2600) = 1923.1. Held at xi_b
+// the concrete's moment, 8606.57 kN.m, had needed none.
+TEST_F(Wallhm, LargeWithoutTheWebBarsBelowTwoA) {
+    in.ASW = 60000.0f;
+    in.XM = 3000.0f;
+    in.XN = 1000.0f;
     auto r = run();
     const auto ls = sheetBody(r);
-    EXPECT_EQ(lineStarting(r.brief, " ξ=ξb"), " ξ=ξb时轴力已平衡有余,取ξ=ξb= 0.556; x= 1001.6mm");
-    EXPECT_TRUE(hasLine(ls, R"($\xi=\xi_b$时轴力已平衡有余,\ 取$\xi=\xi_b= 0.556,\ x= 1001.6mm$,\ 由弯矩平衡求$A_s$\\[9pt])"));
-    EXPECT_EQ(lineStarting(ls, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=)"),
-              R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=  5398514.+  4704074.-  4704074.+  2276433.=   7674947.N\geq\gamma_{RE}N=   7367800.N$\\[9pt])");
-    for (const auto& l : ls) EXPECT_EQ(l.find("两式所得"), std::string::npos) << l;
-    EXPECT_NEAR(AS, 17422.5, 0.05);
-    expectTypesets(r, "wallhm-held-at-xib");
+    EXPECT_EQ(lineStarting(r.brief, " 不计分布筋"), " 不计分布筋,ξ=ξb时轴力已平衡有余,为大偏心受压,迭代 18次: x=  349.7mm; ξ= 0.125");
+    EXPECT_TRUE(hasLine(ls, R"(不计分布筋,\ $\xi=\xi_b$时轴力已平衡有余,\ 为大偏心受压:\ 由轴力平衡(两侧钢筋均屈服)迭代 18次,\ $x=  349.7mm,\ \xi= 0.125$,\ $x<2a^,_s$,\ 对受压钢筋合力点取矩(第6.2.14条)\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"($e^,=e_i-h_w/2+a^,_s= 3100.0-   3000/2+ 200= 1800.0mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"($A_s=A^,_s=\frac{\gamma_0Ne^,}{f_y(h_{w0}-a^,_s)}=\frac{1.0\times 1000000.\times 1800.0}{360.\times( 2800.- 200)}=  1923.1mm^2$\\[9pt])"));
+    EXPECT_NEAR(AS, 1923.1, 0.05);
+    EXPECT_EQ(KERR, kWallDesigned);
+    expectTypesets(r, "wallhm-large-without-web-bars-short");
 }
 
 }  // namespace

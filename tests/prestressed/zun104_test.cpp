@@ -68,7 +68,7 @@ std::string widthLine(const std::vector<std::string>& ls) {
 // 961.4665 x 560 - 108.7711 x 942 = 538421.24 - 102462.38 = 435958.86 for
 // the 435958.9 printed (961.47 and 108.77 gave 435961.9).
 // GB50010-2010 7.1.2 takes the characteristic combination for a prestressed
-// member. The tension face under M_k: sigma_ck = 400e6/27103705 = 14.76,
+// member. The tension face under M_k: sigma_ck = 400e6/27103706 = 14.76,
 // sigma_pc = 2.0107 + 419223.4 x 251.17 x 339.72/9.2078e9 = 5.90: it is
 // decompressed (8.86 > 0). 7.1.4-11: N_p0 acts at (961.47 x 560 x 80 -
 // 108.77 x 942 x 45)/435959 = 88.23 from the bottom, e_p = 88.23 - 68.99 =
@@ -116,7 +116,7 @@ TEST_F(Zun104, HandChecked) {
         " An=Ac+αEs×As=  214295.mm^2; yn= 343.8mm; In=8.9776×10^9mm^4; epn=yn-ap=  263.8mm",
         // GB50010-2010 10.2.5 also on the stress the member has at its
         // tendons after its own first batch (sigma_l1, sigma_l2 no input):
-        // (1209 - 105.98) x 560 = 617692, 617692/214295 + 617692 x 263.80^2/
+        // (1209 - 105.978) x 560 = 617692, 617692/214295 + 617692 x 263.80^2/
         // 8.9776e9 = 2.88 + 4.79 = 7.67 <= 20, beside the chain's 7.06
         " 净截面上第一批损失(σl1+σl2,σl2未输入按0计)后预应力筋合力点处:",
         " σpcI,n=NpI,n/An+NpI,n×epn^2/In=  617692./  214295.+  617692.×  263.8^2/8.9776×10^9=   7.67MPa (NpI,n=(σcon-σl1)Ap)",
@@ -204,9 +204,10 @@ TEST_F(Zun104, HandChecked) {
              // give it: alpha_Es 6.15385 (6.154 gave 9207775735); W_0 from the
              // I_0 printed, y_d to the places that give it to the unit (from
              // the 9207763038 worked it printed 27103704 where 9207763463 /
-             // 339.7234 gives 27103706.9)
+             // 339.7234 gives 27103706.9), y_d as worked, 339.7234067 (the
+             // REAL 339.7234192 printed its own digits)
              R"($+(   6.00-1)\times   560.00\times( 339.7-  80.0)^2+(  6.15385-1)\times   942.00\times( 339.7- 45)^2= 9207763463.mm^4$\\[9pt])",
-             R"($W_0=\frac{I_0}{y_d}=\frac{ 9207763463.}{339.72342}= 27103705.mm^3$\\[9pt])",
+             R"($W_0=\frac{I_0}{y_d}=\frac{ 9207763463.}{339.72341}= 27103706.mm^3$\\[9pt])",
              // a and h_0 with the places e_p's line and z's take them (69.0 and
              // 631.0 stood beside 68.993 and 631.01)
              R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{ 1320.\times   560.00\times  80.0+ 360.\times  942.0\times 45}{ 1320.\times   560.00+ 360.\times  942.0}=  68.993mm,\ h_0=h-a= 700-  68.993= 631.007mm$\\[9pt])",
@@ -222,7 +223,8 @@ TEST_F(Zun104, HandChecked) {
     EXPECT_TRUE(hasLine(tex, R"($N_{pt}=\sigma_{con}A_p= 1209.00\times  560.0=     677040.N$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{     677040.}{  214295.}+\frac{     677040.\times  263.80}{8.9776\times10^{9}}\times 343.8= 10.00N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  3.93N/mm^2>1.2f^’_{tk}=1.2\times2.390=2.87N/mm^2$（简支构件端截面），不满足混凝土拉应力要求\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=( 1209.00-105.98)\times  560.0=     617692.N$\\[9pt])"));
+    // sigma_l1 with the places N_pI,n is redone from (105.98 gave 617691.2)
+    EXPECT_TRUE(hasLine(tex, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=( 1209.00-105.978)\times  560.0=     617692.N$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{     677040.}{  214295.}-\frac{     677040.\times  263.80}{8.9776\times10^{9}}\times 356.2+\frac{  53.16\times10^6}{8.9776\times10^{9}}\times 356.2= -1.82N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(张拉阶段拉应力不满足！\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(预应力筋与普通钢筋共同受拉，$E_s$取两者较小值$E_p=195000.N/mm^2$\\[9pt])"));
@@ -381,7 +383,7 @@ TEST_F(Zun104, RhoTeRaised) {
 
 // GB50010-2010 7.1.2, 7.1.4-10/-11: a section whose
 // tension face is not decompressed under M_k has no crack width. M_k = 100:
-// sigma_ck = 100e6/27103705 = 3.69 < sigma_pc = 5.90 at the bottom face.
+// sigma_ck = 100e6/27103706 = 3.69 < sigma_pc = 5.90 at the bottom face.
 // Before, e = M_q/N_p0 = 229.38 gave z = [0.87 - 0.12 (631.007/229.380)^2]
 // 631.007 = -24.05 and a "z<=0" statement; just above it (z barely past 0)
 // the steel stress went past f_py and the width fell as the moment grew.
@@ -403,7 +405,7 @@ TEST_F(Zun104, TensionFaceStillCompressedHasNoWidth) {
 // w never falls as M_k grows, and a service steel stress is never above f_py.
 // The moments that showed both faults (118, 122, 130, 160 kN.m gave 1.74,
 // 0.748, 0.258, 0.012 mm on a beam like this one) and on up. Decompression at
-// sigma_pc W0 = 5.896 x 27103705 = 159.8 kN.m. At 160: e = 19.24 +
+// sigma_pc W0 = 5.896 x 27103706 = 159.8 kN.m. At 160: e = 19.24 +
 // 160e6/435959 = 386.25 < e_min = 405.91, so sigma_sk is taken at e_min: z =
 // 0.58 h0 = 365.99, sigma_sk = 435959 (405.91 - 365.99)/(1502 x 365.99) =
 // 31.66, psi held at 0.2, w_max = 1.5 x 0.2 x 31.66 x 168.85/195000 = 0.0082
@@ -1113,6 +1115,8 @@ const std::vector<RedoneLine> kRedone104 = {
      [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2]; }},
     {"y_p", 9, "$y_p=y_d-a_p=", "", false, "a_p=", 3, -1, true,
      [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"N_pI,n", 9, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=()", "", false, "A_p=(", 4, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2]; }},
     {"rho", 9, R"($\rho=\frac{A_p+A_s}{A_0}=)", "", false, R"({A_0}=)", 4, -1, false,
      [](const std::vector<double>& n) { return (n[0] + n[1]) / n[2]; }},
     {"sigma_pcI", 9, R"($\sigma_{pcI}=\frac{N_{pI}}{A_c})", "", false, R"(y_p=)", 7, -1, false,
@@ -1184,6 +1188,61 @@ TEST_F(Zun104, EveryLineRedoesFromWhatItPrints) {
     ASSERT_EQ(whole.size(), 1u);
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, whole, 1,
                     RedoReading{.strict = true});
+}
+
+// y_d above the bottom face worked in double from the inputs (alpha_Ep,
+// alpha_Es and A_0 as the sheet holds them, REALs): what W_0 divides by.
+double centroidWorked(const Zun104::In& v) {
+    const REAL Ec = GETEC(REAL(float(v.ICS))), aEp = v.EP / Ec, aEs = GETES(v.ISS) / Ec;
+    const REAL Ac = double(v.IB) * v.IH - v.ARP - v.AS;
+    const REAL A0 = Ac + aEp * v.ARP + aEs * v.AS;
+    return (double(v.IB) * v.IH * v.IH / 2.0 + (aEp - 1.0) * v.ARP * v.AD + (aEs - 1.0) * v.AS * v.IA) / A0;
+}
+
+// Over depths, widths, tendons at two depths, areas with the places typed,
+// grades and control stresses: N_pI,n redoes from the sigma_l1 it prints
+// (105.98 gave 617691.2 for 617692 in 13 of 14 beams), and W_0 to the unit
+// from I_0 and y_d, y_d to its printed places the centroid as worked (a
+// REAL printed it 340.520874, its own digits), and sigma_ck from that W_0.
+TEST_F(Zun104, NetForceAndModulusLinesRedoOverAGrid) {
+    const auto rows = rowsNamed(kRedone104, {"N_pI,n", "W_0", "sigma_ck"});
+    int cases = 0;
+    for (const int32_t h : {400, 700, 1200})
+        for (const int32_t b : {200, 300})
+            for (const float ap : {55.5f, 80.0f})
+                for (const float Ap : {560.0f, 1247.49f, 2039.68f})
+                    for (const float As : {0.0f, 1309.4f})
+                        for (const int32_t grade : {35, 60})
+                            for (const float psi : {0.6f, 0.72f}) {
+                                in = In{};
+                                in.IH = h;
+                                in.IB = b;
+                                in.AD = ap;
+                                in.ARP = Ap;
+                                in.AS = As;
+                                in.ICS = grade;
+                                in.JSS = grade == 60 ? 1080 : 1860;
+                                in.KSC = grade == 60 ? 0 : 1;
+                                in.PSI = psi;
+                                in.NA = psi < 0.7f ? 1 : 5;
+                                in.XLENG = psi < 0.7f ? 6.95f : 9.2f;
+                                in.XMQ = std::round(400.0f * h * h / 4900.0f) / 100.0f;
+                                SCOPED_TRACE(testing::Message() << "h " << h << ", b " << b << ", a_p " << ap << ", A_p "
+                                                                << Ap << ", A_s " << As << ", C" << grade << ", psi "
+                                                                << psi);
+                                reopen();
+                                run();
+                                ++cases;
+                                const auto u9 = lines(9);
+                                EXPECT_GE(expectLinesRedo(lines(8), u9, rows, RedoReading{.strict = true}), 2);
+                                const std::string w = lineWith(u9, R"($W_0=\frac{I_0}{y_d}=)");
+                                const auto n = printedNumbers(w, R"({y_d}=)");   // I_0, y_d, W_0
+                                ASSERT_EQ(n.size(), 3u) << w;
+                                const double yd = centroidWorked(in);
+                                EXPECT_LE(std::fabs(n[1].value - yd), 0.5 * std::pow(10.0, -n[1].places) * (1.0 + 1.0e-9))
+                                    << yd << " printed as " << n[1].value << ": " << w;
+                            }
+    EXPECT_EQ(cases, 288);
 }
 
 // Beams whose area and stress lines once printed an operand short of the

@@ -1,7 +1,9 @@
 // WOJ-203: capacity of a prestressed member in eccentric tension.
 #include <algorithm>
+#include <cmath>
 
 #include "prestressed/zun203.h"
+#include "report/lookups.h"
 #include "tests/prestressed/pc_fixture.h"
 #include "tests/prestressed/sheet_redo.h"
 
@@ -62,10 +64,11 @@ TEST_F(Zun203, HandChecked) {
         // the test of small eccentricity with its numbers
         " e=10mm≤h0-a\"= 328.4-  70.0= 258.4mm,属于小偏心受拉",
         " Nu1=[Fy×A\"s×(h0-a\"s)+Fpy×A\"p×(h0-a\"p)]/e",
-        // h0, h'0 and e' to the hundredth where the capacities substitute them
-        " =[270.×  300.0×( 328.39-  40)+1220.×  200.0×( 328.39-  80)]/   10= 8396798.N",
+        // h0, h'0 and e' with the places N_u1 and N_u2 are redone from
+        // (328.39 gave 8396675; 329.97 and 248.36 gave 803095.7)
+        " =[270.×  300.0×( 328.39378-  40)+1220.×  200.0×( 328.39378-  80)]/   10= 8396798.N",
         " Nu2=[Fy×As×(h\"0-as)+Fpy×Ap×(h\"0-ap)]/e\"",
-        " =[270.×  600.0×( 329.97-  40)+1220.×  500.0×( 329.97-80.0)]/   248.36=  803084.N",
+        " =[270.×  600.0×( 329.96923-  40)+1220.×  500.0×( 329.96923-80.0)]/   248.363=  803084.N",
         " 小偏心受拉，取二者较小值，Nu=   803.08kN",
         " 偏心距e=10mm处构件可承受的轴向拉力设计值N≤Nu=   803.08kN",
     };
@@ -85,9 +88,9 @@ TEST_F(Zun203, HandChecked) {
              "$e\"=h-a-e-a\"= 400-  71.6-  10-  70.0=  248.4mm,\\ h\"_0=h-a\"= 400-  70.0= 330.0mm$\\\\[9pt]",
              "$e=10mm\\leq h_0-a\"= 328.4-  70.0= 258.4mm$,\\ $N$作用于$A_s$与$A_p$合力点和$A\"_s$与$A\"_p$"
              "合力点之间，属于小偏心受拉\\\\[9pt]",
-             "$=\\frac{270.\\times  300.0\\times( 328.39- 40)+1220.\\times  200.0\\times( 328.39-  80)}{   10}= "
+             "$=\\frac{270.\\times  300.0\\times( 328.39378- 40)+1220.\\times  200.0\\times( 328.39378-  80)}{   10}= "
              "8396798.N$\\\\[9pt]",
-             "$=\\frac{270.\\times  600.0\\times( 329.97- 40)+1220.\\times  500.0\\times( 329.97-   80.0)}{   248.36}=  "
+             "$=\\frac{270.\\times  600.0\\times( 329.96923- 40)+1220.\\times  500.0\\times( 329.96923-   80.0)}{   248.363}=  "
              "803084.N$\\\\[9pt]",
              "小偏心受拉，取二者较小值，$N_u=   803.08kN$\\\\[9pt]",
              "偏心距$e=10mm$处构件可承受的轴向拉力设计值$N\\leq N_u=   803.08kN$\\\\[9pt]",
@@ -176,7 +179,7 @@ TEST_F(Zun203, TendonDepthOf100GrowsTheBriefsField) {
     for (const auto& l : u8)
         if (l.find("-100.0)]/") != std::string::npos) found = true;
     EXPECT_TRUE(found);
-    EXPECT_NE(u9.find("( 329.97-  100.0)}{"), std::string::npos);
+    EXPECT_NE(u9.find("( 329.9692-  100.0)}{"), std::string::npos);
 }
 
 // GB50010 6.2.23-2 with the tendons A'p nearer the top than the bars A's
@@ -192,10 +195,12 @@ TEST_F(Zun203, FarSideAboutTheTopResultant) {
     EXPECT_EQ(status(), "小偏心受拉，Nu=799.24kN");
     const auto u8 = lines(8);
     EXPECT_TRUE(hasLine(u8, " e\"=h-a-e-a\"= 400-  71.6-  10-  35.0=  283.4mm; h\"0=h-a\"= 400-  35.0= 365.0mm"));
-    EXPECT_TRUE(hasLine(u8, " =[270.×  600.0×( 365.02-  40)+1220.×  500.0×( 365.02-80.0)]/   283.41=  799240.N"));
+    // h'_0 and e' to the places N_u2 is redone from (365.02 and 283.41 gave
+    // 799250.0)
+    EXPECT_TRUE(hasLine(u8, " =[270.×  600.0×( 365.0154-  40)+1220.×  500.0×( 365.0154-80.0)]/   283.409=  799240.N"));
     const auto u9 = lines(9);
-    EXPECT_TRUE(hasLine(u9, "$=\\frac{270.\\times  600.0\\times( 365.02- 40)+1220.\\times  500.0\\times( 365.02-   "
-                            "80.0)}{   283.41}=  799240.N$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$=\\frac{270.\\times  600.0\\times( 365.0154- 40)+1220.\\times  500.0\\times( 365.0154-   "
+                            "80.0)}{   283.409}=  799240.N$\\\\[9pt]"));
 
     // The function alone, with a' = a's (no A'p to move the resultant): the
     // two levers agree, 270 x 600 x (360 - 40) / (400 - 40 - 10 - 40) = 167226 N.
@@ -267,6 +272,59 @@ TEST_F(Zun203, EveryLineRedoesFromWhatItPrints) {
         {"h 600, e 180", [](In& v) { v.IH = 600; v.IE = 180; v.AP = 840.0f; v.APB = 280.0f; v.IAB = 45; }},
     };
     expectCasesRedo(in, cases, [&] { rerun(); }, [&](int unit) { return lines(unit); }, kRedone203, 14);
+}
+
+// Over depths, eccentricities from 1 mm (where N_u1 takes h_0 past the
+// digits a REAL holds) to the far resultant's neighbourhood (where e' is
+// small), areas with the places typed, each layer with or without bars or
+// tendons, two bar grades and three steels: both capacities redo in both
+// reports from the numbers they print, to their last place (h_0 to the
+// hundredth put N_u1 137 N out, and N_u2 missed in 7 of 10 members), and
+// each is what the clause gives from the inputs.
+TEST_F(Zun203, CapacityLinesRedoOverAGrid) {
+    const auto rows = rowsNamed(kRedone203, {"N_u1", "N_u1, brief", "N_u2", "N_u2, brief"});
+    int cases = 0;
+    for (const int32_t h : {300, 600})
+        for (const int32_t e : {1, 3, 10, 150})
+            for (const float As : {0.0f, 314.16f})
+                for (const float topAs : {300.0f, 201.06f})
+                    for (const float Ap : {500.0f, 139.5f})
+                        for (const float topAp : {0.0f, 98.7f})
+                            for (const int32_t bars : {300, 400})
+                                for (const int32_t steel : {1720, 1080}) {
+                                    in = In{};
+                                    in.IH = h;
+                                    in.IE = e;
+                                    in.AS = As;
+                                    in.ASBAR = topAs;
+                                    in.AP = Ap;
+                                    in.APB = topAp;
+                                    in.ISS = bars;
+                                    in.JSS = steel;
+                                    in.IAB = 35;
+                                    in.IAPB = 70;
+                                    SCOPED_TRACE(testing::Message() << "h " << h << ", e " << e << ", A_s " << As
+                                                                    << ", A'_s " << topAs << ", A_p " << Ap << ", A'_p "
+                                                                    << topAp << ", HRB" << bars << ", " << steel);
+                                    rerun();
+                                    ++cases;
+                                    const auto u8 = lines(8), u9 = lines(9);
+                                    // a member whose e passes h_0 - a' has no capacity lines
+                                    if (lineWith(u8, " Nu1=").empty()) continue;
+                                    EXPECT_EQ(expectLinesRedo(u8, u9, rows, RedoReading{.strict = true, .real = true}), 4);
+                                    // 6.2.23 from the inputs, the resultants in double
+                                    const double fy = GETFY(bars), fpy = GETFPY(steel);
+                                    const double a = (fpy * Ap * 80 + fy * As * 40) / (fpy * Ap + fy * As),
+                                                 aTop = (fpy * topAp * 70 + fy * topAs * 35) / (fpy * topAp + fy * topAs);
+                                    const double h0 = h - a, h0p = h - aTop, ep = h - a - e - aTop;
+                                    const double nu1 = (fy * topAs * (h0 - 35) + fpy * topAp * (h0 - 70)) / e,
+                                                 nu2 = (fy * As * (h0p - 40) + fpy * Ap * (h0p - 80)) / ep;
+                                    const std::string taken = " 小偏心受拉，取二者较小值，Nu=";
+                                    const auto stated = redoNumbers(lineWith(u8, taken), taken);
+                                    ASSERT_EQ(stated.size(), 1u);
+                                    EXPECT_NEAR(stated[0], std::min(nu1, nu2) / 1000.0, 0.0051) << nu1 << ", " << nu2;
+                                }
+    EXPECT_EQ(cases, 512);
 }
 
 }  // namespace

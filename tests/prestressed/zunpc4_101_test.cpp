@@ -4,6 +4,7 @@
 
 #include "prestressed/zunpc0.h"
 #include "prestressed/zunpc4.h"
+#include "report/lookups.h"
 #include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
 #include "tests/prestressed/sheet_redo.h"
@@ -175,13 +176,15 @@ TEST_F(Zun101, HandChecked) {
              "\\indent\\heiti【输入信息】\\songti\\\\[9pt]",
              "消除应力钢丝、钢绞线采用：低松驰\\\\[9pt]",
              // I_0, N_p0I e_p0I and N_p0II e_p0II in double, each printed as
-             // its line's printed terms give it (a REAL printed 18725038080,
-             // 519909568 and 374800544: its digits past the seventh)
+             // its line's printed terms give it (a REAL printed 18725038080
+             // and 519909568: its digits past the seventh), the arms from
+             // the centroid as worked, 417.185836 (from the REAL 417.1858215
+             // they printed its digits)
              "$+ 5.00\\times  452.0\\times(  417.2- 40)^2+   5.00\\times  226.0\\times( 382.8- 35)^2=18725037417.mm^4$\\\\[9pt]",
              "$W_0=I_0/y_0=18725037417./417.186=4.4884\\times10^{7}mm^3$\\\\[9pt]",
-             "$=(1395.00-108.325)\\times(1400.00\\times  357.1858- 280.00\\times 342.8142)=  519909526.N\\bullet mm$\\\\[9pt]",
-             "$=    1477153.5\\times357.1858-     343964.4\\times342.8142-     104667.6\\times377.1858+      13160.1"
-             "\\times347.8142=374800511.N\\bullet mm$\\\\[9pt]",
+             "$=(1395.00-108.325)\\times(1400.00\\times  357.18584- 280.00\\times 342.81416)=  519909612.N\\bullet mm$\\\\[9pt]",
+             "$=    1477153.4\\times357.18584-     343964.4\\times342.81416-     104667.6\\times377.18584+      13160.1"
+             "\\times347.81416=374800544.N\\bullet mm$\\\\[9pt]",
              // 108.33 + 231.57 = 339.90 where sigma_l is 339.890: the terms
              // take a place more, 108.325 + 231.565 = 339.890 giving 339.89
              "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.325+231.565=339.89N/mm^2$\\\\[9pt]",
@@ -2411,6 +2414,105 @@ TEST_F(Zun101, LinesTakeThePlacesTheyAreRedoneFrom) {
                                              "rho", "rho'", "xi_b"});
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, rows, 8,
                     RedoReading{.every = true, .strict = true, .real = true});
+}
+
+// The transformed section's centroid above the bottom face worked in double
+// from the inputs (alpha_Ep and A_0 as the sheet holds them, REALs): the
+// point the arms of N_p0 e_p0 run from.
+double centroidWorked(const Zun101::In& v) {
+    const REAL aEp = v.EP / GETEC(REAL(float(v.ICS)));
+    const REAL hb = float(v.IH) - v.HFA - v.HF;
+    const double ac = double(v.IBB) * v.HFA + double(v.IB) * hb + double(v.IBF) * v.HF - v.ARP - v.APB - v.AS - v.ASB;
+    const REAL A0 = ac + aEp * (double(v.ARP) + v.APB + v.AS + v.ASB);
+    const double steel = double(v.ARP) * v.AD + double(v.APB) * (v.IH - v.IAPB) + double(v.AS) * v.IA +
+                         double(v.ASB) * (v.IH - v.IAB);
+    return (double(v.IBB) * v.HFA * (v.IH - v.HFA / 2.0) + double(v.IB) * hb * (v.HF + hb / 2.0) +
+            double(v.IBF) * v.HF * v.HF / 2.0 + (aEp - 1.0) * steel) / A0;
+}
+
+// An arm a line prints, against the arm as worked, to the arm's printed
+// places (a REAL's centroid printed y_p 143.5410156, its own digits, where
+// the arm is 143.54101...).
+void expectArmAsWorked(const PrintedNumber& printed, double worked, const std::string& line) {
+    EXPECT_LE(std::fabs(printed.value - worked), 0.5 * std::pow(10.0, -printed.places) * (1.0 + 1.0e-9) + 1.0e-9)
+        << worked << " printed as " << printed.value << ": " << line;
+}
+
+// Over sections with and without either flange, tendons and bars in either
+// layer, two grades and steels: the lines of N_p0 e_p0 and e_p0 after both
+// batches of losses, those that substitute the moments (the stresses at the
+// tendons and at the edges at release, sigma_pcII, the camber), and e_p and
+// e, redo from the numbers they print to their last place, and every arm
+// the moments' lines print is the arm about the centroid as worked, to its
+// printed places.
+TEST_F(Zun101, PrestressMomentLinesRedoOverAGridWithTheArmsAsWorked) {
+    // the moments and arms, and every line that substitutes a moment
+    const auto rows = rowsNamed(kRedone101, {"y_p", "y'_p", "e_p0I", "N_p0I e_p0I", "sigma_pc", "sigma'_pc",
+                                             "end, bottom edge", "end, top edge", "mid-span, bottom edge",
+                                             "mid-span, top edge", "y_s", "y'_s", "N_p0II e_p0II", "sigma_pcII",
+                                             "e_p0II", "e_p", "e", "f_pl"});
+    int cases = 0, moments = 0;
+    for (const int32_t h : {300, 800})
+        for (const int32_t topFlange : {0, 600})
+            for (const int32_t bottomFlange : {0, 400})
+                for (const float ap : {40.0f, 55.5f})
+                    for (const float Ap : {139.0f, 1512.25f})
+                        for (const float topAp : {0.0f, 280.0f})
+                            for (const float As : {0.0f, 603.2f})
+                                for (const float topAs : {0.0f, 226.0f}) {
+                                    in = In{};
+                                    in.IH = h;
+                                    in.IB = h <= 300 ? 150 : 200;
+                                    in.IBB = topFlange;
+                                    in.HFA = topFlange ? (h <= 300 ? 60.0f : 120.0f) : 0.0f;
+                                    in.IBF = bottomFlange;
+                                    in.HF = bottomFlange ? (h <= 300 ? 60.0f : 150.0f) : 0.0f;
+                                    in.AD = ap;
+                                    in.ARP = Ap;
+                                    in.APB = topAp;
+                                    in.AS = As;
+                                    in.ASB = topAs;
+                                    in.IA = 30;
+                                    in.ICS = h <= 300 ? 55 : 30;
+                                    in.JSS = h <= 300 ? 1080 : 1860;
+                                    in.PSI = h <= 300 ? 0.8f : 0.75f;
+                                    // the moments to the hundredth, as the dialog takes them
+                                    const auto scaled = [&](float m) { return std::round(m * h * h / 6400.0f) / 100.0f; };
+                                    in.XM = scaled(in.XM);
+                                    in.XMK = scaled(in.XMK);
+                                    in.XMQ = scaled(in.XMQ);
+                                    SCOPED_TRACE(testing::Message() << "h " << h << ", b'f " << topFlange << ", bf "
+                                                                    << bottomFlange << ", a_p " << ap << ", A_p " << Ap
+                                                                    << ", A'_p " << topAp << ", A_s " << As << ", A'_s "
+                                                                    << topAs);
+                                    reopen();
+                                    run();
+                                    ++cases;
+                                    const auto u8 = lines(8), u9 = lines(9);
+                                    expectLinesRedo(u8, u9, rows,
+                                                    RedoReading{.signs = true, .every = true, .strict = true, .real = true});
+                                    const double y0 = centroidWorked(in);
+                                    const double yp = y0 - in.AD, ypp = in.IH - y0 - in.IAPB, ys = y0 - in.IA,
+                                                 ysp = in.IH - y0 - in.IAB;
+                                    // (sigma_con - sigma_lI) x (A_p x y_p - A'_p x y'_p)
+                                    const std::string first = redoneLine(u9, rowsNamed(kRedone101, {"N_p0I e_p0I"})[0]);
+                                    const auto m1 = printedNumbers(first, "$=");
+                                    ASSERT_EQ(m1.size(), 7u) << first;
+                                    expectArmAsWorked(m1[3], yp, first);
+                                    expectArmAsWorked(m1[5], ypp, first);
+                                    ++moments;
+                                    // four forces, each times its arm
+                                    const std::string second = redoneLine(u9, rowsNamed(kRedone101, {"N_p0II e_p0II"})[0]);
+                                    if (second.empty()) continue;   // uncracked: no chapter 5
+                                    const auto m2 = printedNumbers(second, "$=");
+                                    ASSERT_EQ(m2.size(), 9u) << second;
+                                    expectArmAsWorked(m2[1], yp, second);
+                                    expectArmAsWorked(m2[3], ypp, second);
+                                    expectArmAsWorked(m2[5], ys, second);
+                                    expectArmAsWorked(m2[7], ysp, second);
+                                }
+    EXPECT_EQ(cases, 256);
+    EXPECT_EQ(moments, 256);
 }
 }  // namespace
 }  // namespace woj::test

@@ -4,12 +4,16 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "columns/axial_dialog.h"
 #include "preview/preview.h"
 #include "qtfront/canvas.h"
+#include "runtime/text.h"
 #include "shell/shell.h"
 #include "tests/qt/qtsupport.h"
 #include "toolkit/toolkit.h"
@@ -112,6 +116,62 @@ TEST_F(AxialShots, TheRatioIsAResultNoOneTypes) {
     EXPECT_EQ(computed, QString("50.9291"));
     EXPECT_EQ(unit, G("%（输出）"));
     EXPECT_EQ(group, G("配筋率"));
+}
+
+// Dialog 102's preview follows its fields as a person types them, as every
+// dialog's does, and draws what 计算 then draws: opened on its defaults (a
+// circle of D 500); h 300 and Tab, a circle of 300; b 400, a rectangle
+// 400 x 300; h 600, 400 x 600; h emptied, no preview (计算 would refuse the
+// field); h 600 again, the rectangle. Before, the circle of 500 stood until
+// 计算. Each canvas is kept as a screenshot.
+TEST_F(AxialShots, ThePreviewFollowsTheFieldsAsTheyAreTyped) {
+    BoxAnswerer answer;
+    // The labels the preview shows (the sizes), and whether it is a
+    // rectangle; "-" for none at all.
+    std::vector<std::string> seen;
+    std::string typedDrawing, computedDrawing;
+    auto drawing = [] {
+        const tk::DisplayList* l = tk::model().dialogCanvas(102, 1003);
+        std::string d;
+        if (l)
+            for (const tk::DrawItem& it : l->items)
+                d += std::to_string(int(it.kind)) + " " + it.text + ";";
+        return d;
+    };
+    auto look = [&](const std::string& shot) {
+        const tk::DisplayList* l = tk::model().dialogCanvas(102, 1003);
+        std::string what = l && !l->items.empty() ? "" : "-";
+        bool rectangle = false;
+        if (l)
+            for (const tk::DrawItem& it : l->items) {
+                if (it.kind == tk::DrawKind::Text) {
+                    const std::string t = trimRight(it.text);
+                    what += (what.empty() ? "" : " ") + t.substr(std::min(t.size(), t.find_first_not_of(' ')));
+                }
+                rectangle = rectangle || it.kind == tk::DrawKind::Rectangle;
+            }
+        seen.push_back(what + (rectangle ? " rectangle" : ""));
+        fe->sync();
+        const QImage im = fe->dialogWidget(102)->canvas(1003)->grab().toImage();
+        EXPECT_TRUE(im.save(QString::fromStdString(shotPath("dialog-102-typed-" + shot + ".png"))));
+    };
+    std::vector<std::function<void()>> steps{[] { openLibraryDialog(102, 202, wojState()); },
+                                             [&] { look("opened"); }};
+    const std::vector<std::tuple<int32_t, const char*, const char*>> typed{
+        {1059, "300", "h300"}, {1057, "400", "b400"}, {1059, "600", "h600"}, {1059, "", "h-empty"}, {1059, "600", "h600-again"}};
+    for (const auto& [field, text, shot] : typed) {
+        steps.push_back([this, field, text] { type(102, field, text); });
+        steps.push_back([&look, shot] { look(shot); });
+    }
+    steps.push_back([&] { typedDrawing = drawing(); });
+    steps.push_back([this] { type(102, 1042, "4200"); });
+    steps.push_back([this] { type(102, 1015, "1884"); });
+    steps.push_back([this] { click(102, 1027); });
+    steps.push_back([&] { computedDrawing = drawing(); });
+    ASSERT_TRUE(runProgram(steps, "102's preview as typed"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"500", "300", "400 300 rectangle", "400 600 rectangle", "-",
+                                              "400 600 rectangle"}));
+    EXPECT_EQ(computedDrawing, typedDrawing) << "计算 drew another picture than the fields did";
 }
 
 TEST_F(AxialShots, Dialog118) {

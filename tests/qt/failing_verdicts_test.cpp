@@ -50,10 +50,11 @@ const std::vector<Case> kCases = {
     {"Zun801CrackTooWide", 40064, true, 113, 1, {{1007, "400"}}, "不满足要求", "裂缝宽度不满足要求"},
     {"Zun802CrackTooWide", 40073, true, 113, 1, {{1007, "600"}}, "不满足要求", "裂缝宽度不满足要求"},
     // 803 and 804 under M_q 100 and 150: w_max 0.4961 and 0.6342 mm, the
-    // bars within their elastic range (sigma_sq 399.1 and 384.9)
-    {"Zun803CrackTooWide", 40067, true, 113, 1, {{1007, "100"}}, "Wmax=0.4961mm>0.30mm,不满足要求",
+    // bars within HRB500's elastic range (sigma_sq 399.1 and 384.9), past
+    // HRB335's 335: the result line names that grade as yielded
+    {"Zun803CrackTooWide", 40067, true, 113, 1, {{1007, "100"}}, "Wmax=0.4961mm,不满足要求,335级屈服",
      "裂缝宽度不满足要求"},
-    {"Zun804CrackTooWide", 40158, true, 125, 1, {{1007, "150"}}, "Wmax=0.6342 mm>0.30mm,不满足要求",
+    {"Zun804CrackTooWide", 40158, true, 125, 1, {{1007, "150"}}, "Wmax=0.6342 mm,不满足要求,335级屈服",
      "裂缝宽度不满足要求"},
     // under 600 the bars are past their yield (sigma_sq 2394.6 and 1539.4):
     // no width at all
@@ -63,10 +64,11 @@ const std::vector<Case> kCases = {
      "不计算裂缝宽度,裂缝宽度不满足要求"},
     {"Zun805CrackTooWide", 40076, true, 114, 1, {{1017, "1256"}, {1007, "400"}, {1064, "500"}}, "不满足要求",
      "裂缝宽度不满足要求"},
-    // 807 on A_s 1256: M_q 200 over 6 m deflects 49.86 mm past l0/200;
-    // M_q 300 puts the bars past their yield (sigma_sq 596.8)
+    // 807 on A_s 1256: M_q 200 over 6 m deflects 49.86 mm past l0/200
+    // (sigma_sq 397.9, past HRB335's 335); M_q 300 puts the bars past their
+    // yield (sigma_sq 596.8)
     {"Zun807DeflectionTooLarge", 40041, true, 114, 1, {{1017, "1256"}, {1042, "6000"}, {1007, "200"}},
-     "Fmax=49.86mm>l0/200=30.00mm,不满足", "不满足变形要求"},
+     "Fmax=49.86mm,不满足要求,335级屈服", "不满足变形要求"},
     {"Zun807BarsYield", 40041, true, 114, 1, {{1017, "1256"}, {1007, "300"}},
      "σsq=596.8>fyk=500MPa,钢筋已屈服,不满足要求", "不计算刚度和挠度,不满足变形要求"},
     {"Zun1201BarsFatigue", 40318, true, 124, 1, {{1064, "100"}}, "不满足要求", "不满足要求"},

@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(HandChecked, ResultLines,
                                            "pc104_handchecked", "pc201_handchecked", "pc202_handchecked",
                                            "pc203_handchecked", "greyed_204", "lb_defaults", "greyed_401",
                                            "pu_defaults", "pu_505", "greyed_801", "greyed_802", "greyed_803",
-                                           "greyed_804", "greyed_805", "crack_limit_notes", "greyed_807", "greyed_1201",
+                                           "greyed_804", "greyed_805", "crack_limit_notes", "crack_yielded_grades", "greyed_807",
+                                           "greyed_1201",
                                            "lib1027_compute", "lib1048_compute"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "runtime/files.h"
 #include "runtime/units.h"
 #include "tests/support/fixture.h"
 
@@ -198,6 +200,122 @@ TEST_F(FileSetTest, AFullDiskFailsTheWriteThatPassesTheLimit) {
     setWriteLimitForTest(-1);
     EXPECT_EQ(writeOne(8, kBrief, "x"), IOS_OK);
     takeWriteFailures();
+}
+
+// One 计算 at a time in a folder: the set takes the folder's lock with the
+// first file it opens for writing there and lets go of it when it ends, or,
+// under a FileSet guard, when the guard goes (after the read-back). Another
+// writer (here another open of the lock file, as another process's is) finds
+// it held meanwhile and free after; the lock file goes with the lock.
+TEST_F(FileSetTest, TheSetHoldsItsFolderFromItsFirstWriteUntilItEnds) {
+    const fs::path folder = file(kBrief).parent_path();
+    auto heldByAnother = [&] {
+        const FolderLock other = lockFolder(folder, 0);
+        if (other.state == FolderLock::Taken) unlockFolder(folder, other.fd);
+        return other.state == FolderLock::Busy;
+    };
+    beginFileSet();
+    EXPECT_FALSE(heldByAnother()) << "held before anything was written";
+    writeAll();
+    EXPECT_TRUE(heldByAnother());
+    EXPECT_TRUE(commitFileSet());
+    EXPECT_FALSE(heldByAnother());
+    beginFileSet();
+    writeAll();
+    rollBackFileSet();
+    EXPECT_FALSE(heldByAnother());
+    {
+        FileSet files;
+        writeAll("guarded");
+        EXPECT_TRUE(commitFileSet());
+        EXPECT_TRUE(heldByAnother()) << "let go of before the guard went";
+        // A set begun again under the guard keeps the folder.
+        beginFileSet();
+        EXPECT_TRUE(heldByAnother());
+    }
+    EXPECT_FALSE(heldByAnother());
+    EXPECT_EQ(read(kBrief), "guarded\r\n");
+    // Outside a set a unit holds the folder from its open until its close.
+    ASSERT_EQ(openWrite(8, std::string("D:\\ZORERIR\\") + kBrief), IOS_OK);
+    EXPECT_TRUE(heldByAnother());
+    closeUnit(8);
+    EXPECT_FALSE(heldByAnother());
+    EXPECT_EQ(entries(), 3u) << "the lock file stayed";
+}
+
+// A folder another writer holds for the whole wait: the open says so, nothing
+// is written and no temporary is made; once it lets go, the same writes go
+// through. A lock file that no one holds (its writer killed) holds nothing.
+TEST_F(FileSetTest, AFolderAnotherHoldsIsBusyAndNothingIsWritten) {
+    const fs::path folder = file(kBrief).parent_path();
+    setFolderLockWaitForTest(0);
+    const FolderLock other = lockFolder(folder, 0);
+    ASSERT_EQ(other.state, FolderLock::Taken);
+    beginFileSet();
+    EXPECT_FALSE(fileSetFolderBusy());
+    EXPECT_EQ(openWrite(5, std::string("D:\\ZORERIR\\") + kSaved), IOS_ERR_BUSY);
+    EXPECT_FALSE(isOpen(5));
+    EXPECT_TRUE(fileSetFolderBusy());
+    rollBackFileSet();
+    EXPECT_EQ(openWrite(8, std::string("D:\\ZORERIR\\") + kBrief), IOS_ERR_BUSY);
+    EXPECT_TRUE(takeWriteFailures().empty());
+    EXPECT_EQ(entries(), 4u);   // the three files and the other's lock file
+    unlockFolder(folder, other.fd);
+    expectEarlier();
+    Sandbox::write(folder / kFolderLockName, "");
+    beginFileSet();
+    EXPECT_FALSE(fileSetFolderBusy());
+    writeAll();
+    EXPECT_TRUE(commitFileSet());
+    EXPECT_EQ(read(kBrief), "brief\r\n");
+    EXPECT_EQ(entries(), 3u);
+}
+
+// The temporaries a writer killed while writing left beside its files are
+// removed by the next writer that takes the folder's lock: only this
+// program's kind (a dot, the name of a brief report, sheet or saved inputs,
+// a dot and six letters or digits, a plain file), only in that folder. While
+// another writer holds the folder they are its own and stay.
+TEST_F(FileSetTest, TheNextWriterClearsTheTemporariesAKilledOneLeft) {
+    const fs::path folder = file(kBrief).parent_path();
+    const std::vector<std::string> left = {std::string(".") + kBrief + ".Ab12Cd", std::string(".") + kSheet + ".000000",
+                                           std::string(".") + kSaved + ".zZ9yY8", ".other.out.QWERTY"};
+    const std::vector<std::string> kept = {std::string(".") + kSheet + ".Ab12C",    // five letters
+                                           std::string(".") + kSheet + ".Ab12Cd7",  // seven
+                                           std::string(".") + kSheet + ".Ab-2Cd",   // not a letter or digit
+                                           std::string(kSheet) + ".Ab12Cd",         // no dot first
+                                           ".notes.doc.Ab12Cd",                     // another kind of file
+                                           ".OUT.Ab12Cd",                           // no name
+                                           "sub/.x.OUT.Ab12Cd"};                     // another folder
+    for (const std::string& n : left) Sandbox::write(folder / n, "partial");
+    for (const std::string& n : kept) Sandbox::write(folder / n, "mine");
+    fs::create_directory(folder / ".dir.OUT.Ab12Cd");
+    fs::create_symlink(folder / "sub", folder / ".link.OUT.Ab12Cd");
+    const fs::path elsewhere = box.host("D:\\OTHER\\.x.OUT.Ab12Cd");
+    Sandbox::write(elsewhere, "partial");
+    auto names = [&] {
+        std::set<std::string> n;
+        for (const auto& e : fs::recursive_directory_iterator(folder)) n.insert(fs::relative(e.path(), folder).string());
+        return n;
+    };
+    const std::set<std::string> before = names();
+    // A live writer's: busy, and nothing removed.
+    setFolderLockWaitForTest(0);
+    const FolderLock other = lockFolder(folder, 0);
+    ASSERT_EQ(other.state, FolderLock::Taken);
+    beginFileSet();
+    EXPECT_EQ(openWrite(5, std::string("D:\\ZORERIR\\") + kSaved), IOS_ERR_BUSY);
+    rollBackFileSet();
+    unlockFolder(folder, other.fd);
+    EXPECT_EQ(names(), before);
+    beginFileSet();
+    writeAll();
+    EXPECT_TRUE(commitFileSet());
+    std::set<std::string> after = before;
+    for (const std::string& n : left) after.erase(n);
+    EXPECT_EQ(names(), after);
+    EXPECT_TRUE(fs::exists(elsewhere));
+    EXPECT_EQ(read(kSaved), "saved\r\n");
 }
 
 }  // namespace

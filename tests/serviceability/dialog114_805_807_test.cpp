@@ -56,7 +56,7 @@ TEST_F(Dialog114, FlangedSectionTakesYsFromTheCentroid) {
     step([](tk::Model&) { WDialogPutMenu(1035, {"C25", "C30", "C35", "C40", "C45", "C50"}, 3, 6, 3); });
     press(1);
     step([](tk::Model&) {
-        EXPECT_EQ(trimmed(1025), "偏压裂缝宽度Wmax=0.4861mm>0.30mm,不满足要求！");
+        EXPECT_EQ(trimmed(1025), "偏压裂缝宽度Wmax=0.4861mm,不满足要求,335级屈服");
         EXPECT_NE(trimmed(1028).find(" e=ηs×e0+ys=1.000× 800.00+ 438.22=1238.22mm"), std::string::npos);
     });
     press(2);

@@ -94,8 +94,13 @@ TEST_F(Fatigue1201Dialog, InputChecks) {
         // A flange as wide as the web is the rectangle; one narrower is refused.
         {"b'f = b - 1", {{1089, "399"}, {1023, "100"}}, 30, 400, 335, {"错误！ | b'f不应小于b！"}, true},
         {"b'f = b", {{1089, "400"}, {1023, "100"}}, 30, 400, 335, {}, false},
-        {"b'f 0, h'f 0.05", {{1023, "0.05"}}, 30, 400, 335, {}, false},
-        {"thin flange", {{1089, "600"}, {1023, "0.05"}}, 30, 400, 335, {"错误！ | b'f与h'f应同为0或同＞0！"}, false},
+        // A flange is given by both sizes above 0, as every flanged dialog
+        // takes it (a thickness below 0.1 mm was not a thickness here):
+        // a thickness without a width is warned of, a flange however thin
+        // is not.
+        {"b'f 0, h'f 0.05", {{1023, "0.05"}}, 30, 400, 335, {"错误！ | b'f与h'f应同为0或同＞0！"}, false},
+        {"thin flange", {{1089, "600"}, {1023, "0.05"}}, 30, 400, 335, {}, false},
+        {"b'f without h'f", {{1089, "600"}, {1023, "0"}}, 30, 400, 335, {"错误！ | b'f与h'f应同为0或同＞0！"}, false},
         {"h'f = h", {{1089, "900"}, {1023, "800"}}, 30, 400, 335, {"错误！ | h’f不能大于h！"}, true},
         {"tension flange", {{1119, "600"}, {1046, "100"}}, 30, 400, 335, {"提示! | ZUN还不能用于工字形截面！"}, true},
         {"bf = b - 1", {{1119, "399"}, {1046, "100"}}, 30, 400, 335,

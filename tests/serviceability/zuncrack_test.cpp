@@ -32,6 +32,9 @@ protected:
 // 802: e' = 50 + 200 - 40 = 210, rho = 0.02, sigma = 150000x210/(800x320) = 123.047,
 //      psi = 0.62985, w = 2.4 psi sigma 137/200000 = 0.12741;
 // 803: rho = 1000/40000 = 0.025, sigma = 150e6/(0.87x360x1000) = 478.93,
+//      past the 400 of HRB400 and RRB400 (and HRB335's 335), which have
+//      E_s 2.0e5 as HRB500 has: those bars have yielded, and both reports
+//      and the result line say so;
 //      psi = 1.1 - 1.157/(0.025x478.93) = 1.00337 -> 1.0,
 //      w = 1.9 sigma (57 + 0.08x20/0.025 = 121)/200000 = 0.55050.
 TEST_F(ZunCrack, HandCheckedBriefReports) {
@@ -66,12 +69,16 @@ TEST_F(ZunCrack, HandCheckedBriefReports) {
          {" b= 200.; h= 400; a=40; ho= 360.; c=   30mm", " As= 1000.0mm^2; deq= 20.00mm",
           " ρte=AS/(0.5×b×h)=  1000.0/(0.5× 200× 400)=   0.0250",
           " σsk=M/(0.87h0×As)=  150.00×10^6/(0.87× 360× 1000.0)=  478.9N/mm^2",
+          " σsq=478.9>fyk=400MPa,HRB335、HRB400、RRB400钢筋在荷载准永久组合下已屈服,截面不能承受该荷载,"
+          "不满足要求！以下计算仅适用于HRB500钢筋",
+          " (本计算不输入钢筋牌号,Es=200000MPa为HRB335、HRB400、RRB400、HRB500等钢筋(GB50010-2010表4.2.5),"
+          "fyk取各自的屈服强度标准值(表4.2.2-1))",
           // the clamp's note as plain text (it carried a TeX "$")
           " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×1.78/(0.02500×    478.9)= 1.0034", " ψ>1.0,取ψ=1.0",
           " Es= 200000.MPa; Ftk= 1.78MPa; Mq=   150.00kN·m", " Wmax=1.9ψ×σsq(1.9Cs+0.08d_eq/ρte)/Es",
           " =1.9× 1.000×478.9×(1.9×30+0.08×20.00/0.02500)/  200000.=      0.5505mm",
           " Wmax=      0.5505mm>Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度不满足要求！"},
-         "输出Wmax=0.5505mm>0.30mm,不满足要求！"},
+         "输出Wmax=0.5505mm,不满足要求,335/400级屈服"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyid);

@@ -249,10 +249,13 @@ TEST_F(ZundefleYield, NoStiffnessPastTheYieldOfTheBars) {
     struct Case {
         REAL Mq, Es;
         const char* refused;   // the result line, or none: a deflection
+        const char* yielded = nullptr;   // the lower grades named as yielded
     };
     const Case cases[] = {
-        {251.3f, 200000.0f, nullptr},
+        // below HRB500's limit, past HRB400's: worked, for HRB500 only
+        {251.3f, 200000.0f, nullptr, "335/400"},
         {251.4f, 200000.0f, "σsq=500.1>fyk=500MPa,钢筋已屈服,不满足要求！"},
+        // no ordinary bar has 1.95e5: nothing below 500
         {251.3f, 195000.0f, nullptr},
         {251.4f, 205000.0f, "σsq=500.1>fyk=500MPa,钢筋已屈服,不满足要求！"},
         {150.7f, 210000.0f, nullptr},
@@ -273,8 +276,14 @@ TEST_F(ZundefleYield, NoStiffnessPastTheYieldOfTheBars) {
         if (!c.refused) {
             EXPECT_EQ(status().rfind("简支梁跨中挠度Fmax=", 0), 0u) << status();
             EXPECT_EQ(status().find("不满足"), std::string::npos) << status();
-            EXPECT_TRUE(linesWith(8, "fyk").empty());
-            EXPECT_TRUE(linesWith(9, "f_{yk}").empty());
+            if (c.yielded) {
+                EXPECT_EQ(status().substr(status().find("mm,")), std::string("mm,仅500级满足,") + c.yielded + "级屈服");
+                EXPECT_EQ(linesWith(8, "fyk").size(), 2u);
+                EXPECT_EQ(linesWith(9, "f_{yk}").size(), 2u);
+            } else {
+                EXPECT_TRUE(linesWith(8, "fyk").empty());
+                EXPECT_TRUE(linesWith(9, "f_{yk}").empty());
+            }
             continue;
         }
         EXPECT_EQ(status(), c.refused);

@@ -90,7 +90,8 @@ TEST_F(Zunecp, EccentricityFromTheCentroid) {
     };
     const Case cases[] = {
         {"1: compression flange", 0.0f, 0.0f, 500.0f, 180.0f, " e=ηs×e0+ys=1.000× 800.00+ 438.22=1238.22mm",
-         "偏压裂缝宽度Wmax=0.4861mm>0.30mm,不满足要求！"},
+         // sigma_sq 375.55 is past HRB335's 335
+         "偏压裂缝宽度Wmax=0.4861mm,不满足要求,335级屈服"},
         {"2: symmetric I", 500.0f, 180.0f, 500.0f, 180.0f, " e=ηs×e0+0.5h-as=1.000× 800.00+0.5× 800- 40=1160.00mm",
          nullptr},
         {"3: tension flange", 500.0f, 180.0f, 0.0f, 0.0f, " e=ηs×e0+ys=1.000× 800.00+ 281.78=1081.78mm", nullptr},
@@ -206,6 +207,8 @@ TEST_F(Zunecp, SweepAgainstAnIndependentWorking) {
 //    [0.87 + 0.012 (760/1333.68)^2] 760 = 664.2: held at 661.2, sigma_sq =
 //    500000 x 672.48/(1256 x 661.2) = 404.88, psi = 0.8945, w = 0.5467 (was
 //    z 631.6, sigma_sq 442.53, w 0.6093).
+// Each sigma_sq is past HRB335's 335 and the last three past the 400 of
+// HRB400 and RRB400: the result line names those bars as yielded.
 TEST_F(Zunecp, CompressionFlangeLeverArmByGb7_1_4) {
     struct Case {
         float BFA;
@@ -219,19 +222,19 @@ TEST_F(Zunecp, CompressionFlangeLeverArmByGb7_1_4) {
     const Case cases[] = {
         {1000.0f, R"($\gamma"_f=\frac{0.2(b"_f-b)}{b}=\frac{0.2\times(1000.0- 200)}{ 200}=0.800$\\[9pt])",
          R"(\indent$=[0.87-0.12\times(1-0.800)\times(\frac{ 760}{1310.00})^2]\times 760=   655.1mm$\\[9pt])", nullptr, nullptr, " Z=  655.1 σsq=   398.02MPa; ψ=   0.8909",
-         "偏压裂缝宽度Wmax=0.5353mm>0.30mm,不满足要求！"},
+         "偏压裂缝宽度Wmax=0.5353mm,不满足要求,335级屈服"},
         {1200.0f, R"($\gamma"_f=\frac{0.2(b"_f-b)}{b}=\frac{0.2\times(1200.0- 200)}{ 200}=1.000$\\[9pt])",
          R"(\indent$=[0.87-0.12\times(1-1.000)\times(\frac{ 760}{1326.67})^2]\times 760=   661.2mm$\\[9pt])", nullptr, nullptr, " Z=  661.2 σsq=   400.66MPa; ψ=   0.8923",
-         "偏压裂缝宽度Wmax=0.5397mm>0.30mm,不满足要求！"},
+         "偏压裂缝宽度Wmax=0.5397mm,不满足要求,335/400级屈服"},
         {1210.0f, R"($\gamma"_f=\frac{0.2(b"_f-b)}{b}=\frac{0.2\times(1210.0- 200)}{ 200}=1.010$\\[9pt])",
          R"(\indent$=[0.87-0.12\times(1-1.010)\times(\frac{ 760}{1327.40})^2]\times 760=   661.5mm$\\[9pt])", R"($z>0.87h_0$，取$z=0.87h_0=0.87\times 760=   661.2mm$\\[9pt])",
          " γ\"f=1.010>1, z>0.87h0, 取z=0.87h0=0.87× 760=   661.2mm", " Z=  661.2 σsq=   401.10MPa; ψ=   0.8925",
-         "偏压裂缝宽度Wmax=0.5404mm>0.30mm,不满足要求！"},
+         "偏压裂缝宽度Wmax=0.5404mm,不满足要求,335/400级屈服"},
         {1300.0f, R"($\gamma"_f=\frac{0.2(b"_f-b)}{b}=\frac{0.2\times(1300.0- 200)}{ 200}=1.100$\\[9pt])",
          R"(\indent$=[0.87-0.12\times(1-1.100)\times(\frac{ 760}{1333.68})^2]\times 760=   664.2mm$\\[9pt])",
          R"($z>0.87h_0$，取$z=0.87h_0=0.87\times 760=   661.2mm$\\[9pt])",
          " γ\"f=1.100>1, z>0.87h0, 取z=0.87h0=0.87× 760=   661.2mm", " Z=  661.2 σsq=   404.88MPa; ψ=   0.8945",
-         "偏压裂缝宽度Wmax=0.5467mm>0.30mm,不满足要求！"},
+         "偏压裂缝宽度Wmax=0.5467mm,不满足要求,335/400级屈服"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.BFA);

@@ -1,5 +1,6 @@
 // The compute road with stand-in calculations: both orders, input errors,
 // files that cannot be opened, the section check and the inert buttons.
+#include "runtime/files.h"
 #include "runtime/units.h"
 #include "shell/dialogio.h"
 #include "tests/shell/shell_fixture.h"
@@ -7,6 +8,8 @@
 
 namespace woj::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 // What the stand-in calculation saw and does.
 struct StubLog {
@@ -16,8 +19,11 @@ struct StubLog {
     // After closing both reports the calculation puts a folder where this
     // report's file goes: it cannot be put in place.
     std::string folderAt;
+    // ... and then the disk is full: a file put in place cannot be put back.
+    bool fullDiskAfter = false;
     int32_t presses = 0;
     std::vector<std::string> lines;
+    std::string sheet = "sheet";
 };
 StubLog& stubLog() {
     static StubLog l;
@@ -48,7 +54,7 @@ void stubRead(CalcContext& c) {
 void stubCalculate(CalcContext& c) {
     stubLog().calls.push_back("calculate " + status() + " " + units89());
     for (const std::string& l : stubLog().lines) WR(8, l);
-    WR(9, "sheet");
+    WR(9, stubLog().sheet);
     WDialogPutString(1025, "result");
     closeUnit(8);
     closeUnit(9);
@@ -57,6 +63,7 @@ void stubCalculate(CalcContext& c) {
         std::filesystem::remove(hostPath(c.PATH.trimmed()));
         std::filesystem::create_directory(hostPath(c.PATH.trimmed()));
     }
+    if (stubLog().fullDiskAfter) setWriteLimitForTest(0);
 }
 
 void stubRedraw(CalcContext&) { stubLog().calls.push_back("redraw"); }
@@ -201,6 +208,162 @@ TEST_F(ComputeRoad, AReportThatCannotBePutInPlaceLeavesEveryFileAsItWas) {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(box.host("D:\\ZORERIR"))) ++entries;
     EXPECT_EQ(entries, 3u);
     EXPECT_EQ(boxes(), std::vector<std::string>{"警告！ | 文件不能写入，原有内容未改动：D:\\ZORERIR\\woj101.tex"});
+}
+
+// A rename that fails, and a report renamed before it that cannot be put back
+// either (the disk full by then): the result line says what the project
+// folder holds (the saved inputs, renamed last, never this 计算's), and the
+// report field shows the brief report there when it is this 计算's. Before,
+// both said nothing was saved while the new brief report stood on the disk.
+struct DoubleFaultCase {
+    const char* name;
+    std::string folderAt;   // the file whose name a folder takes
+    bool noBriefBefore;     // the first 计算's brief report removed since
+    const char* line;       // the result line
+    bool briefNew, sheetNew;
+    std::vector<std::string> boxes;
+};
+
+void PrintTo(const DoubleFaultCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kBrief101 = "先张法PC梁板复核.OUT";
+const std::string kNotWritten = "警告！ | 文件不能写入，原有内容未改动：D:\\ZORERIR\\";
+const std::string kNotPutBack = "警告！ | 文件不能恢复为本次计算前的内容：D:\\ZORERIR\\";
+
+class DoubleFault : public ComputeRoad, public ::testing::WithParamInterface<DoubleFaultCase> {};
+
+TEST_P(DoubleFault, TheResultLineSaysWhatTheFolderHolds) {
+    const DoubleFaultCase& c = GetParam();
+    stub({.KEYID = 101, .fill = stubFill, .read = savingRead, .calculate = stubCalculate, .redraw = stubRedraw});
+    event(MenuSelect, 40092);
+    press(1104);
+    step([&](tk::Model&) {
+        if (c.noBriefBefore) std::filesystem::remove(box.host("D:\\ZORERIR\\" + kBrief101));
+        stubLog().lines = {" again"};
+        stubLog().sheet = "sheet again";
+        stubLog().folderAt = c.folderAt;
+        stubLog().fullDiskAfter = true;
+    });
+    press(1104);
+    step([&](tk::Model&) {
+        EXPECT_EQ(fieldText(1025), c.line) << gbkToUtf8(fieldText(1025));
+        EXPECT_EQ(fieldText(1028), c.briefNew ? padTo(reportLine(" again"), 6000) : std::string(c.line))
+            << gbkToUtf8(fieldText(1028));
+        EXPECT_FALSE(isOpen(8) || isOpen(9) || isOpen(5));
+    });
+    EXPECT_EQ(run(), 0);
+    setWriteLimitForTest(-1);
+    const fs::path brief = box.host("D:\\ZORERIR\\" + kBrief101);
+    if (c.briefNew)
+        EXPECT_EQ(project(kBrief101), " again\r\n");
+    else if (c.noBriefBefore)
+        EXPECT_FALSE(fs::exists(brief));
+    else
+        EXPECT_EQ(project(kBrief101), " first line\r\n second line\r\n");
+    if (c.folderAt != "woj101.tex") EXPECT_EQ(project("woj101.tex"), c.sheetNew ? "sheet again\r\n" : "sheet\r\n");
+    if (c.folderAt != "woj-test.TXT") EXPECT_EQ(project("woj-test.TXT"), "1\r\n");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(box.host("D:\\ZORERIR"))) ++entries;
+    EXPECT_EQ(entries, c.noBriefBefore ? 2u : 3u) << "a temporary or the lock file was left";
+    EXPECT_EQ(boxes(), c.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenameAndPutBackFail, DoubleFault,
+    ::testing::Values(
+        DoubleFaultCase{"BriefNew", "woj101.tex", false, "文件不能写入，输入数据未保存；简报为本次结果，计算书为原有内容！", true,
+                        false, {kNotWritten + "woj101.tex", kNotPutBack + kBrief101}},
+        DoubleFaultCase{"BothNew", "woj-test.TXT", false, "文件不能写入，输入数据未保存；简报和计算书为本次结果！", true, true,
+                        {kNotWritten + "woj-test.TXT", kNotPutBack + "woj101.tex", kNotPutBack + kBrief101}},
+        DoubleFaultCase{"SheetNew", "woj-test.TXT", true, "文件不能写入，输入数据未保存；计算书为本次结果，简报为原有内容！", false,
+                        true, {kNotWritten + "woj-test.TXT", kNotPutBack + "woj101.tex"}}),
+    [](const ::testing::TestParamInfo<DoubleFaultCase>& i) { return std::string(i.param.name); });
+
+// A file of the set that cannot be written (read-only), after others were
+// written whole: none replaces its earlier file, no temporary is left, its
+// box names it, and the result fields say nothing was saved; an input
+// error's error report alike, whose message stays in the result fields.
+// The shell sees the failed write before it puts anything in place: with
+// that check taken out, the files written whole went in.
+TEST_F(ComputeRoad, AFileThatCannotBeWrittenAmidTheSetReplacesNone) {
+    stub({.KEYID = 101, .fill = stubFill, .read = savingRead, .calculate = stubCalculate, .redraw = stubRedraw});
+    event(MenuSelect, 40092);
+    press(1104);
+    struct Fault {
+        int32_t ierr;
+        std::string readOnly;
+    };
+    const std::vector<Fault> faults = {{0, kBrief101}, {0, "woj101.tex"}, {1, kBrief101}, {1, "woj101.tex"}};
+    for (const Fault& f : faults) {
+        step([this, f](tk::Model&) {
+            stubLog().ierr = f.ierr;
+            stubLog().lines = {" again"};
+            stubLog().sheet = "sheet again";
+            fs::permissions(box.host("D:\\ZORERIR\\" + f.readOnly), fs::perms(0444));
+        });
+        press(1104);
+        step([this, f](tk::Model&) {
+            SCOPED_TRACE(gbkToUtf8(f.readOnly) + (f.ierr ? " error report" : " calculation"));
+            const char* said = f.ierr ? kInputError : kNotSaved;
+            EXPECT_EQ(fieldText(1025), said) << gbkToUtf8(fieldText(1025));
+            EXPECT_EQ(fieldText(1028), said) << gbkToUtf8(fieldText(1028));
+            EXPECT_EQ(project(kBrief101), " first line\r\n second line\r\n");
+            EXPECT_EQ(project("woj101.tex"), "sheet\r\n");
+            EXPECT_EQ(project("woj-test.TXT"), "1\r\n");
+            std::size_t entries = 0;
+            for ([[maybe_unused]] const auto& e : fs::directory_iterator(box.host("D:\\ZORERIR"))) ++entries;
+            EXPECT_EQ(entries, 3u);
+            fs::permissions(box.host("D:\\ZORERIR\\" + f.readOnly), fs::perms(0644));
+        });
+    }
+    EXPECT_EQ(run(), 0);
+    std::vector<std::string> named;
+    for (const Fault& f : faults) named.push_back(kNotWritten + f.readOnly);
+    EXPECT_EQ(boxes(), named);
+}
+
+// Another copy of the program writing in the project folder for the whole
+// wait: the first file this 计算 would write finds the folder held (the saved
+// inputs in the dialog-first order, the brief report in the files-first
+// one); one box says so and names the folder, nothing is computed or
+// written, and the result fields say why. Once the other lets go, 计算 goes
+// through.
+TEST_F(ComputeRoad, AProjectFolderAnotherCopyHoldsComputesNothingAndSaysSo) {
+    setFolderLockWaitForTest(0);
+    const fs::path folder = box.host("D:\\ZORERIR");
+    const FolderLock other = lockFolder(folder, 0);
+    ASSERT_EQ(other.state, FolderLock::Taken);
+    stub({.KEYID = 101, .fill = stubFill, .read = savingRead, .calculate = stubCalculate, .redraw = stubRedraw});
+    event(MenuSelect, 40092);
+    press(1104);
+    auto saidBusy = [](int32_t reportField) {
+        return [reportField](tk::Model&) {
+            EXPECT_EQ(fieldText(1025), kFolderBusy) << gbkToUtf8(fieldText(1025));
+            EXPECT_EQ(fieldText(reportField), kFolderBusy) << gbkToUtf8(fieldText(reportField));
+            EXPECT_FALSE(isOpen(8) || isOpen(9) || isOpen(5));
+        };
+    };
+    step(saidBusy(1028));
+    event(MenuSelect, 40064);
+    press(1);
+    step(saidBusy(1028));
+    step([&](tk::Model&) {
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++entries;
+        EXPECT_EQ(entries, 1u);   // the other's lock file alone
+        unlockFolder(folder, other.fd);
+    });
+    press(1);
+    step([](tk::Model&) { EXPECT_EQ(fieldText(1025), "result"); });
+    EXPECT_EQ(run(), 0);
+    // Read (the dialog-first order reads before it writes), never computed
+    // until the folder was free.
+    EXPECT_EQ(stubLog().calls, (std::vector<std::string>{"fill", "read 等待计算 -- ", "fill",
+                                                         "read 计算中。。。 89 zun0801.tex", "redraw",
+                                                         "calculate 计算中。。。 89"}));
+    const std::string busy = "警告！ | " + std::string(kFolderBusyBox) + "D:\\ZORERIR\\";
+    EXPECT_EQ(boxes(), (std::vector<std::string>{busy, busy}));
+    EXPECT_EQ(project("轴拉构件裂缝宽度.OUT"), " first line\r\n second line\r\n");
 }
 
 TEST_F(ComputeRoad, ButtonsOfOtherDialogsAndUnservedKeysComputeNothing) {

@@ -5,7 +5,8 @@
 // a field that did not change draws the same picture again. Before, a focus
 // move drew in 103, 104 and 201 to 203 only and a value change in the
 // others, the punching checks drew nothing until 计算 had chosen the slab on
-// a column, and most dialogs opened with an empty preview.
+// a column, most dialogs opened with an empty preview, and the axial column
+// dialog of button 1027 drew its section only when 计算 read it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,11 +36,13 @@ std::vector<Opening> openings() {
         if (d->menu.command != 0)
             out.push_back({std::to_string(d->KEYID), [c = d->menu.command](tk::Model& m) { m.forceMenu(c); },
                            d->compute.button});
-    // The library dialogs with a preview of their own.
-    struct Library { int32_t dialog, keyid; };
-    for (Library l : {Library{105, 105}, Library{105, 106}, Library{127, 1202}, Library{137, 1203}, Library{128, 206}})
+    // The library dialogs with a preview of their own (the axial column's,
+    // dialog 102 under 202, drew none until its 计算 before).
+    struct Library { int32_t dialog, keyid, compute; };
+    for (Library l : {Library{105, 105, 0}, Library{105, 106, 0}, Library{127, 1202, 0}, Library{137, 1203, 0},
+                      Library{128, 206, 0}, Library{102, 202, 1027}})
         out.push_back({"dialog " + std::to_string(l.dialog) + " under " + std::to_string(l.keyid),
-                       [l](tk::Model&) { openLibraryDialog(l.dialog, l.keyid, wojState()); }, 0});
+                       [l](tk::Model&) { openLibraryDialog(l.dialog, l.keyid, wojState()); }, l.compute});
     return out;
 }
 

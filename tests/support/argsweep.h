@@ -1,18 +1,22 @@
 // Every argument of a library routine taken in turn to the values a caller
-// can hand it by mistake: a real to 0, -1, 1e-30, 1e30, NaN and an infinity,
-// a whole number to -1, 0, 99 and what the case adds (one past its table),
-// the others as in a worked call. Whatever the routine makes of it, no report
-// line, result field, message box or text window shows a number that is not
-// one, and the routine either
+// can hand it by mistake: a real to 0, -1, 1e-30, 1e30, NaN, an infinity and
+// the ends of what a REAL holds (its least positive 1.4e-45 and +-3.4e38), a
+// whole number to -1, 0, 99, -2^31 and 2^31 - 1, and what the case adds (one
+// past its table), the others as in a worked call. Whatever the routine makes
+// of it, no report line, result field, message box or text window shows a
+// number that is not one, and the routine either
 //   - refuses: its KERR (or, where it has none, the refusal line it writes)
 //     says so, and the brief report names the argument on a line of its own,
 //     the same line on the sheet; or
 //   - works: KERR 0, no refusal line, and every value it hands back finite.
+// Each bound of an argument's rule is tried on both sides, so that a range
+// widened past the rule fails: the values at its ends are taken (C80, a
+// size's least), those just past them refused in the argument's words (C81).
 //
 //   struct Call {                       // a worked call of ROUTINE
 //       int32_t kgrade = 1; REAL b = 400, h = 600;
 //       static std::vector<woj::test::SweptArgument> arguments() {
-//           return {{"kgrade", true, {5}}, {"b"}, {"h"}};
+//           return {{"kgrade", true, {5}}, {"b", false, {}, {1e-3}, {0}}, {"h"}};
 //       }
 //       void set(int arg, double v) {...}          // argument ARG to V
 //       woj::test::SweptOutcome run() {...}       // call it
@@ -36,13 +40,25 @@
 namespace woj::test {
 
 // One argument of a routine as the sweep takes it: its name for the failure
-// message, whether the routine holds it as a whole number, and values to try
-// besides the usual ones (one past a table, a code between two of it).
+// message, whether the routine holds it as a whole number, values to try
+// besides the usual ones (one past a table, a code between two of it), either
+// outcome allowed, and its rule's bounds: the values at the ends of its range,
+// which the routine must take, and those just past them, which it must refuse
+// in the argument's words.
 struct SweptArgument {
     const char* name;
     bool whole = false;
     std::vector<double> more = {};
+    std::vector<double> taken = {};
+    std::vector<double> refused = {};
 };
+
+// The bounds of a concrete grade of C15 to C80, a steel grade code of
+// 235 to 600 and a calculation length of 100 m (in mm, in m).
+inline const std::vector<double> kGradesTaken = {15, 80}, kGradesRefused = {14, 81};
+inline const std::vector<double> kSteelTaken = {235, 600}, kSteelRefused = {234, 601};
+inline const std::vector<double> kLengthMmTaken = {1, 100000}, kLengthMmRefused = {0, 100001};
+inline const std::vector<double> kLengthMTaken = {1e-3, 100}, kLengthMRefused = {0, 100.01};
 
 // What a call gave back: whether it refused (its KERR, or the refusal line
 // of a routine without one) and each value it hands back to its caller.
@@ -52,13 +68,40 @@ struct SweptOutcome {
 };
 
 inline const std::vector<double>& sweptReals() {
-    static const std::vector<double> v = {0.0, -1.0, 1e-30, 1e30, std::numeric_limits<double>::quiet_NaN(),
-                                          std::numeric_limits<double>::infinity()};
+    static const std::vector<double> v = {0.0,     -1.0,   1e-30,   1e30, std::numeric_limits<double>::quiet_NaN(),
+                                          std::numeric_limits<double>::infinity(), 1.4e-45, 3.4e38, -3.4e38};
     return v;
 }
 inline const std::vector<double>& sweptWholes() {
-    static const std::vector<double> v = {-1.0, 0.0, 99.0};
+    static const std::vector<double> v = {-1.0, 0.0, 99.0, -2147483648.0, 2147483647.0};
     return v;
+}
+
+// What an argument is tried at, and what the sweep asks of it there.
+enum class Expected { Either, Taken, Refused };
+struct SweptValue {
+    double v;
+    Expected expected;
+};
+inline std::vector<SweptValue> sweptValues(const SweptArgument& a) {
+    std::vector<SweptValue> out;
+    for (double v : a.whole ? sweptWholes() : sweptReals()) out.push_back({v, Expected::Either});
+    for (double v : a.more) out.push_back({v, Expected::Either});
+    for (double v : a.taken) out.push_back({v, Expected::Taken});
+    for (double v : a.refused) out.push_back({v, Expected::Refused});
+    return out;
+}
+
+// A bound's side: taken without a refusal line, or refused with one naming
+// the argument.
+inline void expectBound(Expected expected, bool refused, bool named) {
+    if (expected == Expected::Taken) {
+        EXPECT_FALSE(refused) << "refused a value its rule takes";
+        EXPECT_FALSE(named) << "a line refuses a value its rule takes";
+    } else if (expected == Expected::Refused) {
+        EXPECT_TRUE(refused) << "took a value past its rule";
+        EXPECT_TRUE(named) << "refused a value past its rule without a line naming the argument";
+    }
 }
 
 // Sets the argument ARG of a call to V: its whole-number arguments are the
@@ -84,17 +127,16 @@ protected:
     void sweep(const char* routine, const Call& worked = Call(), bool ownWords = false) {
         const std::vector<SweptArgument> args = Call::arguments();
         for (std::size_t a = 0; a < args.size(); ++a) {
-            std::vector<double> values = args[a].whole ? sweptWholes() : sweptReals();
-            values.insert(values.end(), args[a].more.begin(), args[a].more.end());
-            for (double v : values) {
-                SCOPED_TRACE(testing::Message() << routine << " with " << args[a].name << " = " << v);
+            for (const SweptValue& sv : sweptValues(args[a])) {
+                SCOPED_TRACE(testing::Message() << routine << " with " << args[a].name << " = " << sv.v);
                 Call call = worked;
-                call.set(static_cast<int>(a), v);
+                call.set(static_cast<int>(a), sv.v);
                 const std::size_t written = textWindow().size();
                 const SweptOutcome out = call.run();
                 LibraryResult r = result();
                 r.textWindow.erase(0, written);   // what this call wrote
                 expectSwept(r, routine, out, ownWords);
+                expectBound(sv.expected, out.refused, namesRefusal(r.brief, routine));
                 nextCall();
             }
         }

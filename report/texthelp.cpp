@@ -1,4 +1,4 @@
-#include "basis/texthelp.h"
+#include "report/texthelp.h"
 
 #include <vector>
 

@@ -1,9 +1,11 @@
 // Squeezing the blank run after a marker out of result lines.
+#include <gtest/gtest.h>
+
 #include <string>
 
-#include "basis/texthelp.h"
+#include "report/texthelp.h"
 #include "runtime/format.h"
-#include "tests/basis/basis_fixture.h"
+#include "runtime/text.h"
 
 namespace woj::test {
 namespace {
