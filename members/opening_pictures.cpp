@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "members/opening.h"
+#include "report/pic.h"
 #include "report/arguments.h"
 #include "report/report.h"
 #include "runtime/units.h"
@@ -32,9 +33,7 @@ int32_t scaled(int32_t mm, const REAL& s) { return INT(static_cast<double>(mm) *
 void put(std::string_view text) { writeRecord(kSheet, text); }
 
 // "\put(x,y){\line(dir){len}}", coordinates I4, length I3.
-void line(int32_t x, int32_t y, std::string_view dir, int32_t len) {
-    WR(kSheet, R"(\put()", Iw(4, x), ",", Iw(4, y), R"(){\line()", dir, "){", Iw(3, len), "}}");
-}
+void line(int32_t x, int32_t y, std::string_view dir, int32_t len) { pic::line4(dir, x, y, len); }
 
 // The sheet's factor: 0.1, or 80/(l_h + 400) for a long opening, then
 // reduced for a wide and for a deep beam.

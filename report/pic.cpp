@@ -1,5 +1,8 @@
 #include "report/pic.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <string>
 
 #include "report/report.h"
@@ -19,6 +22,31 @@ int32_t numberWidth(const std::string& number) {
 // marks of its span, so that it does not read as pinched between them.
 constexpr int32_t kNumberClearance = 5;
 
+// LaTeX draws a sloped \line only where it runs 10 units or more across
+// or up, and a shorter one not at all; a picture scaled down for a deep,
+// wide beam with a long opening asks for some. Such a line is written as a
+// straight \qbezier, which has no least length; one of no run is nothing to
+// draw.
+bool slopedDrawable(int dx, int dy, int32_t len) {
+    const int64_t run = len, rise = int64_t{len} * (dy < 0 ? -dy : dy) / (dx < 0 ? -dx : dx);
+    return run >= 10 || rise >= 10;
+}
+
+std::string halfUnits(int64_t twice) {
+    const std::string whole = std::to_string(twice / 2);
+    if (twice % 2 == 0) return whole;
+    return (twice < 0 && twice / 2 == 0 ? "-" : "") + whole + ".5";
+}
+
+// \line(dx,dy){len}'s run is len across, so it ends len * dy / |dx| up.
+void slopedShort(int32_t x, int32_t y, int dx, int dy, int32_t len) {
+    if (len <= 0) return;
+    const int64_t ex = x + (dx > 0 ? int64_t{len} : -int64_t{len});
+    const int64_t ey = y + int64_t{len} * dy / (dx > 0 ? dx : -dx);
+    WR(kSheet, R"(\qbezier()", std::to_string(x), ",", std::to_string(y), ")(", halfUnits(x + ex), ",",
+       halfUnits(y + ey), ")(", std::to_string(ex), ",", std::to_string(ey), ")");
+}
+
 }  // namespace
 
 void put(std::string_view text) { WR(kSheet, text); }
@@ -29,6 +57,21 @@ void endPicture() {
 }
 
 void line(int cw, int lw, int32_t x, int32_t y, std::string_view dir, int32_t len) {
+    int dx = 0, dy = 0;
+    if (std::sscanf(std::string(dir).c_str(), "%d,%d", &dx, &dy) == 2 && dx != 0 && dy != 0 &&
+        !slopedDrawable(dx, dy, len)) {
+        slopedShort(x, y, dx, dy, len);
+        return;
+    }
+    // LaTeX refuses a line of negative length; along an axis it is the
+    // same segment drawn from its other end (corners handed in either
+    // order, pieces of a picture scaled down past its insets). The least
+    // INTEGER is a length that was no number, and prints as asterisks.
+    if (len < 0 && len > std::numeric_limits<int32_t>::min() && (dx == 0) != (dy == 0)) {
+        x = static_cast<int32_t>(x + int64_t{len} * dx);
+        y = static_cast<int32_t>(y + int64_t{len} * dy);
+        len = -len;
+    }
     WR(kSheet, R"(\put()", Iw(cw, x), ",", Iw(cw, y), R"(){\line()", dir, "){", Iw(lw, len), "}}");
 }
 

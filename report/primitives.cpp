@@ -31,9 +31,11 @@ void TEXTSHAPE(const int32_t IX[8], const int32_t IY[8]) {
 }
 
 void WAVELINE(const int32_t& IX1, const int32_t& IY1, const int32_t& IX2, const int32_t& IY2) {
-    // The two tests are independent: a point gets both marks.
+    // The two tests are independent: a point gets both marks. A line
+    // shorter than its mark (a member scaled down to a few units) is the
+    // mark alone: its straight pieces are of no length, not of less.
     if (IY1 == IY2) {
-        const int32_t h = (IX2 - IX1) / 2 - 3;
+        const int32_t h = pic::max2((IX2 - IX1) / 2 - 3, 0);
         pic::line4("1,0", IX1 - 5, IY1, h);
         WR(kSheet, R"(\put()", Iw(4, IX1 - 5 + h), ",", Iw(4, IY1), R"(){\line(2,5){4}})");
         WR(kSheet, R"(\put()", Iw(4, IX1 - 1 + h), ",", Iw(4, IY1 + 9), R"(){\line(2,-5){8}})");
@@ -41,7 +43,7 @@ void WAVELINE(const int32_t& IX1, const int32_t& IY1, const int32_t& IX2, const 
         pic::line4("1,0", IX1 + 11 + h, IY1, h);
     }
     if (IX1 == IX2) {
-        const int32_t v = (IY2 - IY1) / 2 - 3;
+        const int32_t v = pic::max2((IY2 - IY1) / 2 - 3, 0);
         pic::line4("0,1", IX1, IY1 - 5, v);
         pic::line4("5,2", IX1, IY1 - 5 + v, 10);
         pic::line4("-5,2", IX1 + 9, IY1 - 1 + v, 18);

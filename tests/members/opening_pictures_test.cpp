@@ -3,6 +3,7 @@
 // previews' display lists from worked coordinates.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -478,6 +479,37 @@ TEST_F(OpeningPictures, CircularPreviewCases) {
         EXPECT_EQ(bars, c.bars);
         EXPECT_EQ(flangeTexts, c.flangeWidth ? 1u : 0u);
     }
+}
+
+// Over the sizes a beam with a rectangular opening takes, the sheet's picture
+// is one LaTeX can draw: no line of negative length, and no sloped line
+// running less than 10 units both across and up, which LaTeX does not draw. The scale takes
+// each reduction on top of the others, so a deep, wide beam with a long
+// opening comes out a few units across.
+TEST_F(OpeningPictures, SheetPictureDrawableOverTheSizes) {
+    int bad = 0;
+    for (int32_t IB : {150, 300, 400, 1000})
+        for (int32_t IH : {300, 800, 2000, 3000})
+            for (double hh : {0.1, 0.5})
+                for (int32_t ILH : {100, 600, 1000, 1500, 4000})
+                    for (double e : {-0.1, 0.1}) {
+                        const int32_t IHH = static_cast<int32_t>(hh * IH), IE = static_cast<int32_t>(e * IH);
+                        reopen();
+                        for (const std::string& l : texfig(IB, IH, IHH, ILH, IE)) {
+                            const size_t at = l.find(R"(\line()");
+                            int dx = 0, dy = 0, len = 0;
+                            if (at == std::string::npos ||
+                                std::sscanf(l.c_str() + at, R"(\line(%d,%d){%d})", &dx, &dy, &len) != 3)
+                                continue;
+                            const int rise = dx == 0 ? 0 : len * std::abs(dy) / std::abs(dx);
+                            if (len < 0 || (dx != 0 && dy != 0 && len < 10 && rise < 10)) {
+                                if (++bad < 20)
+                                    ADD_FAILURE() << IB << " x " << IH << ", opening " << ILH << " x " << IHH
+                                                  << ", e_0 " << IE << ": " << l;
+                            }
+                        }
+                    }
+    EXPECT_EQ(bad, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "report/pic.h"
 #include "report/report.h"
 #include "tests/report/sheet.h"
 
@@ -41,6 +42,33 @@ TEST_F(PrimitivesTest, TShapeThroughItsEightCorners) {
                                      R"(\put(   40,   50){\line(0,-1){   50}})"));
 }
 
+// What LaTeX cannot draw as a \line is drawn as the same segment: a sloped
+// line running under 10 units both across and up as a straight \qbezier,
+// one of no run not at all, and an axis line of negative length from its
+// other end. A sloped line reaching 10 units either way stays a \line.
+TEST_F(PrimitivesTest, LinesLaTeXCannotDrawAreTheSameSegments) {
+    struct Case { const char* dir; int32_t x, y, len; Records expected; };
+    const Case cases[] = {
+        {"1,1", 76, 45, 9, {R"(\qbezier(76,45)(80.5,49.5)(85,54))"}},
+        {"-1,-1", 68, 54, 3, {R"(\qbezier(68,54)(66.5,52.5)(65,51))"}},
+        {"1,-1", 1, 1, 1, {R"(\qbezier(1,1)(1.5,0.5)(2,0))"}},
+        {"1,1", 76, 45, 10, {R"(\put(  76,  45){\line(1,1){ 10}})"}},
+        {"2,5", 42, 31, 4, {R"(\put(  42,  31){\line(2,5){  4}})"}},
+        {"1,1", 76, 45, 0, {}},
+        {"1,1", 76, 45, -4, {}},
+        {"1,0", 171, 43, -2, {R"(\put( 169,  43){\line(1,0){  2}})"}},
+        {"0,-1", 169, 46, -3, {R"(\put( 169,  49){\line(0,-1){  3}})"}},
+        {"-1,0", 10, 5, 7, {R"(\put(  10,   5){\line(-1,0){  7}})"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dir) + " from " + std::to_string(c.x) + "," + std::to_string(c.y) + " run " +
+                     std::to_string(c.len));
+        newSheet();
+        pic::line4(c.dir, c.x, c.y, c.len);
+        EXPECT_THAT(sheet(), ElementsAreArray(c.expected));
+    }
+}
+
 TEST_F(PrimitivesTest, BreakLines) {
     struct Case { int32_t x1, y1, x2, y2; Records expected; };
     const Case cases[] = {
@@ -50,12 +78,13 @@ TEST_F(PrimitivesTest, BreakLines) {
         {8, -20, 8, 31, {R"(\put(   8, -25){\line(0,1){ 22}})", R"(\put(   8,  -3){\line(5,2){ 10}})",
                          R"(\put(  17,   1){\line(-5,2){ 18}})", R"(\put(  -1,   9){\line(5,2){ 10}})",
                          R"(\put(   8,  13){\line(0,1){ 22}})"}},
-        // A point gets both marks; a sloped line none.
-        {5, 5, 5, 5, {R"(\put(   0,   5){\line(1,0){ -3}})", R"(\put(  -3,   5){\line(2,5){4}})",
-                      R"(\put(   1,  14){\line(2,-5){8}})", R"(\put(   9,  -4){\line(2,5){4}})",
-                      R"(\put(  13,   5){\line(1,0){ -3}})", R"(\put(   5,   0){\line(0,1){ -3}})",
-                      R"(\put(   5,  -3){\line(5,2){ 10}})", R"(\put(  14,   1){\line(-5,2){ 18}})",
-                      R"(\put(  -4,   9){\line(5,2){ 10}})", R"(\put(   5,  13){\line(0,1){ -3}})"}},
+        // A point gets both marks, their straight pieces of no length (a
+        // line shorter than its mark); a sloped line none.
+        {5, 5, 5, 5, {R"(\put(   0,   5){\line(1,0){  0}})", R"(\put(   0,   5){\line(2,5){4}})",
+                      R"(\put(   4,  14){\line(2,-5){8}})", R"(\put(  12,  -4){\line(2,5){4}})",
+                      R"(\put(  16,   5){\line(1,0){  0}})", R"(\put(   5,   0){\line(0,1){  0}})",
+                      R"(\put(   5,   0){\line(5,2){ 10}})", R"(\put(  14,   4){\line(-5,2){ 18}})",
+                      R"(\put(  -4,  12){\line(5,2){ 10}})", R"(\put(   5,  16){\line(0,1){  0}})"}},
         {0, 0, 10, 20, {}},
     };
     for (const Case& c : cases) {
