@@ -35,6 +35,17 @@ void fillDefaults(int32_t& DZ) {
     DZ = 0;
 }
 
+// The dialog saves a width it corrects as the web's b (below: a rectangle of
+// 105 and 106, typed with b'f 0, is raised to b), so that it saves a
+// rectangle as b'f = b with h'f 0. Read back, that is the rectangle, not a
+// width without its thickness: a file the dialog wrote, it reads. The web's
+// field is read ahead of its turn so that the boxes keep their order.
+bool savedRectangle(int32_t bf, const REAL& hf) {
+    int32_t web = 0;
+    WDialogGetInteger(1086, web);
+    return bf == web && hf == 0.0;
+}
+
 constexpr const char* kHighSteel = "500级和以上钢筋不能用在低于C30混凝土中 ！";
 
 }  // namespace
@@ -65,7 +76,9 @@ void GPDLGBMT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t
             }
         }),
         integerInput("bf", bf, 1042, 11),
-        realInput("hf", hf, 1019, "(F9.1)", 12).then([&] { checkFlangesGiven({double(bf), hf}, {}, IERR); }),
+        realInput("hf", hf, 1019, "(F9.1)", 12).then([&] {
+            if (!savedRectangle(bf, hf)) checkFlangesGiven({double(bf), hf}, {}, IERR);
+        }),
         realInput("A\"s", ASBAR, 1021, "(F9.1)", 10),
         sizeInput("Bb", Bb, 1086, 1, "输入的 b 不能小于允许值 50 mm！", IERR).then([&] {
             // The top part is corrected, not counted: the flange of a T is at

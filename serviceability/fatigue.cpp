@@ -121,6 +121,15 @@ REAL largerRoot(double A, double B, double C, double& rootD) {
 
 }  // namespace
 
+Flange fatigueFlange(double b, Flange given) {
+    if (given.width > b) return given.thickness > kLeastFatigueFlange ? given : Flange{};
+    return takenFlange(given);   // no wider than the web: the web itself, or half given
+}
+
+bool fatigueFlangeLeftOut(double b, Flange given) {
+    return given.width > b && given.thickness > 0.0 && !(given.thickness > kLeastFatigueFlange);
+}
+
 FatigueSection fatigueSection(const REAL& b, const REAL& h0, const REAL& as2, const REAL& bfa, const REAL& hfa,
                               const REAL& aE, const REAL& As, const REAL& Asp) {
     using Kind = FatigueSection::Kind;
@@ -144,8 +153,8 @@ FatigueSection fatigueSection(const REAL& b, const REAL& h0, const REAL& as2, co
         const double top = compressionBars ? a * asp * (x - a2) * (x - a2) : 0.0;
         return top + a * as * (d - x) * (d - x);
     };
-    // A flange thinner than 10 mm is not counted: the web alone.
-    if (!(bfa > b && hfa > 10.0f)) {
+    // A flange of 10 mm or less is not counted: the web alone.
+    if (!(fatigueFlange(b, {bfa, hfa}).width > b)) {
         s.kind = s.doubly ? Kind::Double : Kind::Single;
         rectangle(w);
         const double x = s.x0;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "basis/sectionshape.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -39,9 +40,20 @@ REAL GTGAMPT(const REAL& RHOC);
 // " ERROR in GETECF" in the status bar and gives the end value.
 REAL GETECF(const REAL& FCU);
 
+// The compression flange the fatigue check counts: one wider than the web b
+// and thicker than kLeastFatigueFlange; a thinner one is left out and the web
+// alone is worked, as is a flange given by one of its sizes (takenFlange).
+// Otherwise the flange as given (one as wide as the web is the web itself).
+// The check, its preview and its sheet's picture all take this flange.
+inline constexpr double kLeastFatigueFlange = 10.0;   // mm
+Flange fatigueFlange(double b, Flange given);
+// A flange given whole and wider than the web that fatigueFlange leaves out
+// for its thickness: both reports say so, since the preview showed it typed.
+bool fatigueFlangeLeftOut(double b, Flange given);
+
 // GB50010-2010 6.7.6: the cracked transformed section of the fatigue check,
 // the concrete in tension left out and the bars counted alpha_E^f times.
-// The section is rectangular (b'f <= b, or a flange of 10 mm or less) with
+// The section is rectangular (fatigueFlange none or no wider than b) with
 // or without compression bars (A's below 0.01 mm2 counts as none), or has a
 // compression flange b'f x h'f. A flanged section whose neutral axis
 // (6.7.6-3) falls inside the flange is the rectangle b'f wide, compression

@@ -5,6 +5,7 @@
 #include "basis/sectionshape.h"
 #include "preview/preview.h"
 #include "runtime/units.h"
+#include "serviceability/fatigue.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
@@ -69,8 +70,9 @@ void fatigueSectionPreview(int32_t IB, int32_t IH, int32_t BF, REAL HF, int32_t 
         return;
     }
     IGrSelect(3, 1003);
-    // A flange given by one of its sizes is computed as none: drawn so.
-    const Flange top = takenFlange({double(BFA), HFA}), bottom = takenFlange({double(BF), HF});
+    // A compression flange the check leaves out (too thin, or given by one
+    // of its sizes) is computed as none: drawn so.
+    const Flange top = fatigueFlange(IB, {double(BFA), HFA}), bottom = takenFlange({double(BF), HF});
     FIGIO(13, 0, IB, IH, REAL(bottom.width), REAL(bottom.thickness), REAL(top.width), REAL(top.thickness),
           REAL(0.0f));
 }

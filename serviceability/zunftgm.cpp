@@ -92,6 +92,17 @@ void fatigueFactorLines(const REAL& rho, const REAL& gamma, const char* table, c
     WR(8, " ", ratioName, "<0,混凝土承受拉-压疲劳应力,γp取", Fw(4, 2, gamma), "(GB50010-2010第4.1.6条)");
 }
 
+// A compression flange typed whole that the check leaves out for its
+// thickness (fatigueFlange): both reports say so in the same words, the
+// thickness to the places that give it as typed (0.05 mm is not "0.1").
+void thinFlangeLines(double b, int32_t BFA, const REAL& HFA) {
+    if (!fatigueFlangeLeftOut(b, {double(BFA), HFA})) return;
+    const int places = fewestPlaces(1, 1 + kMostExtraPlaces, [&](int k) { return REAL(printedAt(HFA, k)) == HFA; });
+    const Field thickness = withPlaces(5, 1, places, HFA);
+    WR(8, " h\"f=", thickness, "mm≤10mm,受压翼缘不计入,按宽度为b的矩形截面计算");
+    WR(9, R"x($h"_f=)x", thickness, R"(mm\leq 10mm$，受压翼缘不计入，按宽度为$b$的矩形截面计算\\[9pt])");
+}
+
 // Steps 2 and 3: the neutral axis and the moment of inertia of the
 // transformed section (GB50010-2010 6.7.6), each line with the numbers it used.
 void transformedSectionLines(const FatigueSection& sec, int32_t IB, int32_t IAB, int32_t BFA, const REAL& HFA,
@@ -362,9 +373,10 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(8, " Es=", Fw(9, 0, Es), "; Ecf=", Fw(9, 0, Ecf), "; αef=", Fw(6, 3, aE));
 
     sheetHeading(701, "woj0701.pdf", "受弯构件疲劳验算");
-    // The picture is of the section worked: a flange given by one of its
-    // sizes (the dialog only warns of it) is none.
-    const Flange top = takenFlange({double(BFA), HFA}), bottom = takenFlange({double(BF), HF});
+    // The picture is of the section worked: a compression flange the check
+    // leaves out (too thin, or given by one of its sizes, of which the dialog
+    // only warns) is none.
+    const Flange top = fatigueFlange(b, {double(BFA), HFA}), bottom = takenFlange({double(BF), HF});
     TEXFIGI(4, IB, IH, INT(bottom.width), INT(bottom.thickness), INT(top.width), INT(top.thickness));
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
@@ -381,6 +393,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, R"($\alpha^f_E=\frac{E_s}{E^f_c}=\frac{)", Fw(9, 0, Es), "}{", Fw(7, 0, Ecf), "}=", Fw(7, 4, aE),
        R"($\\[9pt])");
 
+    thinFlangeLines(b, BFA, HFA);
     const FatigueSection sec = fatigueSection(b, h0, as2, bfa, HFA, aE, AS, ASBAR);
     transformedSectionLines(sec, IB, IAB, BFA, HFA, AS, ASBAR, aE, h0);
     const REAL x0 = sec.x0;

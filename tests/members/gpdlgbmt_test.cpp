@@ -299,6 +299,77 @@ TEST_F(Gpdlgbmt, ReadChecks) {
     EXPECT_FALSE(std::filesystem::exists("fort.8"));
 }
 
+// What the dialog saves it reads back: after a read and its save, a fill
+// from that file and a read again give no box, no error, the same values
+// and the same file. A rectangle of 105 and 106 (b'f and h'f 0) is saved as
+// b'f = b with h'f 0, which the next read refused as a width without its
+// thickness; a top of 107 and 108 typed wider than the web is saved as b.
+// b'f = b with h'f 0 typed is that rectangle too; a width with no thickness
+// wider than the web is still refused, first and on reading back.
+TEST_F(Gpdlgbmt, WhatItSavesItReadsBack) {
+    struct Case {
+        const char* name;
+        int32_t keyid, bf;
+        double hf;
+        std::vector<std::string> firstBoxes;
+        int32_t firstIERR, savedBf;
+    };
+    const std::string raised = "错误！ | 翼缘宽度不得小于腹板宽度！set bf=b";
+    const std::string topNarrowed = "错误！ | 凸或凹形截面上部宽度不得大于下部宽度！set bf=b";
+    const std::string halfGiven = "错误！ | b'f与h'f应同为0或同＞0！";
+    const Case cases[] = {
+        {"105 rectangle", 105, 0, 0.0, {raised}, 0, 250},
+        {"106 rectangle", 106, 0, 0.0, {raised}, 0, 250},
+        {"107 rectangle", 107, 0, 0.0, {}, 0, 0},
+        {"108 rectangle", 108, 0, 0.0, {}, 0, 0},
+        {"105 rectangle typed as b", 105, 250, 0.0, {}, 0, 250},
+        {"108 rectangle typed as b", 108, 250, 0.0, {}, 0, 250},
+        {"105 flange", 105, 600, 120.0, {}, 0, 600},
+        {"106 flange as wide as the web", 106, 250, 120.0, {}, 0, 250},
+        {"107 top", 107, 200, 120.0, {}, 0, 200},
+        {"108 top typed wider than the web", 108, 260, 120.0, {topNarrowed}, 0, 250},
+        {"105 flange of a tenth of a millimetre", 105, 600, 0.1, {}, 0, 600},
+        {"105 thickness without a width", 105, 0, 120.0, {halfGiven, raised}, 1, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = "woj-0" + std::to_string(c.keyid) + ".TXT";
+        fe.clearLog();
+        open();
+        enterValid();
+        WDialogPutInteger(1042, c.bf);
+        WDialogPutReal(1019, c.hf, "(F9.1)");
+        const Vars first = read(c.keyid);
+        EXPECT_EQ(boxes(), c.firstBoxes);
+        EXPECT_EQ(first.IERR, c.firstIERR);
+        EXPECT_EQ(first.bf, c.savedBf);
+        const std::string saved1 = saved(file.c_str());
+        fe.clearLog();
+        open();
+        fill(c.keyid);
+        EXPECT_EQ(integer(1042), c.savedBf);
+        const Vars again = read(c.keyid);
+        EXPECT_EQ(boxes(), std::vector<std::string>{});
+        EXPECT_EQ(again.IERR, 0);
+        EXPECT_EQ(again.bf, first.bf);
+        EXPECT_EQ(double(again.hf), double(first.hf));
+        EXPECT_EQ(again.Bb, first.Bb);
+        EXPECT_EQ(saved(file.c_str()), saved1);
+    }
+    // A width wider than the web without its thickness, as saved, is
+    // refused again when read back: the rule's half-given flange.
+    fe.clearLog();
+    open();
+    enterValid();
+    WDialogPutReal(1019, 0.0, "(F9.1)");
+    EXPECT_EQ(read(105).IERR, 1);
+    open();
+    fill(105);
+    fe.clearLog();
+    EXPECT_EQ(read(105).IERR, 1);
+    EXPECT_EQ(boxes(), std::vector<std::string>{halfGiven});
+}
+
 // The preview: read mode draws the compression bars of 105 and 106 from
 // the bar count (4 when A'_s > 0.1) and passes no area, fill mode passes
 // two bars and A'_s; 107 and 108 draw them from the area alone. A'_s 0.05

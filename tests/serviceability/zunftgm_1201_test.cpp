@@ -454,12 +454,90 @@ TEST_F(Zunftgm, SweepAgainstAnIndependentWorking) {
 }
 
 // A flange of 10 mm or less is not counted: the web alone, as R1 gives it.
+// Both reports say so in one line, in the same words, and the sheet's picture
+// is the rectangle's (it drew the flange the check left out).
 TEST_F(Zunftgm, ThinFlangeCountsAsRectangle) {
     in.BFA = 600; in.HFA = 10.0f;
     run();
     const auto l = lines(8);
-    ASSERT_GE(l.size(), 5u);
-    EXPECT_EQ(l[4], " 方程系数A=   125.; B=  19332.3; C=   -8892861. √BB-4AC=     69427.4; X0= 200.38");
+    ASSERT_GE(l.size(), 6u);
+    EXPECT_EQ(l[4], " h\"f= 10.0mm≤10mm,受压翼缘不计入,按宽度为b的矩形截面计算");
+    EXPECT_EQ(l[5], " 方程系数A=   125.; B=  19332.3; C=   -8892861. √BB-4AC=     69427.4; X0= 200.38");
+    EXPECT_TRUE(hasLine(lines(9), R"x($h"_f= 10.0mm\leq 10mm$，受压翼缘不计入，按宽度为$b$的矩形截面计算\\[9pt])x"));
+}
+
+// The section picture of a sheet, as written.
+std::string sheetPicture(const std::string& sheet) {
+    const std::size_t from = sheet.find("\\begin{picture}"), to = sheet.find("\\end{picture}", from);
+    if (from == std::string::npos || to == std::string::npos) return "(no picture)";
+    return sheet.substr(from, to - from);
+}
+
+// The compression flange on both sides of 10 mm, and the flanges that are
+// none however thin: where the flange is left out every result, every
+// brief line but the inputs' and the one that says so, and the picture are
+// the rectangle's; the line stands only where a whole flange wider than the
+// web is left out, with the thickness to the places that give it as
+// typed; just above 10 mm the flange is worked and drawn.
+TEST_F(Zunftgm, CompressionFlangeAtTenMillimetres) {
+    run();
+    const std::vector<std::string> rectangleBrief = lines(8);
+    const std::string rectanglePicture = sheetPicture(report(9));
+    const std::vector<std::string> rectangleFields = {field(1025), field(1026), field(1028)};
+    struct Case {
+        const char* name;
+        int32_t BFA;
+        float HFA;
+        const char* said;    // the thickness as the line gives it, nullptr for no line
+        bool asRectangle;    // computed (and drawn) as the rectangle
+    };
+    const Case cases[] = {
+        {"10 mm", 600, 10.0f, " 10.0", true},
+        {"just under 10 mm", 600, 9.99f, "  9.99", true},
+        {"a twentieth of a millimetre", 600, 0.05f, "  0.05", true},
+        {"one millimetre wider than the web", 251, 8.0f, "  8.0", true},
+        {"just over 10 mm", 600, 10.01f, nullptr, false},
+        {"10.1 mm", 600, 10.1f, nullptr, false},
+        {"one millimetre wider than the web, 100 mm", 251, 100.0f, nullptr, false},
+        {"as wide as the web", 250, 8.0f, nullptr, true},
+        {"a width without a thickness", 600, 0.0f, nullptr, true},
+        {"a thickness without a width", 0, 8.0f, nullptr, true},
+    };
+    const std::string note = "mm≤10mm,受压翼缘不计入,按宽度为b的矩形截面计算";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        in.BFA = c.BFA;
+        in.HFA = c.HFA;
+        run();
+        std::vector<std::string> brief = lines(8);
+        const std::string sheet = report(9);
+        std::size_t notes = 0;
+        for (const std::string& l : brief) notes += l.find(note) != std::string::npos;
+        std::size_t sheetNotes = 0;
+        for (const std::string& l : lines(9)) sheetNotes += l.find("受压翼缘不计入") != std::string::npos;
+        EXPECT_EQ(notes, c.said ? 1u : 0u);
+        EXPECT_EQ(sheetNotes, c.said ? 1u : 0u);
+        if (c.said) {
+            ASSERT_GE(brief.size(), 5u);
+            EXPECT_EQ(brief[4], std::string(" h\"f=") + c.said + note);
+            EXPECT_NE(sheet.find(std::string(R"x($h"_f=)x") + c.said +
+                                 R"(mm\leq 10mm$，受压翼缘不计入，按宽度为$b$的矩形截面计算\\[9pt])"),
+                      std::string::npos);
+            brief.erase(brief.begin() + 4);
+        }
+        const std::vector<std::string> fields = {field(1025), field(1026), field(1028)};
+        EXPECT_EQ(fields == rectangleFields, c.asRectangle);
+        ASSERT_FALSE(brief.empty());
+        ASSERT_FALSE(rectangleBrief.empty());
+        // the inputs' line aside, the brief report is the rectangle's to the byte
+        EXPECT_EQ(std::vector<std::string>(brief.begin() + 1, brief.end()) ==
+                      std::vector<std::string>(rectangleBrief.begin() + 1, rectangleBrief.end()),
+                  c.asRectangle);
+        // a flange as wide as the web draws as the web itself, a wider one
+        // as worked
+        if (c.BFA != in.IB) EXPECT_EQ(sheetPicture(sheet) == rectanglePicture, c.asRectangle);
+    }
 }
 
 // Load cases at the ends of the tables.

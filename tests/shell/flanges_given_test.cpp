@@ -21,8 +21,10 @@ namespace {
 // fields of its top and bottom flange (0 for a flange it has not; 1201's
 // bottom flange is refused whatever its sizes), what it needs besides to
 // compute clean, whether it refuses a half-given flange, whether its
-// thicknesses are real fields (101 to 103 take whole millimetres), and the
-// sheet of one that computes past a half-given flange.
+// thicknesses are real fields (101 to 103 take whole millimetres), the
+// sheet of one that computes past a half-given flange, and the thickness of
+// a top flange up to which it computes (and draws) the web alone and says so
+// on both reports (1201: 10 mm).
 struct Dialog {
     const char* name;
     int32_t command, button, b;
@@ -30,6 +32,7 @@ struct Dialog {
     std::vector<std::pair<int32_t, const char*>> clean;
     bool refuses, realThickness;
     const char* sheet = nullptr;
+    double leastTop = 0.0;
 };
 const std::vector<Dialog> kDialogs = {
     {"Woj101", 40092, 1104, 200, 1089, 1007, 1119, 1015, {{1019, "600"}, {1023, "100"}}, true, false},
@@ -40,7 +43,7 @@ const std::vector<Dialog> kDialogs = {
     {"Zun805", 40076, 1, 250, 1021, 1023, 1043, 1046, {{1017, "1256"}, {1007, "150"}, {1064, "500"}}, false, true,
      "zun0805.tex"},
     {"Zun807", 40041, 1, 250, 1021, 1023, 1043, 1046, {{1017, "1256"}, {1007, "120"}}, true, true},
-    {"Zun1201", 40318, 1, 400, 1089, 1023, 0, 0, {}, false, true, "zun1201.tex"},
+    {"Zun1201", 40318, 1, 400, 1089, 1023, 0, 0, {}, false, true, "zun1201.tex", 10.0},
 };
 
 constexpr const char* kTop = "错误！ | b'f与h'f应同为0或同＞0！";
@@ -66,6 +69,8 @@ const std::vector<Typed> kTyped = {
     {"TopThinWithoutWidth", false, true, false, false, {kTop}, "0.05"},
     {"BottomThin", false, false, true, true, {}, "0.05"},
     {"BottomThinWithoutWidth", false, false, false, true, {kBottom}, "0.05"},
+    {"TopTen", true, true, false, false, {}, "10"},
+    {"TopJustOverTen", true, true, false, false, {}, "10.01"},
 };
 
 struct Case {
@@ -81,6 +86,9 @@ std::vector<Case> cases() {
             if (d.topWidth == 0 && (t.topWidth || t.topThickness)) continue;
             if (d.bottomWidth == 0 && (t.bottomWidth || t.bottomThickness)) continue;
             if (!d.realThickness && std::string(t.thickness) != "100") continue;
+            // the 10 mm limit where a dialog has one
+            if (std::string(t.thickness).starts_with("10") && std::string(t.thickness) != "100" && d.leastTop == 0)
+                continue;
             out.push_back({&d, &t});
         }
     return out;
@@ -98,7 +106,9 @@ std::string sheetPicture(const std::string& sheet) {
 // The boxes, the refusal, and the section the preview and the sheet draw:
 // where the dialog computes past a half-given flange, that flange is drawn
 // as none (805 drew b'f 400 with h'f 0 as a flange line 400 wide), and a
-// flange given whole, however thin, is drawn.
+// flange given whole, however thin, is drawn, but for a top flange the
+// dialog computes as none (1201's of 10 mm or less, which it drew), and
+// both reports say so.
 TEST_P(FlangesGiven, OneBoxForEachFlangeHalfGiven) {
     const Dialog& d = *GetParam().dialog;
     const Typed& t = *GetParam().typed;
@@ -135,10 +145,17 @@ TEST_P(FlangesGiven, OneBoxForEachFlangeHalfGiven) {
         const bool refused = fieldText(1025).starts_with("输入数据有误，或超出软件能力！");
         EXPECT_EQ(refused, d.refuses && !t.boxes.empty()) << gbkToUtf8(fieldText(1025));
         if (!refused) {
-            const bool whole = (t.topWidth && t.topThickness) || (t.bottomWidth && t.bottomThickness);
+            const bool topWhole = t.topWidth && t.topThickness;
+            const bool topLeftOut = topWhole && std::stod(t.thickness) <= d.leastTop;
+            const bool whole = (topWhole && !topLeftOut) || (t.bottomWidth && t.bottomThickness);
             EXPECT_EQ(previewDrawing(m) == rectangle->first, !whole) << previewDrawing(m);
             if (d.sheet) {
                 EXPECT_EQ(sheetPicture(project(d.sheet)) == rectangle->second, !whole);
+            }
+            if (d.leastTop > 0) {
+                const std::string said = "受压翼缘不计入";
+                EXPECT_EQ(fieldText(1050).find(said) != std::string::npos, topLeftOut) << "the brief report";
+                EXPECT_EQ(project(d.sheet).find(said) != std::string::npos, topLeftOut) << "the sheet";
             }
         }
         m.userCloseDialog();
