@@ -9,10 +9,12 @@
 // every one under it) is weighed first by names, which costs no compiler: the
 // names the included header declares at namespace scope (functions, types,
 // enumerators, constants, aliases, macros) against the names the file uses.
-// An include whose header declares none of them, and none that the file
-// reaches only through it, is a suspect; each file is then compiled
-// (-fsyntax-only, with its own flags from BUILD/compile_commands.json) without
-// all its suspects at once, and without each alone only where that fails. A
+// An include whose header declares none of them, none that the file
+// reaches only through it, and no body of a class the file reaches only
+// declared and calls a function returning one of, is a suspect; each file
+// is then compiled (-fsyntax-only, with its own flags from
+// BUILD/compile_commands.json) without all its suspects at once, and
+// without each alone only where that fails. A
 // suspect it compiles without is reported: "FILE:LINE: #include "H" names
 // nothing the file uses". A clean tree has no suspect, so the check compiles
 // nothing.
