@@ -5,7 +5,6 @@
 #include "bearing_punching_torsion/zunpuj.h"
 #include "bearing_punching_torsion/pnchshare.h"
 #include "shell/registry.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

@@ -6,7 +6,6 @@
 #include "basis/anchorplates.h"
 #include "shell/options.h"
 #include "preview/preview.h"
-#include "runtime/units.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"

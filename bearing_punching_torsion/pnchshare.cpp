@@ -6,13 +6,10 @@
 #include "basis/seismicfactors.h"
 #include "bearing_punching_torsion/zunpnch.h"
 #include "bearing_punching_torsion/zunpuj.h"
-#include "report/finish.h"
 #include "report/places.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "shell/dialogio.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 

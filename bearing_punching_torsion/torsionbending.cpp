@@ -7,9 +7,7 @@
 #include "bearing_punching_torsion/torsiondesign.h"
 #include "report/finish.h"
 #include "report/places.h"
-#include "report/report.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 
 namespace woj::torsion {

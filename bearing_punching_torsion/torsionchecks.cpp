@@ -8,7 +8,6 @@
 #include "report/finish.h"
 #include "report/places.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 
 namespace woj::torsion {

@@ -6,16 +6,12 @@
 #include <string>
 
 #include "basis/anchorplates.h"
-#include "basis/bars.h"
 #include "basis/materials.h"
 #include "report/finish.h"
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
-#include "runtime/files.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "basis/bars.h"
 #include "basis/materials.h"
 #include "basis/stirrups.h"
 #include "bearing_punching_torsion/torsiondesign.h"
@@ -14,9 +13,7 @@
 #include "report/places.h"
 #include "report/report.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 

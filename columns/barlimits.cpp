@@ -3,7 +3,6 @@
 #include "basis/axialcapacity.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
-#include "columns/secondorder.h"
 #include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"

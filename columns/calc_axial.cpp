@@ -4,7 +4,6 @@
 #include "columns/axial.h"
 #include "columns/axial_dialog.h"
 #include "preview/preview.h"
-#include "shell/dialogio.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 

@@ -10,12 +10,10 @@
 #include "basis/seismicfactors.h"
 #include "columns/circn.h"
 #include "columns/eccdesign.h"
-#include "columns/refusal.h"
 #include "columns/secondorder.h"
 #include "report/finish.h"
 #include "report/lookups.h"
 #include "report/report.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 

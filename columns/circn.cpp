@@ -9,7 +9,6 @@
 #include "report/givenvalue.h"
 #include "report/finish.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 

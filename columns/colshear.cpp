@@ -4,11 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "basis/bars.h"
 #include "basis/concreteshear.h"
 #include "basis/materials.h"
 #include "basis/seismicfactors.h"
-#include "columns/eccdesign.h"
 #include "columns/refusal.h"
 #include "columns/seismic.h"
 #include "report/arguments.h"
@@ -16,8 +14,6 @@
 #include "report/lookups.h"
 #include "report/report.h"
 #include "report/places.h"
-#include "runtime/files.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 

@@ -7,7 +7,6 @@
 #include "basis/materials.h"
 #include "columns/barlimits.h"
 #include "columns/eccdesign.h"
-#include "columns/refusal.h"
 #include "columns/secondorder.h"
 #include "report/arguments.h"
 #include "report/finish.h"

@@ -11,7 +11,6 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "columns/axialphi.h"
-#include "columns/refusal.h"
 #include "columns/secondorder.h"
 #include "report/eccentricsmall.h"
 #include "report/finish.h"

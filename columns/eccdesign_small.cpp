@@ -4,7 +4,6 @@
 #include "basis/eccentricdesign.h"
 #include "basis/materials.h"
 #include "columns/eccdesign.h"
-#include "columns/refusal.h"
 #include "report/arguments.h"
 #include "report/eccentricsmall.h"
 

@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "columns/refusal.h"
 #include "report/places.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"

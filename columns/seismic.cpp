@@ -8,7 +8,6 @@
 #include "basis/materials.h"
 #include "basis/seismicfactors.h"
 #include "columns/refusal.h"
-#include "columns/secondorder.h"
 #include "columns/stirspace.h"
 #include "report/finish.h"
 #include "report/lookups.h"

@@ -5,8 +5,6 @@
 
 #include "basis/bars.h"
 #include "columns/refusal.h"
-#include "runtime/format.h"
-#include "runtime/units.h"
 
 namespace woj {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "basis/bars.h"
 #include "columns/refusal.h"
 #include "report/arguments.h"
 #include "report/lookups.h"

@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 
-#include "report/arguments.h"
 #include "runtime/real.h"
 
 namespace woj {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "basis/bars.h"
 #include "basis/materials.h"
 #include "basis/seismicfactors.h"
 #include "members/joint.h"
@@ -16,9 +15,7 @@
 #include "report/finish.h"
 #include "report/lookups.h"
 #include "report/report.h"
-#include "runtime/files.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 

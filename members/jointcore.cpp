@@ -14,7 +14,6 @@
 #include "report/givenvalue.h"
 #include "report/places.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 

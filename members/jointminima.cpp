@@ -11,7 +11,6 @@
 #include "report/finish.h"
 #include "report/givenvalue.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 
 namespace woj::joint {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "basis/bars.h"
 #include "basis/materials.h"
 #include "basis/seismicfactors.h"
 #include "members/joint.h"

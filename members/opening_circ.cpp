@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "basis/bars.h"
 #include "basis/concreteshear.h"
 #include "basis/materials.h"
 #include "members/opening.h"

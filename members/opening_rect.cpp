@@ -20,9 +20,7 @@
 #include "report/places.h"
 #include "report/report.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

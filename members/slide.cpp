@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "basis/bars.h"
 #include "basis/materials.h"
 #include "basis/seismicfactors.h"
 #include "report/arguments.h"
@@ -14,7 +13,6 @@
 #include "report/places.h"
 #include "report/report.h"
 #include "report/signednumber.h"
-#include "runtime/files.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"

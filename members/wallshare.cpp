@@ -13,7 +13,6 @@
 #include "report/lookups.h"
 #include "report/places.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 
 namespace woj::wall {

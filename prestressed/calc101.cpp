@@ -4,7 +4,6 @@
 #include "prestressed/zunpc4.h"
 #include "prestressed/pcsection.h"
 #include "shell/registry.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

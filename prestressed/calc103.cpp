@@ -4,7 +4,6 @@
 #include "prestressed/zun103.h"
 #include "prestressed/pcsection.h"
 #include "shell/registry.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

@@ -7,9 +7,7 @@
 
 #include "shell/options.h"
 #include "prestressed/pcoptions.h"
-#include "prestressed/zunpc0.h"
 #include "preview/preview.h"
-#include "runtime/units.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"

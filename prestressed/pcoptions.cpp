@@ -5,7 +5,6 @@
 #include "basis/prestressing.h"
 #include "prestressed/zunpc0.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 
 #include "toolkit/toolkit.h"
 

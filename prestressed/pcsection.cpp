@@ -2,7 +2,6 @@
 
 #include "preview/preview.h"
 #include "runtime/real.h"
-#include "shell/dialogio.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {

@@ -5,7 +5,6 @@
 
 #include "basis/prestressing.h"
 #include "prestressed/pccrack.h"
-#include "prestressed/zunpc0.h"
 #include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/real.h"

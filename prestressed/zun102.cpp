@@ -18,9 +18,7 @@
 #include "report/report.h"
 #include "report/scalednumber.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

@@ -12,10 +12,7 @@
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
-#include "runtime/files.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

@@ -11,9 +11,7 @@
 #include "report/places.h"
 #include "report/scalednumber.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

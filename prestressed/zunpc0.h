@@ -9,7 +9,6 @@
 
 #include "basis/prestressing.h"
 #include "report/places.h"
-#include "runtime/format.h"
 #include "runtime/real.h"
 
 namespace woj {

@@ -22,9 +22,7 @@
 #include "report/scalednumber.h"
 #include "report/signednumber.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

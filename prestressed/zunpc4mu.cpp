@@ -11,10 +11,8 @@
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/places.h"
-#include "report/report.h"
 #include "report/signednumber.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 
 namespace woj::pretensioned {

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "qtfront/canvas.h"
 #include "qtfront/dialogwidget.h"
 #include "qtfront/mainwindow.h"
 #include "qtfront/qtfront.h"

@@ -1,7 +1,5 @@
 #include "report/finish.h"
 
-#include "runtime/format.h"
-
 #include "report/texthelp.h"
 #include "runtime/text.h"
 #include "runtime/units.h"

@@ -7,8 +7,6 @@
 #pragma once
 #include <string>
 
-#include "runtime/format.h"
-
 namespace woj {
 
 // Power of ten of |v| (v = m x 10^p, 1 <= |m| < 10); 0 for zero or a value that

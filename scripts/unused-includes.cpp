@@ -9,10 +9,12 @@
 // every one under it) is weighed first by names, which costs no compiler: the
 // names the included header declares at namespace scope (functions, types,
 // enumerators, constants, aliases, macros) against the names the file uses.
-// An include whose header declares none of them, and none that the file
-// reaches only through it, is a suspect; each file is then compiled
-// (-fsyntax-only, with its own flags from BUILD/compile_commands.json) without
-// all its suspects at once, and without each alone only where that fails. A
+// An include whose header declares none of them, none that the file
+// reaches only through it, and no body of a class the file reaches only
+// declared and calls a function returning one of, is a suspect; each file
+// is then compiled (-fsyntax-only, with its own flags from
+// BUILD/compile_commands.json) without all its suspects at once, and
+// without each alone only where that fails. A
 // suspect it compiles without is reported: "FILE:LINE: #include "H" names
 // nothing the file uses". A clean tree has no suspect, so the check compiles
 // nothing.
@@ -58,6 +60,11 @@ struct Source {
     std::vector<Include> includes;
     Names uses;            // names the file writes, not as a member
     Names declares;        // names declared at namespace scope and macros
+    Names classes;         // classes and enums it defines (with a body)
+    Names forwards;        // classes and enums it declares without one ("class X;")
+    std::map<std::string, Names> handles;   // of each of those, the functions it declares
+                                            // that return a pointer or reference to one
+    Names written;         // every name it writes, members too
 };
 
 std::string readFile(const fs::path& p) {
@@ -205,7 +212,9 @@ std::size_t pastClose(const std::vector<std::string>& t, std::size_t i, const ch
 
 // The name one declaration statement (its tokens up to ";" or a body)
 // declares at namespace scope; attributes ("[[nodiscard]]") are no part of it.
-void declaration(const std::vector<std::string>& given, Names& names) {
+// A class declared without its body goes to FORWARDS too, with its
+// namespace (SCOPE, "woj::qt::").
+void declaration(const std::vector<std::string>& given, Names& names, Names& forwards, const std::string& scope) {
     std::vector<std::string> st;
     for (std::size_t k = 0; k < given.size(); ++k) {
         if (given[k] == "[" && k + 1 < given.size() && given[k + 1] == "[") {
@@ -234,7 +243,11 @@ void declaration(const std::vector<std::string>& given, Names& names) {
     if ((st[0] == "struct" || st[0] == "class" || st[0] == "union" || st[0] == "enum") &&
         std::find(st.begin(), st.end(), "{}") == st.end()) {
         for (std::size_t k = 1; k < st.size(); ++k)
-            if (isName(st[k])) { names.insert(st[k]); break; }
+            if (isName(st[k])) {
+                names.insert(st[k]);
+                forwards.insert(scope + st[k]);
+                break;
+            }
         return;
     }
     // Declarators: the name before a "(" of a function, or before "=", "{",
@@ -271,8 +284,17 @@ void declaration(const std::vector<std::string>& given, Names& names) {
 }
 
 // The names a header's tokens declare at namespace scope: classes, enums and
-// unscoped enumerators, functions, variables and constants, aliases.
-void namespaceNames(const std::vector<std::string>& t, Names& names) {
+// unscoped enumerators, functions, variables and constants, aliases. The
+// classes and enums it defines go to CLASSES too, those it declares without
+// a body to FORWARDS, both with their namespace ("woj::qt::Canvas": the
+// front end's MainWindow is not the model's).
+void namespaceNames(const std::vector<std::string>& t, Names& names, Names& classes, Names& forwards) {
+    std::vector<std::string> scopes;   // the namespaces it is in, innermost last
+    std::string scope;                 // joined, "woj::qt::"
+    const auto rescope = [&] {
+        scope.clear();
+        for (const std::string& x : scopes) scope += x + "::";
+    };
     std::vector<std::string> st;
     std::size_t i = 0;
     const std::size_t n = t.size();
@@ -281,12 +303,23 @@ void namespaceNames(const std::vector<std::string>& t, Names& names) {
         if (st.empty() && x == "namespace") {
             std::size_t j = i + 1;
             while (j < n && t[j] != "{" && t[j] != ";" && t[j] != "=") ++j;
-            if (j < n && t[j] == "=")   // an alias: past it
+            if (j < n && t[j] == "=") {   // an alias: past it
                 while (j < n && t[j] != ";") ++j;
+            } else if (j < n && t[j] == "{") {
+                std::string name;
+                for (std::size_t k = i + 1; k < j; ++k) name += t[k];
+                scopes.push_back(name.empty() ? "(anonymous)" : name);
+                rescope();
+            }
             i = j + 1;                  // into the namespace
             continue;
         }
-        if (st.empty() && x == "}") { ++i; continue; }
+        if (st.empty() && x == "}") {   // a namespace's end
+            if (!scopes.empty()) scopes.pop_back();
+            rescope();
+            ++i;
+            continue;
+        }
         if (st.empty() && x == "template") {
             if (i + 1 < n && t[i + 1] == "<") {
                 int depth = 0;
@@ -314,7 +347,10 @@ void namespaceNames(const std::vector<std::string>& t, Names& names) {
                 std::size_t k = firstOf("enum") + 1;
                 const bool scoped = k < st.size() && (st[k] == "class" || st[k] == "struct");
                 if (scoped) ++k;
-                if (k < st.size() && isName(st[k])) names.insert(st[k]);
+                if (k < st.size() && isName(st[k])) {
+                    names.insert(st[k]);
+                    classes.insert(scope + st[k]);
+                }
                 if (!scoped) {
                     bool expect = true;
                     int depth = 0;
@@ -336,13 +372,16 @@ void namespaceNames(const std::vector<std::string>& t, Names& names) {
                 std::size_t k = 0;
                 for (std::size_t m = 0; m < st.size(); ++m)
                     if (st[m] == "struct" || st[m] == "class" || st[m] == "union") k = m;
-                if (k + 1 < st.size() && isName(st[k + 1])) names.insert(st[k + 1]);
+                if (k + 1 < st.size() && isName(st[k + 1])) {
+                    names.insert(st[k + 1]);
+                    classes.insert(scope + st[k + 1]);
+                }
                 st.push_back("{}");
                 i = end;
                 continue;
             }
             if (firstOf("(") < firstOf("=")) {   // a function's body
-                declaration(st, names);
+                declaration(st, names, forwards, scope);
                 st.clear();
                 i = end;
                 continue;
@@ -360,7 +399,7 @@ void namespaceNames(const std::vector<std::string>& t, Names& names) {
                 for (auto it = b + 1; it != st.end(); ++it)
                     if (isName(*it)) names.insert(*it);
             } else {
-                declaration(st, names);
+                declaration(st, names, forwards, scope);
             }
             st.clear();
             ++i;
@@ -658,7 +697,16 @@ int main(int argc, char** argv) {
         const std::vector<std::string> t = tokens(plain, s.declares, macroUses);
         s.uses = usedNames(t);
         s.uses.insert(macroUses.begin(), macroUses.end());
-        namespaceNames(t, s.declares);
+        namespaceNames(t, s.declares, s.classes, s.forwards);
+        for (const std::string& x : t)
+            if (isName(x)) s.written.insert(x);
+        for (const std::string& fq : s.forwards) {
+            const std::size_t colon = fq.rfind("::");
+            const std::string name = colon == std::string::npos ? fq : fq.substr(colon + 2);
+            for (std::size_t k = 0; k + 3 < t.size(); ++k)
+                if (t[k] == name && (t[k + 1] == "*" || t[k + 1] == "&") && isName(t[k + 2]) && t[k + 3] == "(")
+                    s.handles[fq].insert(t[k + 2]);
+        }
         files[s.path] = std::move(s);
     }
     if (!declaresOf.empty()) {   // what the check takes a header to declare
@@ -709,6 +757,25 @@ int main(int argc, char** argv) {
             if (g != x && !without.count(g) && usesAny(files[x].uses, files[g].declares)) return g;
         return "";
     };
+    // A class the include (FILE, HEADER) completes for X: one the header
+    // defines that X reaches, without it, only declared ("class Canvas;"),
+    // beside a function returning a Canvas* or Canvas& that X calls. A member
+    // access on what the function returns needs the body and names nothing.
+    // "" when none.
+    const auto completedFor = [&](const std::string& x, const Edge& cut) -> std::string {
+        const Names& defined = files[cut.second].classes;
+        if (defined.empty()) return "";
+        std::set<std::string> without = reached(x, cut);
+        without.insert(x);
+        std::string declared;
+        for (const std::string& g : without) {
+            for (const std::string& n : files[g].classes)
+                if (defined.count(n)) return "";   // its body reaches X another way
+            for (const auto& [n, calls] : files[g].handles)
+                if (defined.count(n) && usesAny(files[x].written, calls)) declared = n;
+        }
+        return declared;
+    };
 
     // The suspects: an include whose header declares nothing the file uses,
     // that brings the file nothing it uses by no other way, and, in a
@@ -735,11 +802,22 @@ int main(int argc, char** argv) {
                         by = x;
                         break;
                     }
-            if (what.empty()) {
+            std::string by2, completed = what.empty() ? completedFor(path, edge) : "";
+            if (what.empty() && completed.empty())
+                for (const auto& [x, r] : reach)
+                    if (r.count(path) && !(completed = completedFor(x, edge)).empty()) {
+                        by2 = x;
+                        break;
+                    }
+            if (what.empty() && completed.empty()) {
                 sus.includes.push_back(&inc);
-            } else if (verbose) {
+            } else if (verbose && !what.empty()) {
                 std::cout << path << ":" << inc.line << ": #include \"" << inc.name << "\" names nothing the file uses, "
                           << (by.empty() ? std::string("but brings it ") : by + " takes ") << what << " through it\n";
+            } else if (verbose) {
+                std::cout << path << ":" << inc.line << ": #include \"" << inc.name << "\" names nothing the file uses, "
+                          << "but completes " << completed << (by2.empty() ? std::string() : " for " + by2)
+                          << ", which it reaches only declared\n";
             }
         }
         if (!sus.includes.empty()) {

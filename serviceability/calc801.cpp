@@ -3,7 +3,6 @@
 #include "serviceability/gpdlgdcr.h"
 #include "serviceability/zuncrack.h"
 #include "shell/registry.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

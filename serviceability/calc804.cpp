@@ -3,7 +3,6 @@
 #include "serviceability/gpdlgdcvt.h"
 #include "serviceability/zuncrkvt.h"
 #include "shell/registry.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

@@ -10,8 +10,6 @@
 #include "report/places.h"
 #include "report/finish.h"
 #include "report/report.h"
-#include "runtime/files.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 
 namespace woj {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 

@@ -4,7 +4,6 @@
 
 #include "basis/sectionshape.h"
 #include "preview/preview.h"
-#include "runtime/units.h"
 #include "serviceability/fatigue.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"

@@ -4,7 +4,6 @@
 
 #include "shell/options.h"
 #include "basis/sectionshape.h"
-#include "preview/preview.h"
 #include "serviceability/gpdlgdcr.h"
 #include "serviceability/gpdlgecp.h"
 #include "shell/dialogio.h"

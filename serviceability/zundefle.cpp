@@ -10,10 +10,8 @@
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "serviceability/crackshare.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

@@ -10,14 +10,11 @@
 #include "report/crackverdict.h"
 #include "report/finish.h"
 #include "report/lookups.h"
-#include "report/report.h"
 #include "runtime/format.h"
 #include "serviceability/crackshare.h"
 #include "report/places.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "serviceability/zundefle.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

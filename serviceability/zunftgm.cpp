@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "basis/bars.h"
 #include "basis/materials.h"
 #include "basis/sectionshape.h"
 #include "report/finish.h"
@@ -12,13 +11,10 @@
 #include "report/report.h"
 #include "report/scalednumber.h"
 #include "report/signednumber.h"
-#include "runtime/files.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "serviceability/fatigue.h"
 #include "serviceability/substituted.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {

@@ -10,7 +10,6 @@
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/signednumber.h"
-#include "runtime/text.h"
 #include "runtime/units.h"
 #include "serviceability/substituted.h"
 #include "serviceability/zunrpjsl_share.h"

@@ -4,8 +4,6 @@
 
 #include "basis/materials.h"
 #include "report/report.h"
-#include "runtime/text.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 

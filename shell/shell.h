@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/text.h"
 #include "shell/registry.h"
 
 namespace woj {

@@ -1,8 +1,9 @@
 // Least-squares polynomial fit and its elimination.
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "basis/fit.h"
-#include "tests/basis/basis_fixture.h"
 
 namespace woj::test {
 namespace {

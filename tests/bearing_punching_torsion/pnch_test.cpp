@@ -10,7 +10,6 @@
 #include "bearing_punching_torsion/zunpnch.h"
 #include "bearing_punching_torsion/zunpuj.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "tests/bearing_punching_torsion/pnch_fixture.h"
 
 namespace woj::test {

@@ -8,12 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "bearing_punching_torsion/zuntors.h"
 #include "tests/bearing_punching_torsion/tors401_fixture.h"
 #include "tests/prestressed/sheet_redo.h"
-#include "tests/support/reports.h"
-#include "runtime/text.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {

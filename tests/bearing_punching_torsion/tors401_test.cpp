@@ -11,13 +11,10 @@
 #include "basis/stirrups.h"
 #include "bearing_punching_torsion/zuntors.h"
 #include "runtime/format.h"
-#include "runtime/text.h"
 #include "tests/support/params.h"
 #include "tests/prestressed/sheet_redo.h"
 #include "tests/support/library.h"
 #include "tests/bearing_punching_torsion/tors401_fixture.h"
-#include "tests/support/reports.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "basis/materials.h"
-#include "basis/minratio.h"
 #include "columns/eccdesign.h"
 #include "columns/stability.h"
 #include "tests/columns/eccclause.h"

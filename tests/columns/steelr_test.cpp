@@ -1,10 +1,12 @@
 // Bar centres of a rectangular column: the corner bars, the face bars of the
 // standard layouts with the drawings' fractions, and their numbering.
+#include <gtest/gtest.h>
+
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "columns/steelr.h"
-#include "tests/support/library.h"
 
 namespace woj::test {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "shell/options.h"
 #include "members/gpdlgbmt.h"
-#include "runtime/files.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "tests/support/fields.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "members/opening.h"
-#include "report/places.h"
 #include "tests/members/wallsupport.h"
 #include "tests/prestressed/sheet_redo.h"
 #include "tests/support/library.h"

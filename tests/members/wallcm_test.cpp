@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <regex>
 
-#include "basis/materials.h"
 #include "members/wall.h"
 #include "members/wallshare.h"
 #include "report/lookups.h"

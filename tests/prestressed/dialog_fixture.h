@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/text.h"
+#include "shell/registry.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
 

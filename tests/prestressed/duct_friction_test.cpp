@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/options.h"
 #include "prestressed/gpdpc6.h"
-#include "prestressed/pcoptions.h"
 #include "prestressed/zunpc0.h"
 #include "prestressed/zunpc1.h"
 #include "tests/prestressed/pc_fixture.h"

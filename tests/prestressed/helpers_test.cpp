@@ -4,7 +4,6 @@
 #include "prestressed/zunpc0.h"
 #include "tests/prestressed/pc_fixture.h"
 #include "tests/prestressed/sheet_redo.h"
-#include "tests/support/library.h"
 
 namespace woj::test {
 namespace {

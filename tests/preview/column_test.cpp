@@ -1,7 +1,6 @@
 // Column section with its bar-count list.
 #include "preview/preview.h"
 #include "tests/preview/canvas.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {

@@ -1,7 +1,6 @@
 // Frame-joint preview.
 #include "preview/preview.h"
 #include "tests/preview/canvas.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {

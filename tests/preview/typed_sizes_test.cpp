@@ -10,7 +10,6 @@
 
 #include "preview/preview.h"
 #include "tests/preview/canvas.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {

@@ -12,7 +12,6 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "qtfront/text.h"
 #include "shell/shell.h"
 #include "tests/qt/menudialogs.h"
 #include "tests/qt/qtsupport.h"

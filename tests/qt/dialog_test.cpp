@@ -14,7 +14,6 @@
 #include <QValidator>
 
 #include "qtfront/canvas.h"
-#include "qtfront/text.h"
 #include "tests/qt/qtsupport.h"
 #include "toolkit/toolkit.h"
 

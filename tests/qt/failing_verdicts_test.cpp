@@ -17,7 +17,6 @@
 #include "tests/qt/qtsupport.h"
 #include "tests/support/params.h"
 #include "toolkit/model.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test::failing_verdicts {
 namespace {

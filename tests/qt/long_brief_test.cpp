@@ -17,11 +17,7 @@
 
 #include "qtfront/text.h"
 #include "runtime/files.h"
-#include "runtime/text.h"
-#include "shell/shell.h"
-#include "shell/woj.h"
 #include "tests/qt/qtsupport.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test::long_brief {
 namespace {

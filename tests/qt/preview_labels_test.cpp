@@ -24,9 +24,7 @@
 #include <vector>
 
 #include "qtfront/canvas.h"
-#include "qtfront/mainwindow.h"
 #include "shell/shell.h"
-#include "shell/woj.h"
 #include "tests/qt/menudialogs.h"
 #include "tests/qt/qtsupport.h"
 #include "toolkit/toolkit.h"

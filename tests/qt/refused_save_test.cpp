@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "qtfront/mainwindow.h"
-#include "runtime/text.h"
 #include "shell/shell.h"
 #include "tests/qt/qtsupport.h"
 #include "tests/shell/saving_calculations.h"

@@ -19,7 +19,6 @@
 #include "qtfront/mainwindow.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
-#include "shell/woj.h"
 #include "tests/qt/menudialogs.h"
 #include "tests/qt/qtsupport.h"
 #include "toolkit/toolkit.h"

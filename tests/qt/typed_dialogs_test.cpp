@@ -16,8 +16,6 @@
 #include "qtfront/mainwindow.h"
 #include "shell/shell.h"
 #include "tests/qt/qtsupport.h"
-#include "toolkit/model.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {

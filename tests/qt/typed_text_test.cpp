@@ -12,10 +12,7 @@
 #include <QTest>
 #include <functional>
 
-#include "shell/shell.h"
-#include "shell/woj.h"
 #include "tests/qt/qtsupport.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {

@@ -14,7 +14,6 @@
 #include "shell/shell.h"
 #include "shell/woj.h"
 #include "tests/qt/qtsupport.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {

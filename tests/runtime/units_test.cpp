@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "runtime/files.h"
 #include "runtime/units.h"
 #include "tests/support/fixture.h"
 

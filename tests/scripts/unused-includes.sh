@@ -97,4 +97,35 @@ expect "a broken file" 2 'broken.cpp: does not compile as it stands with its fla
 0 includes in 0 files name nothing their file uses and are not needed to compile it (1 by names); 10 files weighed' \
   "$status" "$text"
 
+# A header that holds a class's body is no suspect where the file reaches
+# the class only declared ("struct Pane;") beside a function returning a
+# Pane* that the file calls: the member access on what the call returns
+# needs the body and names nothing. A class of the same name in another
+# namespace is not that class, and a file that calls no such function takes
+# nothing from the body.
+cat > "$tree/a/frame.h" <<'EOF'
+#pragma once
+namespace ui {
+struct Pane;
+struct Frame {
+    Pane* pane();
+};
+}
+namespace model {
+struct Pane { int rows = 0; };
+}
+EOF
+cat > "$tree/a/pane.h" <<'EOF'
+#pragma once
+namespace ui {
+struct Pane { int width = 0; };
+}
+EOF
+printf '#include "a/frame.h"\n#include "a/pane.h"\nint width(ui::Frame& f) { return f.pane()->width; }\n' > "$tree/pane.cpp"
+printf '#include "a/frame.h"\n#include "a/pane.h"\nint none(ui::Frame&) { return 0; }\n' > "$tree/nopane.cpp"
+text=$("$checker" --root "$tree" --no-compile pane.cpp nopane.cpp); status=$?
+expect "a class's body" 0 'nopane.cpp:2: #include "a/pane.h" names nothing the file uses
+1 include in 1 file name nothing their file uses (by names; not compiled without them); 14 files weighed' \
+  "$status" "$text"
+
 exit "$fail"

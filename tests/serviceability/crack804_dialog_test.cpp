@@ -1,6 +1,5 @@
 // ZUN-804 through the shell: dialog 125 filled, read, checked, saved and
 // computed as the menu command and the compute button reach them.
-#include "runtime/units.h"
 #include "serviceability/gpdlgdcr.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/fields.h"

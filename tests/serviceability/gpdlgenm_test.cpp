@@ -1,6 +1,5 @@
 // Dialog 128 through the shell: 204's command fills it, the compute button
 // reads, checks and saves it, then designs; 206 shares the routine.
-#include "serviceability/gpdlgenm.h"
 #include "tests/shell/shell_fixture.h"
 #include "toolkit/toolkit.h"
 

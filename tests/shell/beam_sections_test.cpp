@@ -16,7 +16,6 @@
 
 #include "runtime/text.h"
 #include "tests/shell/shell_fixture.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test::beam_sections {
 namespace {

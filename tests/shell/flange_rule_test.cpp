@@ -18,7 +18,6 @@
 
 #include "runtime/text.h"
 #include "tests/shell/shell_fixture.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test::flange_rule {
 namespace {

@@ -12,7 +12,6 @@
 
 #include "runtime/text.h"
 #include "tests/shell/shell_fixture.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test::flanges_given {
 namespace {

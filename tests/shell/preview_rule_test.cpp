@@ -13,7 +13,6 @@
 
 #include "runtime/text.h"
 #include "tests/shell/shell_fixture.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test::preview_rule {
 namespace {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "runtime/text.h"
-#include "shell/shell.h"
 #include "tests/shell/saving_calculations.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/params.h"

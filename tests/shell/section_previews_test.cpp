@@ -16,7 +16,6 @@
 #include "runtime/text.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/params.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test::section_previews {
 namespace {

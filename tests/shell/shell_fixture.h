@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/text.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
 #include "shell/woj.h"

@@ -6,7 +6,6 @@
 #include "report/report.h"
 #include "runtime/units.h"
 #include "tests/shell/shell_fixture.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {

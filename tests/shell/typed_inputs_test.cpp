@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "runtime/text.h"
-#include "shell/shell.h"
 #include "tests/shell/shell_fixture.h"
-#include "toolkit/toolkit.h"
 
 namespace woj::test::typed_inputs {
 namespace {

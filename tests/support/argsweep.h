@@ -33,7 +33,6 @@
 #include <string>
 #include <vector>
 
-#include "report/arguments.h"
 #include "tests/support/library.h"
 #include "tests/support/refusals.h"
 

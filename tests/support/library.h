@@ -30,7 +30,6 @@
 
 #include "report/report.h"
 #include "runtime/files.h"
-#include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "tests/support/fields.h"

@@ -2,7 +2,6 @@
 // arcs by centre, radius, start and anticlockwise sweep; arrows whose head is
 // the second point; text turned to a direction angle; the solid fill style 3;
 // and lines inserted into the text window.
-#include "report/lookups.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 namespace woj::test {
