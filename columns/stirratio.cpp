@@ -44,9 +44,10 @@ void RCALCLA0(const int32_t& KIND, const int32_t& /*JS*/, const int32_t& B, cons
         CL = ACOR = std::numeric_limits<float>::quiet_NaN();
         return;
     }
-    // The core is bounded by the stirrups' centre lines, 30 mm in from each face.
-    const REAL bc = static_cast<double>(B - 60);
-    const REAL hc = static_cast<double>(H - 60);
+    // The core is bounded by the stirrups' centre lines, 30 mm in from each face
+    // (in double: the circle's H, which nothing checks, may be -2^31).
+    const REAL bc = static_cast<double>(B) - 60.0;
+    const REAL hc = static_cast<double>(H) - 60.0;
     CL = 2.0f * (bc + hc);
     ACOR = bc * hc;
     if (KIND == 1) {

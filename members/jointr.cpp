@@ -224,13 +224,15 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
 }
 
 void DEGREE6GZ(const int32_t& IDB, const int32_t& IN1, const int32_t& IN2, const int32_t& KCASE, int32_t& IS) {
-    // Seven bar diameters, and the case's own cap.
-    IS = std::min(IS, 7 * IDB);
+    // Seven bar diameters, and the case's own cap; both in 64 bits, as a
+    // caller may hand any INTEGER (seven times -2^31 had overflowed).
+    const int64_t seven = 7 * static_cast<int64_t>(IDB), more = static_cast<int64_t>(IN1) - IN2;
+    if (seven < IS) IS = static_cast<int32_t>(std::max<int64_t>(seven, INT32_MIN));
     if (KCASE == 3) {
         IS = std::min(IS, 120);
     } else if (KCASE == 4) {
-        if (IN1 - IN2 == 1) IS = std::min(IS, 100);
-        else if (IN1 - IN2 >= 2 && IS >= 151) IS = 150;
+        if (more == 1) IS = std::min(IS, 100);
+        else if (more >= 2 && IS >= 151) IS = 150;
     }
 }
 

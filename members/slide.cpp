@@ -179,7 +179,8 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
     JointBars j{};
     j.asEnd = FASGJ(IDGE) * NBE;
     j.as = 2.0f * j.asEnd;
-    j.asf = NROW * NPER * FASGJ(IDGF);
+    // The count of bars in double: rows times bars a row may pass an INTEGER.
+    j.asf = REAL(static_cast<double>(NROW) * NPER) * FASGJ(IDGF);
     j.fy = GETFY(ISSE);
     inputLines(ISSE, ISSF, IDGE, IDGF, NBE, NROW, NPER, N, j);
 

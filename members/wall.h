@@ -19,11 +19,12 @@
 // having no height: AS grows to what that check needs, and both reports say
 // that the slender check is the caller's. In seismic design grades 1 to 3
 // name the axial-ratio limit of 11.7.16 and whether N meets it.
-// Where an argument is outside what the design can take (wallshare.h's
-// checkArguments, and h_sw within 0 < h_sw <= h0 - a', rho_sw and A_sw none
-// or more), the axial force is no compression or no case fits (the
-// compression depth comes out not a number), both reports say so, AS is 0
-// and KERR tells the caller; a refused argument leaves ALPHA1 and ASW as
+// Where an argument is outside what the design can take (each routine's
+// table, wallshare.h's argumentTable with its web bars' rows: h_sw within
+// 1 <= h_sw <= h0 - a', rho_sw none to 100 %, A_sw none to b h_w0), the
+// axial force is no compression or no case fits (the compression depth
+// comes out not a number), both reports say so, AS is 0 and KERR tells the
+// caller; a refused argument leaves ALPHA1 and ASW as
 // they were.
 #pragma once
 #include <cstdint>

@@ -20,6 +20,21 @@ struct WebBarWall {
     REAL BFA, HFA, HSW, ASW, omega;
 };
 
+// The web bars' zone h_sw: at least 1 mm, so that omega = h_sw / h0 is a
+// number above nothing (1.4e-45 had left none), and within the end bars,
+// h_sw <= h0 - a' (GB50010-2010 6.2.19), h - a - a' in double (a of -2^31
+// had overflowed it).
+RealRule webZone(int32_t ih, int32_t ia, int32_t iab) {
+    return [room = static_cast<double>(ih) - ia - iab](ArgumentCheck& c, const Argument& a, const REAL& hsw) {
+        c.above(a, hsw, 0.0f);
+        if (hsw > 0.0f) c.require(!(hsw < 1.0f), a, hsw, {"不应小于1", "不应小于$1$"});
+        if (room > 0.0 && hsw > 0.0f && std::isfinite(static_cast<float>(hsw))) {
+            const std::string r = std::to_string(static_cast<int64_t>(room));
+            c.require(!(hsw > room), a, hsw, {"不应大于h0-a'=" + r, R"(不应大于$h_0-a^,_s=)" + r + "$"});
+        }
+    };
+}
+
 // The sign piece before a magnitude: "-" for a positive term subtracted,
 // "+" when the term itself is negative.
 const char* minusOf(double v) { return v < 0.0 ? "+" : "-"; }
@@ -559,11 +574,15 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const int32_t& KGRADE, REAL& ASW, const REAL& RHOSW, const REAL& XM, const REAL& XN, REAL& AS,
             int32_t& KERR) {
     KERR = kWallDesigned;
-    wall::Arguments args{GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN};
-    args.web = wall::Arguments::Ratio;
-    args.hsw = HSW;
-    args.rhosw = RHOSW;
-    if (wall::argumentsRefused("WALLCM", args, AS, KERR)) return;
+    const wall::Arguments args{GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN};
+    // The web bars no more than the concrete they lie in.
+    const Argument ratio{"分布筋配筋率ρsw(%)", R"(分布筋配筋率$\rho_{sw}$(\%))"};
+    const ArgumentCheck c("WALLCM", wall::argumentTable(args, {
+        {{"分布筋区段高hsw", R"(分布筋区段高$h_{sw}$)"}, HSW, webZone(IH, IA, IAB)},
+        {ratio, RHOSW, rule::atLeast(0.0f)},
+        {ratio, RHOSW, rule::where([](const REAL& r) { return !(r > 100.0f); }, {"不应大于100", "不应大于$100$"})},
+    }));
+    if (wall::argumentsRefused(c, AS, KERR)) return;
     // JGJ 3-2010 7.2.15-16: the boundary zone of a wall end without flange.
     if (IB >= BF) {
         const int32_t length = IB > 400 ? IB : 400;

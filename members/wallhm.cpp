@@ -5,6 +5,7 @@
 #include "basis/seismicfactors.h"
 #include "members/wall.h"
 #include "members/wallshare.h"
+#include "report/givenvalue.h"
 #include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -20,6 +21,18 @@ struct Flanged {
     int32_t IB, IH, ISS, ISW, IA, IAB;
     REAL BFA, HFA, ASW, XN;
 };
+
+// A_sw none or more and no more than the web b h_w0 that JGJ 3-2010 7.2.8
+// spreads the bars over (1e7 mm2 on a 400000 mm2 wall had been designed).
+RealRule webArea(int32_t ib, int32_t ih, int32_t ia) {
+    return [ib, hw0 = static_cast<double>(ih) - ia](ArgumentCheck& c, const Argument& a, const REAL& asw) {
+        c.atLeast(a, asw, 0.0f);
+        if (!(ib > 0 && hw0 > 0.0)) return;
+        const double web = ib * hw0;
+        c.require(!(asw > web), a, asw,
+                  {"不应大于bhw0=" + givenValue(REAL(web)), R"(不应大于$bh_{w0}=)" + givenValue(REAL(web)) + "$"});
+    };
+}
 
 // GB50010-2010 6.2.17-8 gives xi of a small eccentricity only where its
 // denominator is positive and xi lands within xi_b < xi <= h/h0: past the
@@ -486,10 +499,11 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const REAL& ASW, const REAL& /*UNUSED1*/, const REAL& /*UNUSED2*/, const REAL& XM, const REAL& XN,
             REAL& AS, int32_t& KERR) {
     KERR = kWallDesigned;
-    wall::Arguments args{GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN};
-    args.web = wall::Arguments::Area;
-    args.asw = ASW;
-    if (wall::argumentsRefused("WALLHM", args, AS, KERR)) return;
+    const wall::Arguments args{GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN};
+    const ArgumentCheck c("WALLHM", wall::argumentTable(args, {
+        {{"分布筋面积Asw", R"(分布筋面积$A_{sw}$)"}, ASW, webArea(IB, IH, IA)},
+    }));
+    if (wall::argumentsRefused(c, AS, KERR)) return;
     WR(8, " b=", Iw(5, IB), "; h=", Iw(7, IH), "; h0=", Fw(7, 1, static_cast<double>(IH - IA)), "mm; C", Iw(2, ICS),
        ";竖向、水平筋", Iw(4, ISS), "、", Iw(4, ISW), "级");
     WR(8, " 翼缘尺寸bf=", Fw(6, 0, BF), "; hf=", Fw(5, 0, HF), "; b\"f=", Fw(6, 0, BFA), "; h\"f=", Fw(5, 0, HFA),

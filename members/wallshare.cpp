@@ -68,90 +68,101 @@ void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t iab, bool flan
        "/2-", Iw(4, iab), "=", eccentricityField(c, 7, 1, c.e), R"(mm$\\[9pt])");
 }
 
-void checkArguments(ArgumentCheck& c, const Arguments& a) {
-    if (!seismic(a.kgrade)) {
-        const Argument gamma0{"重要性系数γ0", R"(重要性系数$\gamma_0$)"};
-        c.atLeast(gamma0, a.gamma0, 0.9f);
-        c.require(!(a.gamma0 > 1.5f), gamma0, a.gamma0, {"不应大于1.5", "不应大于$1.5$"});
-    }
-    seismicGradeArgument(c, a.kgrade);
-    c.wholeAbove({"墙厚b", "墙厚$b$"}, a.ib, 0);
-    c.wholeAbove({"墙长h", "墙长$h$"}, a.ih, 0);
-    c.wholeAbove({"受拉筋合力点至截面边缘a", "受拉筋合力点至截面边缘$a_s$"}, a.ia, 0);
-    c.wholeAbove({"受压筋合力点至截面边缘a'", "受压筋合力点至截面边缘$a^,_s$"}, a.iab, 0);
-    if (a.ih > 0 && a.ia > 0 && a.iab > 0) {
-        // Both lever arms, h0 - a' and the web bars' zone, need room between the bars.
-        const int64_t lever = static_cast<int64_t>(a.ih) - a.ia - a.iab;
-        const std::string terms = rec(Iw(1, a.ih), "-", Iw(1, a.ia), "-", Iw(1, a.iab), "=") + std::to_string(lever);
-        c.require(lever > 0, {"h-a-a'", R"($h-a_s-a^,_s$)"}, terms, {"应大于0", "应大于$0$"});
-    }
-    c.atLeast({"受拉端翼缘宽bf", "受拉端翼缘宽$b_f$"}, a.bf, 0.0f);
-    c.atLeast({"受拉端翼缘厚hf", "受拉端翼缘厚$h_f$"}, a.hf, 0.0f);
-    c.atLeast({"受压端翼缘宽b'f", "受压端翼缘宽$b^,_f$"}, a.bfa, 0.0f);
-    c.atLeast({"受压端翼缘厚h'f", "受压端翼缘厚$h^,_f$"}, a.hfa, 0.0f);
-    if (a.ih > 0 && a.hf >= 0.0f && a.hfa >= 0.0f && std::isfinite(a.hf + a.hfa)) {
-        const std::string h = std::to_string(a.ih);
-        c.require(a.hf + a.hfa < a.ih, {"两端翼缘厚hf+h'f", R"(两端翼缘厚$h_f+h^,_f$)"}, givenValue(REAL(a.hf + a.hfa)),
-                  {"应小于h=" + h, "应小于$h=" + h + "$"});
-    }
-    // The section's area a number a REAL holds (flanges of 3.4e38 mm had
-    // made it infinite).
-    if (std::isfinite(a.bf.f() + a.hf.f() + a.bfa.f() + a.hfa.f()) && a.ib > 0 && a.ih > 0) {
-        const double area = static_cast<double>(a.ib) * a.ih + (a.bf - static_cast<double>(a.ib)) * a.hf +
-                            (a.bfa - static_cast<double>(a.ib)) * a.hfa;
-        c.require(std::isfinite(REAL(area).f()), {"截面面积Ac", "截面面积$A_c$"}, std::string(area > 0.0 ? "无穷大" : "负无穷大"),
-                  {"应为有限的数", "应为有限的数"});
-    }
-    // The strengths' table ends at C80: a grade past it had been designed
-    // with C80's values.
-    concreteGradeArgument(c, a.ics);
-    c.steelGrade({"端部纵筋强度等级", "端部纵筋强度等级"}, a.iss);
-    c.steelGrade({"分布筋强度等级", "分布筋强度等级"}, a.isw);
-    // M in N.mm and N in newtons as REALs, and e_0 = M / N, within what a
-    // number holds (M of 3.4e38 kN.m, or N of 1.4e-45 kN beside it, had made
-    // e_0 infinite)
-    const Argument moment{"弯矩M", "弯矩$M$"}, force{"轴力N", "轴力$N$"};
-    c.finite(moment, a.xm);
-    if (std::isfinite(a.xm.f()))
-        c.require(std::isfinite(REAL(1.0e6f * a.xm).f()), moment, a.xm,
-                  {"化为N·mm后应为有限的数", R"(化为$N\cdot mm$后应为有限的数)"});
-    c.finite(force, a.xn);
-    if (std::isfinite(a.xn.f()))
-        c.require(std::isfinite(REAL(1000.0f * a.xn).f()), force, a.xn, {"化为N后应为有限的数", "化为$N$后应为有限的数"});
-    if (std::isfinite(a.xm.f()) && std::isfinite(REAL(1000.0f * a.xn).f()) && a.xn > 0.0f)
-        c.require(std::isfinite(REAL(std::fabs(a.xm * 1000.0f / a.xn)).f()), force, a.xn,
-                  {"应使偏心距e0=M/N为有限的数", R"(应使偏心距$e_0=M/N$为有限的数)"});
-    // Both in double: h - a - a' had overflowed at a of -2^31.
-    const double room = static_cast<double>(a.ih) - a.ia - a.iab;
-    if (a.web == Arguments::Ratio) {
-        const Argument zone{"分布筋区段高hsw", R"(分布筋区段高$h_{sw}$)"};
-        c.above(zone, a.hsw, 0.0f);
-        // omega = h_sw / h0 a number above nothing (1.4e-45 had left none)
-        if (a.hsw > 0.0f) c.require(!(a.hsw < 1.0f), zone, a.hsw, {"不应小于1", "不应小于$1$"});
-        if (room > 0.0 && a.hsw > 0.0f && std::isfinite(static_cast<float>(a.hsw))) {
-            const std::string r = std::to_string(static_cast<int64_t>(room));
-            c.require(!(a.hsw > room), zone, a.hsw, {"不应大于h0-a'=" + r, R"(不应大于$h_0-a^,_s=)" + r + "$"});
-        }
-        // The bars cannot be more than the concrete they lie in.
-        const Argument ratio{"分布筋配筋率ρsw(%)", R"(分布筋配筋率$\rho_{sw}$(\%))"};
-        c.atLeast(ratio, a.rhosw, 0.0f);
-        c.require(!(a.rhosw > 100.0f), ratio, a.rhosw, {"不应大于100", "不应大于$100$"});
-    } else {
-        const Argument area{"分布筋面积Asw", R"(分布筋面积$A_{sw}$)"};
-        c.atLeast(area, a.asw, 0.0f);
-        const double hw0 = static_cast<double>(a.ih) - a.ia;
-        if (a.ib > 0 && hw0 > 0.0) {
-            // the web b x h_w0 the bars are spread over
-            const double web = a.ib * hw0;
-            c.require(!(a.asw > web), area, a.asw,
-                      {"不应大于bhw0=" + givenValue(REAL(web)), R"(不应大于$bh_{w0}=)" + givenValue(REAL(web)) + "$"});
-        }
-    }
+namespace {
+
+// gamma_0 of 0.9 to 1.5 outside seismic design (KGRADE 5 and above).
+RealRule importanceFactor(int32_t kgrade) {
+    return [kgrade](ArgumentCheck& c, const Argument& a, const REAL& gamma0) {
+        if (seismic(kgrade)) return;
+        c.atLeast(a, gamma0, 0.9f);
+        c.require(!(gamma0 > 1.5f), a, gamma0, {"不应大于1.5", "不应大于$1.5$"});
+    };
 }
 
-bool argumentsRefused(const char* routine, const Arguments& a, REAL& as, int32_t& kerr) {
-    ArgumentCheck c(routine);
-    checkArguments(c, a);
+// h - a - a' above nothing, of the row of h: both lever arms, h0 - a' and
+// the web bars' zone, need room between the bars.
+WholeRule roomBetweenBars(int32_t ia, int32_t iab) {
+    return [ia, iab](ArgumentCheck& c, const Argument& a, int32_t ih) {
+        if (!(ih > 0 && ia > 0 && iab > 0)) return;
+        const int64_t lever = static_cast<int64_t>(ih) - ia - iab;
+        const std::string terms = rec(Iw(1, ih), "-", Iw(1, ia), "-", Iw(1, iab), "=") + std::to_string(lever);
+        c.require(lever > 0, a, terms, {"应大于0", "应大于$0$"});
+    };
+}
+
+// h_f + h'_f below h, of the row of h_f.
+RealRule flangesThinnerThanWall(const REAL& hfa, int32_t ih) {
+    return [hfa, ih](ArgumentCheck& c, const Argument& a, const REAL& hf) {
+        if (!(ih > 0 && hf >= 0.0f && hfa >= 0.0f && std::isfinite(hf + hfa))) return;
+        const std::string h = std::to_string(ih);
+        c.require(hf + hfa < ih, a, givenValue(REAL(hf + hfa)), {"应小于h=" + h, "应小于$h=" + h + "$"});
+    };
+}
+
+// The section's area b h + (b_f - b) h_f + (b'_f - b) h'_f a number a REAL
+// holds (flanges of 3.4e38 mm had made it infinite), of the row of b.
+WholeRule finiteArea(const Arguments& s) {
+    return [ih = s.ih, bf = s.bf, hf = s.hf, bfa = s.bfa, hfa = s.hfa](ArgumentCheck& c, const Argument& a,
+                                                                          int32_t ib) {
+        if (!(std::isfinite(bf.f() + hf.f() + bfa.f() + hfa.f()) && ib > 0 && ih > 0)) return;
+        const double area =
+            static_cast<double>(ib) * ih + (bf - static_cast<double>(ib)) * hf + (bfa - static_cast<double>(ib)) * hfa;
+        c.require(std::isfinite(REAL(area).f()), a, std::string(area > 0.0 ? "无穷大" : "负无穷大"),
+                  {"应为有限的数", "应为有限的数"});
+    };
+}
+
+// M in N.mm and N in newtons as REALs (M of 3.4e38 kN.m had made e_0
+// infinite).
+RealRule finiteIn(float factor, Requirement must) {
+    return [factor, must = std::move(must)](ArgumentCheck& c, const Argument& a, const REAL& v) {
+        c.finite(a, v);
+        if (std::isfinite(v.f())) c.require(std::isfinite(REAL(factor * v).f()), a, v, must);
+    };
+}
+
+// e_0 = M / N a number too, of the row of N (N of 1.4e-45 kN beside M had
+// made it infinite).
+RealRule finiteEccentricity(const REAL& xm) {
+    return [xm](ArgumentCheck& c, const Argument& a, const REAL& xn) {
+        if (std::isfinite(xm.f()) && std::isfinite(REAL(1000.0f * xn).f()) && xn > 0.0f)
+            c.require(std::isfinite(REAL(std::fabs(xm * 1000.0f / xn)).f()), a, xn,
+                      {"应使偏心距e0=M/N为有限的数", R"(应使偏心距$e_0=M/N$为有限的数)"});
+    };
+}
+
+}  // namespace
+
+std::vector<ArgumentRow> argumentTable(const Arguments& a, std::initializer_list<ArgumentRow> web) {
+    const Argument force{"轴力N", "轴力$N$"};
+    std::vector<ArgumentRow> table{
+        {{"重要性系数γ0", R"(重要性系数$\gamma_0$)"}, a.gamma0, importanceFactor(a.kgrade)},
+        {kSeismicGrade, a.kgrade, rule::seismicGrade()},
+        {{"墙厚b", "墙厚$b$"}, a.ib, rule::wholeAbove(0)},
+        {{"墙长h", "墙长$h$"}, a.ih, rule::wholeAbove(0)},
+        {{"受拉筋合力点至截面边缘a", "受拉筋合力点至截面边缘$a_s$"}, a.ia, rule::wholeAbove(0)},
+        {{"受压筋合力点至截面边缘a'", "受压筋合力点至截面边缘$a^,_s$"}, a.iab, rule::wholeAbove(0)},
+        {{"h-a-a'", R"($h-a_s-a^,_s$)"}, a.ih, roomBetweenBars(a.ia, a.iab)},
+        {{"受拉端翼缘宽bf", "受拉端翼缘宽$b_f$"}, a.bf, rule::atLeast(0.0f)},
+        {{"受拉端翼缘厚hf", "受拉端翼缘厚$h_f$"}, a.hf, rule::atLeast(0.0f)},
+        {{"受压端翼缘宽b'f", "受压端翼缘宽$b^,_f$"}, a.bfa, rule::atLeast(0.0f)},
+        {{"受压端翼缘厚h'f", "受压端翼缘厚$h^,_f$"}, a.hfa, rule::atLeast(0.0f)},
+        {{"两端翼缘厚hf+h'f", R"(两端翼缘厚$h_f+h^,_f$)"}, a.hf, flangesThinnerThanWall(a.hfa, a.ih)},
+        {{"截面面积Ac", "截面面积$A_c$"}, a.ib, finiteArea(a)},
+        // The strengths' table ends at C80: a grade past it had been
+        // designed with C80's values.
+        {kConcreteGrade, a.ics, rule::concreteGrade()},
+        {{"端部纵筋强度等级", "端部纵筋强度等级"}, a.iss, rule::steelGrade()},
+        {{"分布筋强度等级", "分布筋强度等级"}, a.isw, rule::steelGrade()},
+        {{"弯矩M", "弯矩$M$"}, a.xm, finiteIn(1.0e6f, {"化为N·mm后应为有限的数", R"(化为$N\cdot mm$后应为有限的数)"})},
+        {force, a.xn, finiteIn(1000.0f, {"化为N后应为有限的数", "化为$N$后应为有限的数"})},
+        {force, a.xn, finiteEccentricity(a.xm)},
+    };
+    table.insert(table.end(), web);
+    return table;
+}
+
+bool argumentsRefused(const ArgumentCheck& c, REAL& as, int32_t& kerr) {
     if (!c.report()) return false;
     as = 0.0f;
     kerr = kWallRefused;

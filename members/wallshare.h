@@ -16,33 +16,33 @@
 
 namespace woj::wall {
 
-// The arguments both walls take. Each is checked against what the design
-// can take before anything is worked from it: sizes above nothing (a and a'
+// The arguments both walls take, as their set-up reads them, and the rows
+// of their tables these make. Each is checked against what the design can
+// take before anything is worked from it: sizes above nothing (a and a'
 // leaving h - a - a' > 0, the flanges none or more and together thinner
-// than h), a grade of C15 to C80 (the strengths' table), the steel codes of
-// the bar table, gamma_0 of 0.9 to 1.5 (GB50010-2010 3.3.2 asks at least
-// 0.9; past 1.5 no safety class reaches, and a factor of 3.4e38 had
-// overflowed the lines; not read in seismic design), a seismic grade 1 to 4
-// or 5 and above for none, M and N finite (N that is no compression is
-// refused by `noCompression`), and the web bars within the concrete they lie
-// in: WALLCM's ratio rho_sw none to 100 % over a zone h_sw above nothing and
-// within the end bars (h_sw at most h0 - a', GB50010-2010 6.2.19), WALLHM's
-// area A_sw none to b h_w0, the web over which JGJ 3-2010 7.2.8 spreads them
-// (a ratio of 1000 % and an area of 1e7 mm2 on a 400000 mm2 wall had been
-// designed).
+// than h, the section's area a number a REAL holds), a grade of C15 to C80
+// (the strengths' table), the steel codes of the bar table, gamma_0 of 0.9
+// to 1.5 (GB50010-2010 3.3.2 asks at least 0.9; past 1.5 no safety class
+// reaches, and a factor of 3.4e38 had overflowed the lines; not read in
+// seismic design), a seismic grade 1 to 4 or 5 and above for none, M and N
+// finite in N mm and N, and e_0 = M/N too (N that is no compression is
+// refused by `noCompression`). A relation among arguments is a rule of its
+// own row, which holds the relation's first operand.
 struct Arguments {
     REAL gamma0;
     int32_t kgrade, ib, ih;
     REAL bf, hf, bfa, hfa;
     int32_t ics, iss, isw, ia, iab;
     REAL xm, xn;
-    enum Web { Ratio, Area } web = Ratio;
-    REAL hsw = 0.0f, rhosw = 0.0f, asw = 0.0f;
 };
-void checkArguments(ArgumentCheck& c, const Arguments& a);
-// Both reports name every argument of ROUTINE outside its range; AS = 0 and
-// KERR = kWallRefused. True when that is so.
-bool argumentsRefused(const char* routine, const Arguments& a, REAL& as, int32_t& kerr);
+// The table of a wall routine: the rows both walls share, in the order their
+// refusals are named, then the routine's own rows of its web bars, WEB (the
+// bars within the concrete they lie in: a ratio of 1000 % and an area of 1e7
+// mm2 on a 400000 mm2 wall had been designed).
+std::vector<ArgumentRow> argumentTable(const Arguments& a, std::initializer_list<ArgumentRow> web);
+// Both reports name every argument C refused; AS = 0 and KERR =
+// kWallRefused. True when that is so.
+bool argumentsRefused(const ArgumentCheck& c, REAL& as, int32_t& kerr);
 
 struct Materials {
     REAL fcu, fc, fy, fyw, xib, alpha1, beta1;

@@ -26,9 +26,9 @@ void TEXFIGJB(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int
               const int32_t& IE, const int32_t& KBEAM, REAL& FACT) {
     if (IB <= 0) {
         FACT = 0.1f;
-        if (IH > 400) FACT = 40.0 / (IH + 400);
+        if (IH > 400) FACT = 40.0 / (static_cast<double>(IH) + 400);
     } else {
-        FACT = 80.0 / (pic::max2(IB, IH) + 400);
+        FACT = 80.0 / (static_cast<double>(pic::max2(IB, IH)) + 400);
     }
     const REAL f = FACT;
     const int32_t bc = scaled(IB, f), hc = scaled(IH, f), bb = scaled(Bb, f), hb = scaled(Hb, f);

@@ -20,7 +20,7 @@ std::map<int32_t, Calculation>& entries() {
 }  // namespace
 
 void PATHANDNAMEF(const int32_t& NPATH, std::string_view NAME, PathText& PATH) {
-    if (NPATH < 0 || NPATH + 20 > static_cast<int32_t>(PathText::size())) return;
+    if (NPATH < 0 || static_cast<int64_t>(NPATH) + 20 > static_cast<int64_t>(PathText::size())) return;
     PATH.setSlice(static_cast<std::size_t>(NPATH) + 1, static_cast<std::size_t>(NPATH) + 20, NAME);
 }
 

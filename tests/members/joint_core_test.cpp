@@ -323,6 +323,13 @@ TEST_F(JointCoreTest, SpacingCapBySevenDiametersAndCase) {
         {20, 0, 0, 3, 200, 120},
         {20, 5, 4, 1, 180, 140},   // other cases: seven diameters only
         {20, 5, 4, 4, 90, 90},
+        // Any INTEGER a caller hands: seven diameters and IN1 - IN2 as
+        // numbers, not as what an INTEGER wraps them to (IN1 - IN2 of
+        // 2^31 had read as -2^31, and -2^31 - 1 as 2^31 - 1).
+        {INT32_MAX, 5, 3, 1, 180, 180},
+        {25, INT32_MAX, -1, 4, 200, 150},
+        {25, INT32_MIN, 1, 4, 200, 175},
+        {25, INT32_MIN, INT32_MAX, 4, 200, 175},
     };
     for (const Case& k : cases) {
         int32_t is = k.is;

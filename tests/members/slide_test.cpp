@@ -298,6 +298,17 @@ TEST_F(Zunslide, DistributedBarStrengthByGrade) {
 // had given V_u = 0.0 kN with KERR 0); or checked. A code of either bar
 // group outside the grade table is refused, the distributed bars' too (any
 // code below 240 had been taken as the 235 grade).
+// The distributed bars count rows times bars a row as a number: 65536 rows
+// of 65536 bars are 2^32 bars, which an INTEGER had wrapped to none
+// ("Asf=      0.0mm^2", V_u without them).
+TEST_F(Zunslide, DistributedBarCountPastAnInteger) {
+    in.NROW = 65536;
+    in.NPER = 65536;
+    const auto r = run();
+    ASSERT_GE(r.brief.size(), 2u);
+    EXPECT_EQ(r.brief[1], " 墙身竖向分布钢筋：强度等级400MPa, d=10mm; 排数=65536; 每排的根数=65536, Asf=337154932736.0mm^2");
+}
+
 TEST_F(Zunslide, ArgumentsOutsideTheirRangesAreNamed) {
     struct Case {
         const char* what;

@@ -61,6 +61,18 @@ TEST_F(JointTest, ScaleIsHeldInSinglePrecision) {
                             R"(\put( -14,  26){\makebox(0,0)[r]{Hb}})"));
 }
 
+// The scale of a column as large as an INTEGER holds, circular or not, is a
+// scale: its depth plus the 400 units beside it had passed what an INTEGER
+// holds and given a negative one.
+TEST_F(JointTest, ScaleOfTheLargestColumnIsAboveNothing) {
+    struct Case { int32_t ib, ih; double expected; };
+    for (const Case& c : {Case{0, INT32_MAX, 40.0 / (INT32_MAX + 400.0)}, Case{INT32_MAX, 600, 80.0 / (INT32_MAX + 400.0)},
+                          Case{400, INT32_MAX, 80.0 / (INT32_MAX + 400.0)}}) {
+        joint(c.ib, c.ih, 250, 500, 50, 0);
+        EXPECT_EQ(fact.f(), REAL(c.expected).f()) << c.ib << " x " << c.ih;
+    }
+}
+
 TEST_F(JointTest, ColumnShapes) {
     Records recs = joint(400, 400, 250, 500, 0, 0);
     EXPECT_EQ(fact.f(), 0.1f);

@@ -23,6 +23,14 @@ TEST(PathAndName, FillsTwentyBytesBehindTheFolderOnly) {
         PATHANDNAMEF(11, c.name, PATH);
         EXPECT_EQ(PATH.str(), padTo(c.expected, 100)) << c.name;
     }
+    // A folder length past the text leaves it as it was, 2^31 - 1 too (its
+    // end, 20 bytes on, had passed what an INTEGER holds).
+    for (const int32_t npath : {90, INT32_MAX}) {
+        PathText PATH(std::string("D:\\ZORERIR\\"));
+        const std::string before = PATH.str();
+        PATHANDNAMEF(npath, "r.OUT", PATH);
+        EXPECT_EQ(PATH.str(), before) << npath;
+    }
 }
 
 class ReadBack : public SandboxTest {
