@@ -9,7 +9,6 @@
 
 #include "members/opening.h"
 #include "report/pic.h"
-#include "report/arguments.h"
 #include "report/report.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -513,21 +512,11 @@ void endPreview(int32_t colour) {
     IGrLineThickness(2);
 }
 
-// Whether a picture of these sizes and this offset (mm) can be drawn: each
-// size of some length and none, nor the offset, past the longest a routine
-// takes (past it the scaled coordinates leave what an INTEGER holds, and
-// its labels print a value that is no number as asterisks).
-bool drawable(std::initializer_list<int32_t> sizes, int32_t offset) {
-    for (int32_t s : sizes)
-        if (s <= 0 || s > kLongestWholeLength) return false;
-    return offset >= -kLongestWholeLength && offset <= kLongestWholeLength;
-}
-
 }  // namespace
 
 void TEXFIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const int32_t& ILH,
                  const int32_t& IE) {
-    if (!drawable({IB, IH, IHH, ILH}, IE)) return;
+    if (!pic::drawable({IB, IH, IHH, ILH}, {}, IE)) return;
     const SheetScheme p = sheetScheme(IB, IH, IHH, ILH, IE);
     sheetOutline(p);
     sheetDimensions(p);

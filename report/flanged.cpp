@@ -212,6 +212,7 @@ void TEXFIGLOC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const 
 
 void TEXFIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const int32_t& LHF,
                  const int32_t& IBF, const int32_t& IE) {
+    if (!pic::drawable({IB, IH, IDH}, {LHF, IBF}, IE)) return;
     put(R"(\begin{picture}(200,120)(0,0))");
     const int32_t hc = (IH - IDH) / 2 + IE;   // chord depth above the opening, mm
     const int32_t ht = (IH - IDH) / 2 - IE;   // and below it

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "report/arguments.h"
 #include "report/report.h"
 #include "runtime/units.h"
 
@@ -50,6 +51,14 @@ void slopedShort(int32_t x, int32_t y, int dx, int dy, int32_t len) {
 }  // namespace
 
 void put(std::string_view text) { WR(kSheet, text); }
+
+bool drawable(std::initializer_list<int32_t> sizes, std::initializer_list<int32_t> others, int32_t offset) {
+    for (int32_t s : sizes)
+        if (s <= 0 || s > kLongestWholeLength) return false;
+    for (int32_t s : others)
+        if (s < -kLongestWholeLength || s > kLongestWholeLength) return false;
+    return offset >= -kLongestWholeLength && offset <= kLongestWholeLength;
+}
 
 void endPicture() {
     put(R"(\end{picture})");

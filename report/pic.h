@@ -4,6 +4,7 @@
 // fields again.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "runtime/real.h"
@@ -11,6 +12,12 @@
 namespace woj::pic {
 
 constexpr int kSheet = 9;
+
+// Whether a picture of these sizes (mm, each of some length), these others
+// (mm, which may be none) and this offset can be drawn: none past the longest
+// length a routine takes, 100 m (past it the scaled coordinates leave what an
+// INTEGER holds and a label prints a value that is no number as asterisks).
+bool drawable(std::initializer_list<int32_t> sizes, std::initializer_list<int32_t> others, int32_t offset);
 
 // One literal record.
 void put(std::string_view text);

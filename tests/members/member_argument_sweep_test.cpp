@@ -196,7 +196,8 @@ struct SweptBarChoice {
 };
 
 // The pictures of the opening: the worked beam on the sheet and on the
-// screen, and the flanged beam with its circular opening on the screen.
+// screen, and the flanged beam with its circular opening on the screen and
+// on the sheet.
 struct SweptOpeningPictures {
     int32_t IB = 250, IH = 800, IHH = 200, ILH = 400, IE = 30, IBF = 600, LHF = 120;
     static std::vector<SweptArgument> arguments() {
@@ -211,6 +212,7 @@ struct SweptOpeningPictures {
         IGrSelect(3, 1003);
         FIGBHOLE(IB, IH, IHH, ILH, IE);
         FIGBHOLC(IB, IH, IHH, LHF, IBF, IE);
+        TEXFIGBHOLC(IB, IH, IHH, LHF, IBF, IE);
         return {false};
     }
 };
