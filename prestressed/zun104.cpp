@@ -612,12 +612,9 @@ void secondMomentLines(const Member& m, Section& s) {
     s.W0 = printedAt(W0, 0);
 }
 
-// Step 2: the control stress, in double of psi as given (the fewest places
-// that give its REAL back): a line printing it past its hundredth showed a
-// REAL's digits (0.72 x 1080 = 777.6000366).
+// Step 2: the control stress.
 double controlStressLines(const Member& m) {
-    const int typed = placesGivingBack(m.PSI, 2, 9);
-    const double scon = (typed < 0 ? double(m.PSI) : printedAt(m.PSI, typed)) * m.fptk;
+    const double scon = controlStress(m.PSI, m.fptk);
     WR(8, " 2)张拉控制应力计算");
     WR(8, " σcon=ψFptk=", typedCoefficient(m.PSI), "×", Fw(5, 0, m.fptk), "=", Fw(8, 2, scon), "MPa");
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
