@@ -34,7 +34,10 @@ struct Beam {
     // shows its digits, not a REAL's (143.5410156 beside y_p = 143.5).
     double y0Worked;
     // chapters 2 and 3
-    REAL sigcon, sl1, sl3, sl4, slI, Np0I, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
+    // sigma_con in double of psi as given (controlStress); N_p0I in double
+    // where no places give its REAL (prestressAfterFirstLosses)
+    double sigcon, Np0I;
+    REAL sl1, sl3, sl4, slI, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
     double yp, ypp;
     double NeI, NeIShown;   // N.mm
     // the sums sigma_lI, sigma_l and sigma'_l as printed: every later line

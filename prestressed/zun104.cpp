@@ -108,16 +108,17 @@ void netSectionLines(const NetSection& n, double b, double h, REAL Ap, REAL ap, 
 // sigma_l2 has no input here and is taken as 0, the larger force.
 struct PrecompressionAtTendons {
     REAL half;       // 0.5 f'_cu
-    REAL N;          // (sigma_con - sigma_l1) A_p on the net section
+    double N;        // (sigma_con - sigma_l1) A_p on the net section, in double: to
+                     // the newton it is past a REAL's digits (1369893.5 for 1369893.46)
     REAL spcGross, spcNet;
     bool grossOver, netOver;
     bool over() const { return grossOver || netOver; }
 };
-PrecompressionAtTendons precompressionAtTendons(REAL spcGross, const NetSection& n, REAL scon, REAL sl1, REAL Ap,
+PrecompressionAtTendons precompressionAtTendons(REAL spcGross, const NetSection& n, double scon, REAL sl1, REAL Ap,
                                                 int32_t ICS) {
     PrecompressionAtTendons c;
     c.half = 0.5f * double(ICS);
-    c.N = (scon - sl1) * Ap;
+    c.N = (scon - double(sl1)) * printedAt(Ap, givenPlaces(Ap, 2));   // A_p as typed
     c.spcGross = spcGross;
     c.spcNet = c.N / n.An + c.N * n.epn * n.epn / n.In;
     c.grossOver = !(c.spcGross <= c.half);
@@ -127,7 +128,7 @@ PrecompressionAtTendons precompressionAtTendons(REAL spcGross, const NetSection&
 
 // Both reports: the net section's stress substituted, then each stress
 // against the limit with its verdict.
-void precompressionAtTendonsLines(const PrecompressionAtTendons& c, const NetSection& n, REAL scon, REAL sl1,
+void precompressionAtTendonsLines(const PrecompressionAtTendons& c, const NetSection& n, double scon, REAL sl1,
                                   REAL Ap, int32_t ICS) {
     const auto verdict = [](bool over) {
         return over ? "不满足GB50010-2010第10.2.5条要求" : "满足GB50010-2010第10.2.5条要求";
@@ -275,7 +276,10 @@ StressFields stressFields(REAL N, REAL Ac, REAL e, int eWidth, REAL y, int yWidt
 // both reports substitute them: sigma_p0 = sigma_con - sigma_l + alpha_Ep
 // sigma_pcII and N_p0 = sigma_p0 A_p - sigma_l5 A_s.
 struct Decompression {
-    REAL scon, sl, aEp, spcII, sp0, Ap, sl5, As;
+    double scon;
+    REAL sl, aEp, spcII;
+    double sp0;
+    REAL Ap, sl5, As;
     double Np0;
 };
 
@@ -607,8 +611,8 @@ void secondMomentLines(const Member& m, Section& s) {
 }
 
 // Step 2: the control stress.
-REAL controlStressLines(const Member& m) {
-    const REAL scon = m.PSI * m.fptk;
+double controlStressLines(const Member& m) {
+    const double scon = controlStress(m.PSI, m.fptk);
     WR(8, " 2)张拉控制应力计算");
     WR(8, " σcon=ψFptk=", typedCoefficient(m.PSI), "×", Fw(5, 0, m.fptk), "=", Fw(8, 2, scon), "MPa");
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
@@ -621,7 +625,8 @@ REAL controlStressLines(const Member& m) {
 // Step 3's losses and the stresses they leave, and what the stage of
 // tensioning and 10.2.5 found failed, as the result line carries it.
 struct Losses {
-    REAL scon, sl1, slI, rho, NpI, epn, spc, sl5, sl;
+    double scon;
+    REAL sl1, slI, rho, NpI, epn, spc, sl5, sl;
     std::string note, noteTex;
 };
 
@@ -655,7 +660,8 @@ bool firstLossLines(const Member& m, Losses& l) {
 // After the first batch: N_p0I, y_p, rho, N_pI and sigma_pcI at the tendons
 // in both reports.
 void afterFirstLossLines(const Member& m, const Section& s, Losses& l) {
-    const REAL scon = l.scon, slI = l.slI, Ap = m.Ap, AS = m.AS, ap = m.ap, Ac = s.Ac, yd = s.yd;
+    const double scon = l.scon;
+    const REAL slI = l.slI, Ap = m.Ap, AS = m.AS, ap = m.ap, Ac = s.Ac, yd = s.yd;
     const REAL yp = yd - ap;
     const REAL rho = (Ap + AS) / s.A0;
     WR(8, " 扣除第一批预应力损失后：");
@@ -804,14 +810,15 @@ bool secondLossLines(const Member& m, Losses& l) {
 // Step 4's stresses after all losses: N_pII, its eccentricity e_pnII and the
 // concrete's stress at the tendons sigma_pcII, and decompression.
 struct Service {
-    REAL NpII, epnII, spcII, sp0;
-    double Np0;
+    REAL NpII, epnII, spcII;
+    double sp0, Np0;
 };
 
 // Step 4 to decompression in both reports; false where sigma_p0 passes
 // f_ptk, the run ended.
 bool decompressionLines(const Member& m, const Section& s, const Losses& l, Service& v) {
-    const REAL scon = l.scon, sl = l.sl, sl5 = l.sl5, epn = l.epn, Ap = m.Ap, AS = m.AS, Ac = s.Ac;
+    const double scon = l.scon;
+    const REAL sl = l.sl, sl5 = l.sl5, epn = l.epn, Ap = m.Ap, AS = m.AS, Ac = s.Ac;
     // The pre-compression at decompression takes alpha_Ep times the concrete
     // stress at the tendons under the effective prestress; with the tendon
     // stress itself in its place it came out about seven times too large and
@@ -820,13 +827,15 @@ bool decompressionLines(const Member& m, const Section& s, const Losses& l, Serv
     // shrinkage and creep loss as a compression, sigma_l5 A_s, which acts
     // against the tendons' force at its own level; left out, the stress at
     // the tendons and N_p0 came out high and the crack width low.
-    const REAL speII = scon - sl;
+    // sigma_peII and sigma_p0 in double of sigma_con: their lines print them
+    // past a REAL's digits where N_pII and N_p0 need the places (1039.65125)
+    const double speII = scon - double(sl);
     const PrintedSum effective = printedSum({scon, -sl}, speII, 2, 2, 9);
     const REAL NpII = speII * Ap - sl5 * AS;
     const REAL ysn = s.yd - double(m.IA);
     const REAL epnII = (speII * Ap * epn - sl5 * AS * ysn) / NpII;
     const REAL spcII = NpII / Ac + NpII * epnII * epn / s.I0;
-    const REAL sp0 = scon - sl + m.aEp * spcII;
+    const double sp0 = speII + double(m.aEp) * spcII;
     // in double: its line prints it to the tenth, past a float's digits
     const double Np0 = double(sp0) * Ap - double(sl5) * AS;
     WR(8, " 4)使用阶段抗裂度验算");

@@ -235,6 +235,11 @@ const char* controlLimitKind(int32_t code) {
     return r->kind ? r->kind : "中强度预应力钢丝";
 }
 
+double controlStress(REAL psi, REAL fptk) {
+    const int given = placesGivingBack(psi, 2, 9);
+    return (given < 0 ? double(psi) : printedAt(psi, given)) * fptk;
+}
+
 void controlStressStatement(REAL stress, int32_t code, bool effective) {
     const ControlStressLimit L = controlStressLimit(code);
     const ControlStressBand band = controlStressBand(stress, L);

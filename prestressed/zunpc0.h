@@ -100,6 +100,11 @@ const char* controlLimitKind(int32_t code);
 // floor is advice (不宜). sigma_pe takes no floor.
 void controlStressStatement(REAL stress, int32_t code, bool effective = false);
 
+// sigma_con = psi f_ptk in double of psi as given (the fewest places that
+// give its REAL back): a line printing it past its hundredth showed a REAL's
+// digits (0.72 x 1080 = 777.6000366).
+double controlStress(REAL psi, REAL fptk);
+
 // GB50010-2010 Table 10.2.4: kappa (per metre) and mu of the duct kind KD
 // (1..5) for the tendons JSS (a steel-kind code). A threaded bar has a mu
 // only in a metal duct and a withdrawn core; elsewhere, and for a KD

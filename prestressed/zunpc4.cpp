@@ -342,7 +342,6 @@ void releaseEdges(Beam& s) {
 // centroid, in both reports.
 void prestressAfterFirstLosses(Beam& s) {
     bothReports("扣除第一批预应力损失后：", kSheetLineTight);
-    s.Np0I = (s.sigcon - s.slI) * (s.ARP + s.APB);
     // sigma_con and sigma_lI with the places N_p0I is redone from (the sum's
     // 108.33 for 108.325 put it 8 N out)
     const double apS = printedAt(s.ARP, 2), appS = printedAt(s.APB, 2);
@@ -352,9 +351,15 @@ void prestressAfterFirstLosses(Beam& s) {
     const auto netFields = [&](const std::vector<int>& p) {
         return rec(withPlaces(7, 2, p[0], s.sigcon), "-", withPlaces(6, 2, p[1], s.slI));
     };
-    const std::vector<int> nP = substitutedPlaces({2, lI}, s.Np0I, 0, [&](const std::vector<int>& p) {
-        return net(p) * (apS + appS);
-    });
+    const auto redo = [&](const std::vector<int>& p) { return net(p) * (apS + appS); };
+    // Where no places give the REAL's N_p0I (it sat on 1737208.5 for the
+    // 1737208.49 its operands give), it is worked in double: to the newton it
+    // is past a REAL's digits.
+    const REAL single = (s.sigcon - s.slI) * (s.ARP + s.APB);
+    const std::vector<int> least{2, lI}, found = substitutedPlaces(least, single, 0, redo);
+    const bool redoes = redoesToReal(redo(found), printedAt(single, 0), 0);
+    s.Np0I = redoes ? double(single) : (s.sigcon - double(s.slI)) * (apS + appS);
+    const std::vector<int> nP = redoes ? found : substitutedPlaces(least, s.Np0I, 0, redo);
     WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", netFields(nP), ")×(", Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), ")=",
        Fw(12, 0, s.Np0I), "N");
     WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", netFields(nP), R"()\times()", Fw(7, 2, s.ARP), "+",
@@ -396,7 +401,7 @@ void prestressAfterFirstLosses(Beam& s) {
 // there with the reason (both reports closed).
 bool lossesAndRelease(Beam& s) {
     bothReports("2)张拉控制应力计算", kSheetLineTight);
-    s.sigcon = s.PSI * s.fptk;
+    s.sigcon = controlStress(s.PSI, s.fptk);
     WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(s.PSI), R"(\times)", Fw(5, 0, s.fptk), "=",
        Fw(8, 2, s.sigcon), "MPa$", kEnd9);
     WR(8, " σcon=ψFptk=", typedCoefficient(s.PSI), "×", Fw(5, 0, s.fptk), "=", Fw(8, 2, s.sigcon), "MPa");
@@ -514,9 +519,18 @@ void crackResistance(Beam& s) {
                            f2 = forcePlaces(t2, [&](const AfterLosses& l) { return l.stressTop * app; }),
                            f3 = forcePlaces(t3, [&](const AfterLosses& l) { return l.sl5 * as; }),
                            f4 = forcePlaces(t4, [&](const AfterLosses& l) { return l.sl5p * asp; });
-    WR(9, "$=(", withPlaces(7, 2, f1[0], s.sigcon), "-", withPlaces(6, 1, f1[1], s.sl), R"()\times)", Fw(7, 2, s.ARP),
-       "+(", withPlaces(7, 2, f2[0], s.sigcon), "-", withPlaces(6, 1, f2[2], s.slp), R"()\times)", Fw(7, 2, s.APB), "-",
-       withPlaces(7, 2, f3[3], s.sl5), R"(\times)", Fw(7, 1, s.AS), "-", withPlaces(7, 2, f4[4], s.sl5p), R"(\times)",
+    // and, where the four so printed do not give N_p0II to its unit, the
+    // fewest more that do (sigma_l5 206.74 gave 93446.48 beside the 93446.16
+    // worked, and the line 1672305.3 beside 1672306)
+    const std::vector<int> w = substitutedPlaces(
+        {f1[0], f1[1], f2[0], f2[2], f3[3], f4[4]}, n.shown, n.totalPlaces, [&](const std::vector<int>& p) {
+            const double top = printedAt(s.sigcon, p[2]) - printedAt(s.slp, p[3]);
+            return afterLosses(s, {p[0], p[1], 0, p[4], p[5]}).stress * ap + top * app - printedAt(s.sl5, p[4]) * as -
+                   printedAt(s.sl5p, p[5]) * asp;
+        });
+    WR(9, "$=(", withPlaces(7, 2, w[0], s.sigcon), "-", withPlaces(6, 1, w[1], s.sl), R"()\times)", Fw(7, 2, s.ARP),
+       "+(", withPlaces(7, 2, w[2], s.sigcon), "-", withPlaces(6, 1, w[3], s.slp), R"()\times)", Fw(7, 2, s.APB), "-",
+       withPlaces(7, 2, w[4], s.sl5), R"(\times)", Fw(7, 1, s.AS), "-", withPlaces(7, 2, w[5], s.sl5p), R"(\times)",
        Fw(7, 1, s.ASB), "$", kEnd9);
     WR(9, "$=", n.term(12, t1), "+", n.term(12, t2), "-", n.term(12, t3), "-", n.term(12, t4), "=", n.printedTotal(12),
        "N$", kEnd9);

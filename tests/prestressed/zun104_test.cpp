@@ -1288,5 +1288,55 @@ TEST_F(Zun104, AreaAndStressLinesTakeThePlacesTheyAreRedoneFrom) {
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, rows, 5,
                     RedoReading{.every = true, .strict = true, .real = true});
 }
+
+// Over control stresses a REAL does not hold (0.72 x 1080, 0.78 x 1960),
+// tendon areas and bars: wherever a line prints sigma_con past its
+// hundredth it is psi f_ptk as its own line prints them (a REAL put
+// 777.6000366 for 0.72 x 1080 beside the N_p0 it substituted), and the lines
+// substituting sigma_con, sigma_peII and sigma_p0 redo from what they print.
+TEST_F(Zun104, ControlStressAndWhatFollowsItPrintTheirValues) {
+    const auto rows = rowsNamed(kRedone104, {"N_p0I", "N_pI,n", "sigma_peII", "N_pII", "N_pII, brief", "sigma_p0",
+                                             "N_p0", "N_p0, brief"});
+    int cases = 0, lines8 = 0;
+    for (const float psi : {0.65f, 0.72f, 0.78f})
+        for (const int32_t jss : {1080, 1860, 1960})
+            for (const float Ap : {560.0f, 1247.49f, 2529.54f})
+                for (const float As : {0.0f, 1309.4f})
+                    for (const int32_t h : {500, 900}) {
+                        in = In{};
+                        in.PSI = psi;
+                        in.JSS = jss;
+                        in.KSC = jss == 1080 ? 0 : 1;
+                        in.ARP = Ap;
+                        in.AS = As;
+                        in.IH = h;
+                        in.XMQ = std::round(400.0f * h * h / 4900.0f) / 100.0f;
+                        SCOPED_TRACE(testing::Message() << "psi " << psi << ", f_ptk " << jss << ", A_p " << Ap
+                                                        << ", A_s " << As << ", h " << h);
+                        reopen();
+                        run();
+                        ++cases;
+                        const auto u8 = lines(8), u9 = lines(9);
+                        expectLinesRedo(u8, u9, rows, RedoReading{.strict = true, .real = true});
+                        const auto c = printedNumbers(lineWith(u9, R"($\sigma_{con}=\psi f_{ptk}=)"), "f_{ptk}=");
+                        ASSERT_EQ(c.size(), 3u);
+                        const double scon = c[0].value * c[1].value;
+                        const auto expectControlStress = [&](const std::string& line, const std::string& marker) {
+                            if (line.empty()) return;
+                            const auto n = printedNumbers(line, marker);
+                            ASSERT_FALSE(n.empty()) << line;
+                            EXPECT_LE(std::fabs(n[0].value - scon), 0.5 * std::pow(10.0, -n[0].places) * (1.0 + 1.0e-9))
+                                << scon << ": " << line;
+                        };
+                        expectControlStress(lineWith(u9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})A_p=()"), "A_p=(");
+                        expectControlStress(lineWith(u9, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=()"), "A_p=(");
+                        expectControlStress(lineWith(u8, " Np0I=(σcon-σlI)Ap=("), "Ap=(");
+                        const std::string np0 = lineWith(u8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(");
+                        if (!np0.empty()) ++lines8;
+                        expectControlStress(np0, "As=(");
+                    }
+    EXPECT_EQ(cases, 108);
+    EXPECT_GT(lines8, 50);
+}
 }  // namespace
 }  // namespace woj::test

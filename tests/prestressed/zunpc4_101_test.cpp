@@ -2514,6 +2514,57 @@ TEST_F(Zun101, PrestressMomentLinesRedoOverAGridWithTheArmsAsWorked) {
     EXPECT_EQ(cases, 256);
     EXPECT_EQ(moments, 256);
 }
+
+// Over control stresses a REAL does not hold (0.72 x 1860 = 1339.2, 0.78 x
+// 1960), areas and grades: wherever a line prints sigma_con past its
+// hundredth it is psi f_ptk as its own line prints them (a REAL put
+// 1339.2000732 in N_p0I), and N_p0II's line of stresses and areas gives the
+// total its forces print (in 463 of 2,000 beams it gave another: 206.74 x
+// 452 for the 93446.16 worked put the line 1672305.3 beside 1672306).
+TEST_F(Zun101, ControlStressAndTheForcesAfterLossesPrintTheirValues) {
+    const auto rows = rowsNamed(kRedone101, {"N_p0I", "N_p0I, brief", "N_p0II", "N_p0II, its forces"});
+    int cases = 0, forces = 0;
+    for (const float psi : {0.72f, 0.75f, 0.78f})
+        for (const int32_t jss : {1570, 1860, 1960})
+            for (const float Ap : {1400.0f, 1512.25f})
+                for (const float topAp : {0.0f, 280.0f})
+                    for (const float As : {452.0f, 603.2f})
+                        for (const int32_t grade : {40, 55}) {
+                            in = In{};
+                            in.PSI = psi;
+                            in.JSS = jss;
+                            in.ARP = Ap;
+                            in.APB = topAp;
+                            in.AS = As;
+                            in.ICS = grade;
+                            SCOPED_TRACE(testing::Message() << "psi " << psi << ", f_ptk " << jss << ", A_p " << Ap
+                                                            << ", A'_p " << topAp << ", A_s " << As << ", C" << grade);
+                            reopen();
+                            run();
+                            ++cases;
+                            const auto u8 = lines(8), u9 = lines(9);
+                            expectLinesRedo(u8, u9, rows, RedoReading{.strict = true, .real = true});
+                            const auto c = printedNumbers(lineWith(u9, R"($\sigma_{con}=\psi f_{ptk}=)"), "f_{ptk}=");
+                            ASSERT_EQ(c.size(), 3u);
+                            const double scon = c[0].value * c[1].value;
+                            const auto expectControlStress = [&](const PrintedNumber& n, const std::string& line) {
+                                EXPECT_LE(std::fabs(n.value - scon), 0.5 * std::pow(10.0, -n.places) * (1.0 + 1.0e-9))
+                                    << scon << ": " << line;
+                            };
+                            const std::string first = redoneLine(u9, rowsNamed(kRedone101, {"N_p0I"})[0]);
+                            ASSERT_FALSE(first.empty());
+                            expectControlStress(printedNumbers(first, "A^’_p)=(").at(0), first);
+                            const std::string second = redoneLine(u9, rowsNamed(kRedone101, {"N_p0II"})[0]);
+                            if (second.empty()) continue;
+                            ++forces;
+                            const auto n = printedNumbers(second, "$=");   // (sigma_con - sigma_l) A_p + (sigma_con - ...
+                            ASSERT_GE(n.size(), 4u) << second;
+                            expectControlStress(n[0], second);
+                            expectControlStress(n[3], second);
+                        }
+    EXPECT_EQ(cases, 144);
+    EXPECT_GT(forces, 100);
+}
 }  // namespace
 }  // namespace woj::test
 
