@@ -47,8 +47,8 @@ double tensionResultantDepth(REAL fpy, REAL Ap, REAL ap, REAL fy, REAL As, REAL 
     return (double(fpy) * Ap * ap + double(fy) * As * as) / (double(fpy) * Ap + double(fy) * As);
 }
 
-REAL steelStressAtDepth(REAL f, REAL fc, REAL sigma0, REAL xi, REAL xib, REAL beta1) {
-    const double s = (double(f) - sigma0) * (double(xi) - beta1) / (double(xib) - beta1) + sigma0;
+double steelStressAtDepth(REAL f, REAL fc, REAL sigma0, double xi, REAL xib, REAL beta1) {
+    const double s = (double(f) - sigma0) * (xi - beta1) / (double(xib) - beta1) + sigma0;
     if (s > f) return f;
     if (s < double(sigma0) - fc) return double(sigma0) - fc;
     return s;

@@ -55,8 +55,9 @@ double tensionResultantDepth(REAL fpy, REAL Ap, REAL ap, REAL fy, REAL As, REAL 
 // GB50010-2010 6.2.8-3 and 6.2.8-4: the stress of tension steel whose
 // compression zone is x = xi h0 deep, sigma = (f - sigma0)(xi - beta1)/(xi_b
 // - beta1) + sigma0, held within sigma0 - f' and f (6.2.8, item 3). For
-// ordinary bars sigma0 = 0; f, f' and xi_b are the steel's own.
-REAL steelStressAtDepth(REAL f, REAL fc, REAL sigma0, REAL xi, REAL xib, REAL beta1);
+// ordinary bars sigma0 = 0; f, f' and xi_b are the steel's own. In double
+// of xi as worked: a line prints the stress past a REAL's seven digits.
+double steelStressAtDepth(REAL f, REAL fc, REAL sigma0, double xi, REAL xib, REAL beta1);
 
 // GB50010-2010 7.1.4: gamma'_f = (b'_f - b) h'_f / (b h0), h'_f taken at most
 // 0.2 h0; 0 without a compression flange wider than the web.
