@@ -222,13 +222,13 @@ TensionZoneSteel tensionZoneSteel(double area, REAL bars, REAL tendons, bool pos
     return z;
 }
 
-CrackedStiffness crackedStiffness(REAL Mcr, REAL Mk, REAL omega, REAL Ec, REAL I0) {
+CrackedStiffness crackedStiffness(double Mcr, double Mk, REAL omega, REAL Ec, REAL I0) {
     CrackedStiffness c{};
     c.kappa = Mcr / Mk;
-    c.kappaUsed = c.kappa > 1.0f ? REAL(1.0f) : c.kappa < 0.0f ? REAL(0.0f) : c.kappa;
+    c.kappaUsed = c.kappa > 1.0 ? 1.0 : c.kappa < 0.0 ? 0.0 : c.kappa;
     c.kappaHeld = c.kappaUsed != c.kappa;
     const REAL uncracked = 0.85f * Ec * I0;
-    const REAL d = c.kappaUsed + (1.0f - c.kappaUsed) * omega;
+    const double d = c.kappaUsed + (1.0 - c.kappaUsed) * omega;
     c.uncrackedHeld = d < 1.0f;
     c.Bs = c.uncrackedHeld ? uncracked : REAL(uncracked / d);
     return c;

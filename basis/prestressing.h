@@ -281,13 +281,15 @@ TensionZoneSteel tensionZoneSteel(double area, REAL bars, REAL tendons, bool pos
 // taken as 0 there, the fully cracked section. A cracked member is no
 // stiffer than the uncracked one: B_s is held at 0.85 E_c I_0 where the
 // denominator falls below 1 (omega < 1, a ratio of steel past some 5 %).
+// kappa_cr in double of M_cr as worked: its lines print it past a REAL's
+// digits (0.506250143 was a REAL's).
 struct CrackedStiffness {
-    REAL kappa;        // kappa_cr as computed
-    REAL kappaUsed;    // within 0..1
+    double kappa;      // kappa_cr as computed
+    double kappaUsed;  // within 0..1
     REAL Bs;           // N.mm2
     bool kappaHeld;    // kappaUsed differs from kappa
     bool uncrackedHeld;   // B_s held at 0.85 E_c I_0
 };
-CrackedStiffness crackedStiffness(REAL Mcr, REAL Mk, REAL omega, REAL Ec, REAL I0);   // M in N.mm
+CrackedStiffness crackedStiffness(double Mcr, double Mk, REAL omega, REAL Ec, REAL I0);   // M in N.mm
 
 }  // namespace woj

@@ -2730,3 +2730,97 @@ TEST_F(Zun101, OverReinforcedLinesRedoOverAGrid) {
 
 }  // namespace
 }  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// GB50010-2010 7.2.3: kappa_cr = M_cr/M_k in double of M_cr as worked (a REAL
+// put 0.506250143 in B_s's line), held within 0..1 on both sides, and B_s of
+// the kappa_cr held.
+TEST(Zun101Stiffness, CrackingRatioInDouble) {
+    int cases = 0;
+    for (const double Mcr : {-12.5e6, 0.0, 98470026.3, 150830512.7, 380859999.9, 380860000.0, 512345678.9})
+        for (const double Mk : {380.86e6, 1234.57e6})
+            for (const float omega : {0.8f, 2.20297313f, 5.0166f}) {
+                SCOPED_TRACE(testing::Message() << "M_cr " << Mcr << ", M_k " << Mk << ", omega " << omega);
+                ++cases;
+                const CrackedStiffness c = crackedStiffness(Mcr, Mk, omega, 32500.0f, 1.8725e10f);
+                EXPECT_EQ(c.kappa, Mcr / Mk);
+                const double used = std::clamp(Mcr / Mk, 0.0, 1.0);
+                EXPECT_EQ(c.kappaUsed, used);
+                EXPECT_EQ(c.kappaHeld, used != Mcr / Mk);
+                const double uncracked = double(REAL(0.85f * 32500.0f * 1.8725e10f));
+                const double d = used + (1.0 - used) * double(omega);
+                EXPECT_EQ(c.uncrackedHeld, d < 1.0);
+                EXPECT_NEAR(c.Bs, c.uncrackedHeld ? uncracked : uncracked / d, 1.0e-7 * uncracked);
+            }
+    EXPECT_EQ(cases, 42);
+}
+
+// Over cracked beams and service moments sweeping psi through 0: rho_te,
+// wherever the width's lines print it (its own line, psi's, w_max's, held
+// at 0.01 or not), is (A_p + A_s)/(0.5 b h + (b_f - b) h_f) worked in double,
+// to its printed places (psi near 0 printed a REAL's 0.0279716663), and
+// kappa_cr wherever B_s's lines print it is M_cr/M_k as the kappa line's
+// M_cr gives it; the lines redo from what they print.
+TEST_F(Zun101, CrackRatiosAsWorkedOverAGrid) {
+    const auto rows = rowsNamed(kRedone101, {"rho_te", "psi", "kappa_cr", "B_s, cracked"});
+    int cases = 0, widths = 0, longRatios = 0, kappas = 0;
+    for (const float Ap : {139.0f, 900.0f, 1400.0f})
+        for (const float As : {0.0f, 330.0f})
+            for (const int32_t bottomFlange : {0, 400})
+                for (int k = 0; k < 24; ++k) {
+                    in = In{};
+                    in.ARP = Ap;
+                    in.AS = As;
+                    in.IBF = bottomFlange;
+                    in.HF = bottomFlange ? 150.0f : 0.0f;
+                    in.XMK = std::round(30000.0f + 3750.0f * k) / 100.0f;   // 300.00 .. 1162.50
+                    in.XMQ = std::round(0.75f * in.XMK * 100.0f) / 100.0f;
+                    in.XM = std::round(1.3f * in.XMK * 100.0f) / 100.0f;
+                    SCOPED_TRACE(testing::Message() << "A_p " << Ap << ", A_s " << As << ", b_f " << bottomFlange
+                                                    << ", M_k " << in.XMK);
+                    reopen();
+                    run();
+                    ++cases;
+                    const auto u8 = lines(8), u9 = lines(9);
+                    expectLinesRedo(u8, u9, rows, RedoReading{.strict = true});
+                    const std::string psiLine = redoneLine(u9, rowsNamed(kRedone101, {"psi"})[0]);
+                    if (!psiLine.empty()) {
+                        ++widths;
+                        const double area = 0.5 * in.IB * in.IH + (double(in.IBF) - in.IB) * in.HF;
+                        const double rte = std::max((double(in.ARP) + in.AS) / area, 0.01);
+                        const auto expectRatio = [&](const PrintedNumber& n, const std::string& line) {
+                            EXPECT_LE(std::fabs(n.value - rte), 0.5 * std::pow(10.0, -n.places) * (1.0 + 1.0e-9))
+                                << rte << ": " << line;
+                            if (n.places >= 9) ++longRatios;
+                        };
+                        expectRatio(printedNumbers(psiLine, R"(=1.1-0.65\times\frac{)").at(1), psiLine);
+                        const std::string w = redoneLine(u9, rowsNamed(kRedone101, {"w_max"})[0]);
+                        expectRatio(printedNumbers(w, R"(\indent$=)").at(8), w);
+                    }
+                    const std::string kappa = redoneLine(u9, rowsNamed(kRedone101, {"kappa_cr"})[0]);
+                    const std::string bs = redoneLine(u9, rowsNamed(kRedone101, {"B_s, cracked"})[0]);
+                    if (kappa.empty() || bs.empty()) continue;
+                    ++kappas;
+                    const auto kn = printedNumbers(kappa, R"({M_k}=\frac{)");
+                    ASSERT_GE(kn.size(), 3u) << kappa;
+                    // kappa_cr as the M_cr printed gives it, to M_cr's places
+                    const double mcrLow = kn[0].value - 0.5 * std::pow(10.0, -kn[0].places);
+                    const double mcrHigh = kn[0].value + 0.5 * std::pow(10.0, -kn[0].places);
+                    const auto b = printedNumbers(bs, R"(\omega}=\frac{0.85\times)");
+                    ASSERT_GE(b.size(), 4u) << bs;
+                    const double half = 0.5 * std::pow(10.0, -b[2].places) * (1.0 + 1.0e-9);
+                    if (kn[2].value > 0.0 && kn[2].value < 1.0) {
+                        EXPECT_GE(b[2].value + half, mcrLow / kn[1].value) << kappa << "\n" << bs;
+                        EXPECT_LE(b[2].value - half, mcrHigh / kn[1].value) << kappa << "\n" << bs;
+                    }
+                }
+    EXPECT_EQ(cases, 288);
+    EXPECT_GT(widths, 100);
+    EXPECT_GT(kappas, 100);
+    EXPECT_GT(longRatios, 0);   // psi near 0, where its line needs rho_te's every digit
+}
+
+}  // namespace
+}  // namespace woj::test
