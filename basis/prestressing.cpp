@@ -60,7 +60,7 @@ REAL compressionFlangeRatio(REAL bfp, REAL b, REAL hfp, REAL h0) {
     return (double(bfp) - b) * hf / (double(b) * h0);
 }
 
-CrackLeverArm crackLeverArm(REAL h0, REAL e, REAL gammaf) {
+CrackLeverArm crackLeverArm(REAL h0, double e, REAL gammaf) {
     const double r = double(h0) / e;
     const double z = (0.87 - 0.12 * (1.0 - double(gammaf)) * r * r) * h0;
     CrackLeverArm arm;
@@ -77,18 +77,20 @@ TensionSteelEccentricity tensionSteelEccentricity(REAL y0, REAL a, REAL ep0) {
     return t;
 }
 
-PrestressedSteelStress prestressedSteelStress(double Mk, REAL Np0, REAL ep, REAL h0, REAL gammaf, REAL area) {
+PrestressedSteelStress prestressedSteelStress(double Mk, double Np0, REAL ep, REAL h0, REAL gammaf, REAL area,
+                                              Held held) {
+    const auto kept = [&](double v) { return held == Held::InDouble ? v : double(REAL(v)); };
     PrestressedSteelStress s{};
-    s.e = double(ep) + Mk / Np0;
+    s.e = kept(double(ep) + Mk / Np0);
     // z' = 0.24 (1 - gamma'_f) h0^3 / e^3; (e/z)' = 0 where z = e z', that is
     // 0.87 = 0.36 (1 - gamma'_f)(h0/e)^2. With gamma'_f >= 1 z only grows.
     const double c = 0.12 * (1.0 - double(gammaf));
-    s.eMin = c > 0.0 ? double(h0) * std::sqrt(3.0 * c / 0.87) : 0.0;
+    s.eMin = kept(c > 0.0 ? double(h0) * std::sqrt(3.0 * c / 0.87) : 0.0);
     s.eUsed = s.e < s.eMin ? s.eMin : s.e;
     const CrackLeverArm arm = crackLeverArm(h0, s.eUsed, gammaf);
     s.zHeld = arm.held;
-    s.z = arm.z;
-    s.sigma = double(Np0) * (double(s.eUsed) - s.z) / (double(area) * s.z);
+    s.z = kept(arm.z);
+    s.sigma = kept(Np0 * (s.eUsed - s.z) / (double(area) * s.z));
     return s;
 }
 

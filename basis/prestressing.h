@@ -68,11 +68,11 @@ REAL compressionFlangeRatio(REAL bfp, REAL b, REAL hfp, REAL h0);
 // formula grows past 0.87 h0 and is held there, so that a wider compression
 // flange never shortens the arm.
 struct CrackLeverArm {
-    REAL formula;   // the formula's own value, mm
-    REAL z;         // the lever arm taken, mm
-    bool held;      // z was held to 0.87 h0
+    double formula;   // the formula's own value, mm
+    double z;         // the lever arm taken, mm
+    bool held;        // z was held to 0.87 h0
 };
-CrackLeverArm crackLeverArm(REAL h0, REAL e, REAL gammaf);
+CrackLeverArm crackLeverArm(REAL h0, double e, REAL gammaf);
 
 // GB50010-2010 7.1.4-11: e_p = y_ps - e_p0, the distance from the point of
 // N_p0 to the resultant of the tension-zone steel A_p and A_s, the point h0
@@ -98,17 +98,23 @@ TensionSteelEccentricity tensionSteelEccentricity(REAL y0, REAL a, REAL ep0);
 // stress grows as the moment falls: with e = M_k/N_p0 a beam showed 1494.8
 // N/mm2 at 118 kN.m and 228 at 400. The stress is therefore taken at e_min
 // there, the least the formula gives: it never falls as M_k grows.
+//
+// Each step is held as a REAL (`Held::AsReals`, WOJ-101's sheet) or kept in
+// double (`Held::InDouble`: 104's line of sigma_sk printed e past a REAL's
+// digits, 1429.94666).
 struct PrestressedSteelStress {
-    REAL e;       // e_p + M_k / N_p0, mm
-    REAL eMin;    // the e below which the formula's stress would rise again, mm
-    REAL eUsed;   // the larger of e and e_min, mm
-    REAL z;       // the lever arm at eUsed, mm
-    bool zHeld;   // z was held to 0.87 h0
-    REAL sigma;   // sigma_sk at eUsed, N/mm2
+    double e;       // e_p + M_k / N_p0, mm
+    double eMin;    // the e below which the formula's stress would rise again, mm
+    double eUsed;   // the larger of e and e_min, mm
+    double z;       // the lever arm at eUsed, mm
+    bool zHeld;     // z was held to 0.87 h0
+    double sigma;   // sigma_sk at eUsed, N/mm2
 };
+enum class Held { AsReals, InDouble };
 // Mk in N.mm, Np0 in N, ep, h0 in mm (ep > 0 with N_p0 nearer the
 // compression face than the steel's resultant), area = A_p + A_s in mm2.
-PrestressedSteelStress prestressedSteelStress(double Mk, REAL Np0, REAL ep, REAL h0, REAL gammaf, REAL area);
+PrestressedSteelStress prestressedSteelStress(double Mk, double Np0, REAL ep, REAL h0, REAL gammaf, REAL area,
+                                              Held held = Held::AsReals);
 
 // GB50010-2010 7.2.4: the plasticity coefficient of the section's resisting
 // moment, gamma = (0.7 + 120/h) gamma_m, with h taken as 400 mm where it is
