@@ -235,6 +235,7 @@ REAL stressBlockBeta1(REAL fcu) {
 REAL confinementFc(REAL fc) { return fc < 16.7f ? REAL(16.7f) : fc; }
 
 REAL crackStrainFactor(REAL ftk, REAL rhoTe, REAL sigmaS) { return 1.1f - 0.65f * ftk / (rhoTe * sigmaS); }
+double crackStrainFactorWorked(double ftk, double rhoTe, double sigmaS) { return 1.1 - 0.65 * ftk / (rhoTe * sigmaS); }
 
 REAL heldCrackStrainFactor(REAL psi) {
     if (psi < 0.2f) return 0.2f;
@@ -243,6 +244,7 @@ REAL heldCrackStrainFactor(REAL psi) {
 }
 
 REAL heldTensionBarRatio(REAL rhoTe) { return rhoTe < 0.01f ? REAL(0.01f) : rhoTe; }
+double heldTensionBarRatioWorked(double rhoTe) { return rhoTe < 0.01 ? 0.01 : rhoTe; }
 
 int32_t crackCover(int32_t cs) {
     if (cs < 20) return 20;

@@ -91,6 +91,10 @@ REAL confinementFc(REAL fc);
 // GB50010-2010 7.1.2-2: the strain factor of the tension bars between
 // cracks, psi = 1.1 - 0.65 f_tk / (rho_te sigma_s), as computed (unbounded).
 REAL crackStrainFactor(REAL ftk, REAL rhoTe, REAL sigmaS);
+// The same in double, for a line that prints rho_te or psi past a REAL's
+// seven digits (psi near 0 needs every digit of rho_te); a name of its own,
+// so that no caller of the REAL one is turned to it by its arguments' types.
+double crackStrainFactorWorked(double ftk, double rhoTe, double sigmaS);
 // GB50010-2010 7.1.2: psi is taken at least 0.2 and at most 1.0; a psi that
 // is no number stays so.
 REAL heldCrackStrainFactor(REAL psi);
@@ -102,6 +106,7 @@ REAL accidentalEccentricity(REAL h);
 // GB50010-2010 7.1.2: rho_te taken at least 0.01 (one that is no number
 // stays so).
 REAL heldTensionBarRatio(REAL rhoTe);
+double heldTensionBarRatioWorked(double rhoTe);   // in double, as crackStrainFactorWorked
 // GB50010-2010 7.1.2: the cover c_s entering w_max, held within 20..65 mm.
 int32_t crackCover(int32_t cs);
 // GB50010-2010 Table 3.4.5, environment class 一, grade 三: w_lim of a

@@ -47,8 +47,8 @@ double tensionResultantDepth(REAL fpy, REAL Ap, REAL ap, REAL fy, REAL As, REAL 
     return (double(fpy) * Ap * ap + double(fy) * As * as) / (double(fpy) * Ap + double(fy) * As);
 }
 
-REAL steelStressAtDepth(REAL f, REAL fc, REAL sigma0, REAL xi, REAL xib, REAL beta1) {
-    const double s = (double(f) - sigma0) * (double(xi) - beta1) / (double(xib) - beta1) + sigma0;
+double steelStressAtDepth(REAL f, REAL fc, REAL sigma0, double xi, REAL xib, REAL beta1) {
+    const double s = (double(f) - sigma0) * (xi - beta1) / (double(xib) - beta1) + sigma0;
     if (s > f) return f;
     if (s < double(sigma0) - fc) return double(sigma0) - fc;
     return s;
@@ -60,7 +60,7 @@ REAL compressionFlangeRatio(REAL bfp, REAL b, REAL hfp, REAL h0) {
     return (double(bfp) - b) * hf / (double(b) * h0);
 }
 
-CrackLeverArm crackLeverArm(REAL h0, REAL e, REAL gammaf) {
+CrackLeverArm crackLeverArm(REAL h0, double e, REAL gammaf) {
     const double r = double(h0) / e;
     const double z = (0.87 - 0.12 * (1.0 - double(gammaf)) * r * r) * h0;
     CrackLeverArm arm;
@@ -77,18 +77,20 @@ TensionSteelEccentricity tensionSteelEccentricity(REAL y0, REAL a, REAL ep0) {
     return t;
 }
 
-PrestressedSteelStress prestressedSteelStress(double Mk, REAL Np0, REAL ep, REAL h0, REAL gammaf, REAL area) {
+PrestressedSteelStress prestressedSteelStress(double Mk, double Np0, REAL ep, REAL h0, REAL gammaf, REAL area,
+                                              Held held) {
+    const auto kept = [&](double v) { return held == Held::InDouble ? v : double(REAL(v)); };
     PrestressedSteelStress s{};
-    s.e = double(ep) + Mk / Np0;
+    s.e = kept(double(ep) + Mk / Np0);
     // z' = 0.24 (1 - gamma'_f) h0^3 / e^3; (e/z)' = 0 where z = e z', that is
     // 0.87 = 0.36 (1 - gamma'_f)(h0/e)^2. With gamma'_f >= 1 z only grows.
     const double c = 0.12 * (1.0 - double(gammaf));
-    s.eMin = c > 0.0 ? double(h0) * std::sqrt(3.0 * c / 0.87) : 0.0;
+    s.eMin = kept(c > 0.0 ? double(h0) * std::sqrt(3.0 * c / 0.87) : 0.0);
     s.eUsed = s.e < s.eMin ? s.eMin : s.e;
     const CrackLeverArm arm = crackLeverArm(h0, s.eUsed, gammaf);
     s.zHeld = arm.held;
-    s.z = arm.z;
-    s.sigma = double(Np0) * (double(s.eUsed) - s.z) / (double(area) * s.z);
+    s.z = kept(arm.z);
+    s.sigma = kept(Np0 * (s.eUsed - s.z) / (double(area) * s.z));
     return s;
 }
 
@@ -222,13 +224,13 @@ TensionZoneSteel tensionZoneSteel(double area, REAL bars, REAL tendons, bool pos
     return z;
 }
 
-CrackedStiffness crackedStiffness(REAL Mcr, REAL Mk, REAL omega, REAL Ec, REAL I0) {
+CrackedStiffness crackedStiffness(double Mcr, double Mk, REAL omega, REAL Ec, REAL I0) {
     CrackedStiffness c{};
     c.kappa = Mcr / Mk;
-    c.kappaUsed = c.kappa > 1.0f ? REAL(1.0f) : c.kappa < 0.0f ? REAL(0.0f) : c.kappa;
+    c.kappaUsed = c.kappa > 1.0 ? 1.0 : c.kappa < 0.0 ? 0.0 : c.kappa;
     c.kappaHeld = c.kappaUsed != c.kappa;
     const REAL uncracked = 0.85f * Ec * I0;
-    const REAL d = c.kappaUsed + (1.0f - c.kappaUsed) * omega;
+    const double d = c.kappaUsed + (1.0 - c.kappaUsed) * omega;
     c.uncrackedHeld = d < 1.0f;
     c.Bs = c.uncrackedHeld ? uncracked : REAL(uncracked / d);
     return c;

@@ -55,8 +55,9 @@ double tensionResultantDepth(REAL fpy, REAL Ap, REAL ap, REAL fy, REAL As, REAL 
 // GB50010-2010 6.2.8-3 and 6.2.8-4: the stress of tension steel whose
 // compression zone is x = xi h0 deep, sigma = (f - sigma0)(xi - beta1)/(xi_b
 // - beta1) + sigma0, held within sigma0 - f' and f (6.2.8, item 3). For
-// ordinary bars sigma0 = 0; f, f' and xi_b are the steel's own.
-REAL steelStressAtDepth(REAL f, REAL fc, REAL sigma0, REAL xi, REAL xib, REAL beta1);
+// ordinary bars sigma0 = 0; f, f' and xi_b are the steel's own. In double
+// of xi as worked: a line prints the stress past a REAL's seven digits.
+double steelStressAtDepth(REAL f, REAL fc, REAL sigma0, double xi, REAL xib, REAL beta1);
 
 // GB50010-2010 7.1.4: gamma'_f = (b'_f - b) h'_f / (b h0), h'_f taken at most
 // 0.2 h0; 0 without a compression flange wider than the web.
@@ -67,11 +68,11 @@ REAL compressionFlangeRatio(REAL bfp, REAL b, REAL hfp, REAL h0);
 // formula grows past 0.87 h0 and is held there, so that a wider compression
 // flange never shortens the arm.
 struct CrackLeverArm {
-    REAL formula;   // the formula's own value, mm
-    REAL z;         // the lever arm taken, mm
-    bool held;      // z was held to 0.87 h0
+    double formula;   // the formula's own value, mm
+    double z;         // the lever arm taken, mm
+    bool held;        // z was held to 0.87 h0
 };
-CrackLeverArm crackLeverArm(REAL h0, REAL e, REAL gammaf);
+CrackLeverArm crackLeverArm(REAL h0, double e, REAL gammaf);
 
 // GB50010-2010 7.1.4-11: e_p = y_ps - e_p0, the distance from the point of
 // N_p0 to the resultant of the tension-zone steel A_p and A_s, the point h0
@@ -97,17 +98,23 @@ TensionSteelEccentricity tensionSteelEccentricity(REAL y0, REAL a, REAL ep0);
 // stress grows as the moment falls: with e = M_k/N_p0 a beam showed 1494.8
 // N/mm2 at 118 kN.m and 228 at 400. The stress is therefore taken at e_min
 // there, the least the formula gives: it never falls as M_k grows.
+//
+// Each step is held as a REAL (`Held::AsReals`, WOJ-101's sheet) or kept in
+// double (`Held::InDouble`: 104's line of sigma_sk printed e past a REAL's
+// digits, 1429.94666).
 struct PrestressedSteelStress {
-    REAL e;       // e_p + M_k / N_p0, mm
-    REAL eMin;    // the e below which the formula's stress would rise again, mm
-    REAL eUsed;   // the larger of e and e_min, mm
-    REAL z;       // the lever arm at eUsed, mm
-    bool zHeld;   // z was held to 0.87 h0
-    REAL sigma;   // sigma_sk at eUsed, N/mm2
+    double e;       // e_p + M_k / N_p0, mm
+    double eMin;    // the e below which the formula's stress would rise again, mm
+    double eUsed;   // the larger of e and e_min, mm
+    double z;       // the lever arm at eUsed, mm
+    bool zHeld;     // z was held to 0.87 h0
+    double sigma;   // sigma_sk at eUsed, N/mm2
 };
+enum class Held { AsReals, InDouble };
 // Mk in N.mm, Np0 in N, ep, h0 in mm (ep > 0 with N_p0 nearer the
 // compression face than the steel's resultant), area = A_p + A_s in mm2.
-PrestressedSteelStress prestressedSteelStress(double Mk, REAL Np0, REAL ep, REAL h0, REAL gammaf, REAL area);
+PrestressedSteelStress prestressedSteelStress(double Mk, double Np0, REAL ep, REAL h0, REAL gammaf, REAL area,
+                                              Held held = Held::AsReals);
 
 // GB50010-2010 7.2.4: the plasticity coefficient of the section's resisting
 // moment, gamma = (0.7 + 120/h) gamma_m, with h taken as 400 mm where it is
@@ -280,13 +287,15 @@ TensionZoneSteel tensionZoneSteel(double area, REAL bars, REAL tendons, bool pos
 // taken as 0 there, the fully cracked section. A cracked member is no
 // stiffer than the uncracked one: B_s is held at 0.85 E_c I_0 where the
 // denominator falls below 1 (omega < 1, a ratio of steel past some 5 %).
+// kappa_cr in double of M_cr as worked: its lines print it past a REAL's
+// digits (0.506250143 was a REAL's).
 struct CrackedStiffness {
-    REAL kappa;        // kappa_cr as computed
-    REAL kappaUsed;    // within 0..1
+    double kappa;      // kappa_cr as computed
+    double kappaUsed;  // within 0..1
     REAL Bs;           // N.mm2
     bool kappaHeld;    // kappaUsed differs from kappa
     bool uncrackedHeld;   // B_s held at 0.85 E_c I_0
 };
-CrackedStiffness crackedStiffness(REAL Mcr, REAL Mk, REAL omega, REAL Ec, REAL I0);   // M in N.mm
+CrackedStiffness crackedStiffness(double Mcr, double Mk, REAL omega, REAL Ec, REAL I0);   // M in N.mm
 
 }  // namespace woj

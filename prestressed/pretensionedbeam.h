@@ -77,6 +77,19 @@ inline double shownLoss(REAL loss, const PrintedSum& sum) { return sum.shown < 1
 // 32.911 moved M_u by 0.02 kN.m, h0 38.1 for 38.08 sigma_p by 2 N/mm2).
 inline Field close(int w, int d, double v) { return substitutedValue(w, d, v, 1.0e-5); }
 
+// Over-reinforced (GB50010-2010 6.2.8): the depth x between lo and hi at
+// which the concrete and the compression steel balance the tension steel at
+// the stresses of 6.2.8-4 and 6.2.8-3 (the bars' xi_bs unused without bars),
+// sigma_p0 and sigma'_p0 as the chapter takes them; each in double.
+struct Balance {
+    double x, sp, ss;    // mm, N/mm2
+    double compression;  // the left side at x, N
+};
+Balance overReinforcedBalance(const Beam& s, REAL sp0, REAL sp0p, REAL xibp, REAL xibs, double lo, double hi);
+// The concrete force of a compression zone x deep (N): over the web without
+// a compression flange, over b'f within it, web and flange below it.
+double concreteForce(const Beam& s, double x);
+
 // Chapter 6: the short-term and long-term stiffness, the deflection under
 // M_k less the camber, against Table 3.4.3's limit (GB50010-2010 7.2.3,
 // 7.2.5, 7.2.6).

@@ -941,7 +941,7 @@ PrestressedSteelStress steelStressUnderMk(const Member& m, const Section& s, con
     // y_p0 below the centroid.
     const REAL yp0 = (v.sp0 * Ap * ap - l.sl5 * AS * double(m.IA)) / Np0;
     const REAL ep = tensionSteelEccentricity(s.yd, a, s.yd - yp0).ep;
-    const PrestressedSteelStress st = prestressedSteelStress(m.Mk * 1.0e6, Np0, ep, h0, 0.0f, Ap + AS);
+    const PrestressedSteelStress st = prestressedSteelStress(m.Mk * 1.0e6, Np0, ep, h0, 0.0f, Ap + AS, Held::InDouble);
     WR(8, " ep=(σp0×Ap×ap-σl5×As×as)/Np0-a=", Fw(7, 2, ep), "mm; e=ep+Mk/Np0=", Fw(8, 2, st.e), "mm");
     const Decompression dec{l.scon, l.sl, m.aEp, v.spcII, v.sp0, Ap, l.sl5, AS, Np0};
     // a and h_0 = h - a printed with the places e_p's line takes a with and

@@ -589,18 +589,20 @@ void crackResistance(Beam& s) {
 // The width of a cracked section whose steel stress past decompression is
 // sigma_sk (GB50010-2010 7.1.2-1), the sheet's operands with the places the
 // width is redone from (psi 0.844 and rho_te .02404 for their five digits).
+// rho_te and psi in double: psi near 0 prints rho_te past a REAL's seven
+// digits (0.0279716663 was a REAL's).
 void crackWidthOfTheSteelStress(Beam& s, REAL ssk) {
-    REAL rte = (s.ARP + s.AS) / (0.5f * s.b * s.h + (s.bf - s.b) * s.HF);
+    double rte = (double(s.ARP) + s.AS) / (0.5 * s.b * s.h + (double(s.bf) - s.b) * s.HF);
     WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh+(b_f-b)h_f}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS),
        R"(}{0.5\times)", Iw(4, s.IB), R"(\times)", Iw(4, s.IH), "+(", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
        Fw(7, 1, s.HF), "}=", close(7, 5, rte), "$", kEnd9);
     WR(8, " ρte=", Fw(8, 5, rte));
-    if (rte < 0.01f) {
-        rte = heldTensionBarRatio(rte);
+    if (rte < 0.01) {
+        rte = heldTensionBarRatioWorked(rte);
         WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rte), "(GB50010-2010第7.1.2条)");
         WR(9, R"($\rho_{te}<0.01$，取$\rho_{te}=)", close(7, 5, rte), R"($（GB50010-2010第7.1.2条）)", kEnd9);
     }
-    const REAL psi0 = crackStrainFactor(s.ftk, rte, ssk);
+    const double psi0 = crackStrainFactorWorked(s.ftk, rte, ssk);
     const REAL psi = heldCrackStrainFactor(psi0);
     // rho_te and sigma_sk with the places psi is redone from
     const Field psiShown = close(6, 4, psi0), rLeast = close(7, 5, rte), sLeast = close(5, 1, ssk);
@@ -611,8 +613,8 @@ void crackWidthOfTheSteelStress(Beam& s, REAL ssk) {
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, s.ftk), "}{",
        withPlaces(rLeast.w, rLeast.d, pp[0], rte), R"(\times)", withPlaces(sLeast.w, sLeast.d, pp[1], ssk), "}=",
        psiShown, "$", kEnd9);
-    if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-    if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+    if (psi0 < 0.2) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    if (psi0 > 1.0) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
     WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
     const int32_t cs = crackCover(s.IC);
     // GB50010-2010 7.1.2-1: E_s of the tension steel, the smaller modulus

@@ -54,14 +54,14 @@ REAL crackedShortTermStiffness(const Beam& s) {
     WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)",
        withPlaces(aLeast.w, aLeast.d, o[0], s.aEp), R"(\times)", withPlaces(rLeast.w, rLeast.d, o[1], rho),
        R"(})\times(1+0.45\times)", withPlaces(gLeast.w, gLeast.d, o[2], gf), ")-0.7=", omShown, "$", kEnd9);
-    const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
-    const REAL kcr = cs.kappaUsed;
+    const CrackedStiffness cs = crackedStiffness(s.cm.Mcr, double(s.XMK) * 1.0e6, om, s.Ec, s.I0);
+    const double kcr = cs.kappaUsed;
     // M_cr with the places kappa_cr is redone from (15.1146 / 50.40 gave
     // 0.299893 beside 0.299894)
     const Field kappaShown = close(7, 4, cs.kappa);
     const double mk = printedAt(s.XMK, 2);
     const Field mcrShown =
-        substitutedFor(close(7, 2, Mcr / 1.0e6), cs.kappa, kappaShown.d, [&](double v) { return v / mk; });
+        substitutedFor(close(7, 2, s.cm.Mcr / 1.0e6), cs.kappa, kappaShown.d, [&](double v) { return v / mk; });
     const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", mcrShown, "}{", Fw(7, 2, s.XMK),
                                       "}=", kappaShown);
     if (cs.kappa > 1.0f)

@@ -28,14 +28,47 @@ Field topStressShown(const Beam& s, int more = 0) {
     return withPlaces(7, 2, s.slpSum.totalPlaces + more, s.sigcon - s.slp);
 }
 
-// The concrete force of a compression zone x deep: over the web without a
-// compression flange, over b'f within the flange, web and flange below it.
+}  // namespace
+
+// The concrete force of a compression zone x deep (declared with the run).
 double concreteForce(const Beam& s, double x) {
     const double a1fc = double(s.alpha1) * s.fc;
     if (s.IBB <= 0) return a1fc * s.b * x;
     if (x <= s.HFA) return a1fc * s.bfp * x;
     return a1fc * (double(s.b) * x + (double(s.bfp) - s.b) * s.HFA);
 }
+
+// The balance C(x) + f'y A's - (sigma'p0 - f'py) A'p = sigma_p A_p + sigma_s
+// A_s: the left grows with x, the right falls; at xi_b h0 all the steel
+// yields (the left is short), at the estimate x it is over. x, sigma_p and
+// sigma_s in double, as the bisection works x: the lines print them past a
+// REAL's seven digits (x 245.3105011 and sigma_p 1156.95386 were a REAL's,
+// not the balance's).
+Balance overReinforcedBalance(const Beam& s, REAL sp0, REAL sp0p, REAL xibp, REAL xibs, double lo, double hi) {
+    const bool bars = s.AS > 0.0f;
+    const double compression = double(s.fy) * s.ASB - (double(sp0p) - s.fpyb) * s.APB;
+    const auto stresses = [&](double depth, double& sp, double& ss) {
+        const double xi = depth / s.h0u;
+        sp = steelStressAtDepth(s.fpy, s.fpyb, sp0, xi, xibp, s.beta1);
+        ss = bars ? steelStressAtDepth(s.fy, s.fy, 0.0f, xi, xibs, s.beta1) : double(s.fy);
+    };
+    const auto excess = [&](double depth) {
+        double sp, ss;
+        stresses(depth, sp, ss);
+        return concreteForce(s, depth) + compression - sp * s.ARP - ss * s.AS;
+    };
+    for (int i = 0; i < 200 && hi - lo > 1.0e-9 * hi; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (excess(mid) < 0.0 ? lo : hi) = mid;
+    }
+    Balance b;
+    b.x = 0.5 * (lo + hi);
+    stresses(b.x, b.sp, b.ss);
+    b.compression = concreteForce(s, b.x) + compression;
+    return b;
+}
+
+namespace {
 
 // The compression zone x deep as the balance substitutes it (alpha_1 f_c
 // times its area, x to `xPlaces`), and in `zone` its area's symbols.
@@ -65,8 +98,8 @@ double compressionZoneArea(const Beam& s, double x, double shown) {
 // The stresses of 6.2.8-4 (tendons) and 6.2.8-3 (bars) at the depth x the
 // balance gave an over-reinforced section, each with its bound where it is
 // held, substituted with the places each stress is redone from.
-void steelStressLines(const Beam& s, REAL x, REAL sp0, REAL xibp, REAL xibs, bool bars, REAL sp, REAL ss) {
-    const double rawP = (double(s.fpy) - sp0) * (double(x) / s.h0u - s.beta1) / (double(xibp) - s.beta1) + sp0;
+void steelStressLines(const Beam& s, double x, REAL sp0, REAL xibp, REAL xibs, bool bars, double sp, double ss) {
+    const double rawP = (double(s.fpy) - sp0) * (x / s.h0u - s.beta1) / (double(xibp) - s.beta1) + sp0;
     WR(9, R"(超筋截面的受拉钢筋不屈服，其应力按GB50010-2010第6.2.8条（钢筋取在合力点处），由力的平衡重求$x$：\\[5pt])");
     // x and h0 with the places the stress is redone from
     const Field xLeast = close(8, 2, x), hLeast = close(7, 1, s.h0u);
@@ -92,7 +125,7 @@ void steelStressLines(const Beam& s, REAL x, REAL sp0, REAL xibp, REAL xibs, boo
                      : std::string(),
        "$", kEnd9);
     if (bars) {
-        const REAL raw = double(s.fy) * (double(x) / s.h0u - s.beta1) / (double(xibs) - s.beta1);
+        const double raw = double(s.fy) * (x / s.h0u - s.beta1) / (double(xibs) - s.beta1);
         const Field xibsShown = close(6, 4, xibs);
         const std::vector<int> sPlaces =
             substitutedPlaces({xLeast.d, hLeast.d}, raw, 1,
@@ -118,7 +151,7 @@ void steelStressLines(const Beam& s, REAL x, REAL sp0, REAL xibp, REAL xibs, boo
 // x = xi_b h0 alone lost capacity to more steel (the hand-checked T beam
 // 1193.94 kN.m with A_p 1400, 1163.37 with 2100): the larger loss of more
 // tendons lowers sigma_p0 and with it xi_b.
-void limitDepth(Beam& s, REAL& x, REAL sp0p) {
+void limitDepth(Beam& s, double& x, REAL sp0p) {
     const REAL sp0 = s.sigcon - s.sl;
     const double slShown = shownLoss(s.sl, s.slSum);
     const Field sl = s.slSum.atTotalPlaces(7, 2, slShown), sp0Shown = s.slSum.atTotalPlaces(7, 2, s.sigcon - slShown);
@@ -166,29 +199,9 @@ void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     s.overReinforced = true;
     WR(9, R"($\xi_bh_0=)", xibShown, R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh),
        R"(mm<x$，截面超筋（$x>\xi_bh_0$）\\[9pt])");
-    // The balance C(x) + f'y A's - (sigma'p0 - f'py) A'p = sigma_p A_p +
-    // sigma_s A_s: the left grows with x, the right falls; at xi_b h0 all
-    // the steel yields (the left is short), at the estimate x it is over.
-    const double compression = double(s.fy) * s.ASB - (double(sp0p) - s.fpyb) * s.APB;
-    const auto stresses = [&](double depth, REAL& sp, REAL& ss) {
-        const REAL xi = depth / s.h0u;
-        sp = steelStressAtDepth(s.fpy, s.fpyb, sp0, xi, xibp, s.beta1);
-        ss = bars ? steelStressAtDepth(s.fy, s.fy, 0.0f, xi, xibs, s.beta1) : s.fy;
-    };
-    const auto excess = [&](double depth) {
-        REAL sp, ss;
-        stresses(depth, sp, ss);
-        return concreteForce(s, depth) + compression - double(sp) * s.ARP - double(ss) * s.AS;
-    };
-    double lo = xbh, hi = x;
-    for (int i = 0; i < 200 && hi - lo > 1.0e-9 * hi; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (excess(mid) < 0.0 ? lo : hi) = mid;
-    }
-    x = 0.5 * (lo + hi);
-    REAL sp, ss;
-    stresses(x, sp, ss);
-    const REAL left = concreteForce(s, x) + compression;
+    const Balance b = overReinforcedBalance(s, sp0, sp0p, xibp, bars ? xibs : REAL(0.0f), xbh, x);
+    x = b.x;
+    const double sp = b.sp, ss = b.ss, left = b.compression;
     steelStressLines(s, x, sp0, xibp, xibs, bars, sp, ss);
     // Both sides of the balance at the x found, each substituted, x,
     // sigma'_p0, sigma_p and sigma_s with the places each is redone from
@@ -230,7 +243,7 @@ std::string forceTerms(const Beam& s) {
 struct CapacityPlaces {
     int x, h0, top;   // top: sigma'_p0's places more than its own line's
 };
-CapacityPlaces capacityPlaces(const Beam& s, REAL x, REAL Mu, bool web) {
+CapacityPlaces capacityPlaces(const Beam& s, double x, double Mu, bool web) {
     const double a1fc = printedAt(s.alpha1, 2) * printedAt(s.fc, 1), hf = printedAt(s.HFA, 1);
     const std::vector<int> p = substitutedPlaces(
         {close(7, 1, x).d, close(7, 1, s.h0u).d, 0}, Mu / 1.0e6, 2, [&](const std::vector<int>& q) {
@@ -253,11 +266,13 @@ std::string compressionSteelTerms(const Beam& s, const CapacityPlaces& p) {
                Iw(4, s.IAPB), ")");
 }
 
-// Mu with the compression zone x within the top flange (GB50010-2010 6.2.10-1 over b'f).
-REAL firstTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
-    const REAL a1fc = s.alpha1 * s.fc;
-    const REAL Mu = a1fc * s.bfp * x * (s.h0u - x / 2.0f) + s.fy * s.ASB * (s.h0u - s.asp) -
-                    (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
+// Mu with the compression zone x within the top flange (GB50010-2010
+// 6.2.10-1 over b'f), in double of x as worked (the balance's x of an
+// over-reinforced section, which its line prints past a REAL's digits).
+REAL firstTypeCapacity(const Beam& s, double x, REAL sp0p) {
+    const double a1fc = double(s.alpha1) * s.fc, h0 = s.h0u;
+    const double Mu = a1fc * s.bfp * x * (h0 - x / 2.0) + double(s.fy) * s.ASB * (h0 - s.asp) -
+                      (double(sp0p) - s.fpyb) * s.APB * (h0 - s.app);
     const CapacityPlaces p = capacityPlaces(s, x, Mu, false);
     WR(9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
     WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)",
@@ -266,11 +281,12 @@ REAL firstTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
     return Mu;
 }
 
-// Mu with the compression zone below the top flange (6.2.11-1).
-REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
-    const REAL a1fc = s.alpha1 * s.fc;
-    const REAL Mu = a1fc * s.b * x * (s.h0u - x / 2.0f) + a1fc * (s.bfp - s.b) * s.HFA * (s.h0u - s.HFA / 2.0f) +
-                    s.fy * s.ASB * (s.h0u - s.asp) - (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
+// Mu with the compression zone below the top flange (6.2.11-1), in double
+// as the first type's.
+REAL secondTypeCapacity(const Beam& s, double x, REAL sp0p) {
+    const double a1fc = double(s.alpha1) * s.fc, d = s.h0u;
+    const double Mu = a1fc * s.b * x * (d - x / 2.0) + a1fc * (double(s.bfp) - s.b) * s.HFA * (d - s.HFA / 2.0) +
+                      double(s.fy) * s.ASB * (d - s.asp) - (double(sp0p) - s.fpyb) * s.APB * (d - s.app);
     const CapacityPlaces p = capacityPlaces(s, x, Mu, true);
     const Field h0 = withPlaces(7, 1, p.h0, s.h0u);
     WR(9, R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
@@ -287,7 +303,7 @@ REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
 // of A_p and A_s inside the zone (tendons 1 mm below the top face gave x
 // 78.2 > h0 38.1 and M_u = -0.42 kN.m, stated as short of M). No capacity
 // is worked then, and no verdict given on one.
-bool zoneReachesTheTensionSteel(Beam& s, REAL x) {
+bool zoneReachesTheTensionSteel(Beam& s, double x) {
     if (!(x >= s.h0u)) return false;
     s.capacityUnworked = "x≥h0";
     s.capacityUnworkedTex = R"($x\geq h_0$)";
@@ -301,7 +317,7 @@ bool zoneReachesTheTensionSteel(Beam& s, REAL x) {
 // M_u of the normal section (N.mm) from the first estimate x: within the
 // top flange or below it, the limit x <= xi_b h0 with the steel's stresses
 // past it. NaN, after the reason, where the section cannot be worked.
-REAL normalSectionCapacity(Beam& s, REAL x, REAL sp0p, REAL T, bool flange) {
+REAL normalSectionCapacity(Beam& s, double x, REAL sp0p, REAL T, bool flange) {
     const REAL a1fc = s.alpha1 * s.fc;
     const REAL ap = s.ASB > 0.1f ? s.asp : (s.APB >= 0.1f ? s.app : REAL(0.0f));
     REAL Mu;

@@ -249,7 +249,8 @@ CrackLeverArm leverArmLines(const Ecp& r, const REAL& e) {
     const REAL z = arm.z;
     // gamma'_f and e with the places at which z redoes
     const LineOperand gammaOp{gammaf, 5, 3}, eOp{e, 7, 2};
-    const double zShown = printedAt(arm.formula, 1);
+    const REAL formula = arm.formula;   // as a REAL, as this report has it
+    const double zShown = printedAt(formula, 1);
     const int kz = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
         const double ratio = double(h0) / eOp.shown(k);
         const double g = flanged ? gammaOp.shown(k) : 0.0;
@@ -258,7 +259,7 @@ CrackLeverArm leverArmLines(const Ecp& r, const REAL& e) {
     if (flanged) {
         WR(9, R"($z=[0.87-0.12(1-\gamma"_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
         WR(9, R"(\indent$=[0.87-0.12\times(1-)", gammaOp.field(kz), R"()\times(\frac{)", Iw(4, IH - IA), "}{",
-           eOp.field(kz), R"(})^2]\times)", Iw(4, IH - IA), "=", Fw(8, 1, arm.formula), R"(mm$\\[9pt])");
+           eOp.field(kz), R"(})^2]\times)", Iw(4, IH - IA), "=", Fw(8, 1, formula), R"(mm$\\[9pt])");
         if (arm.held) {
             WR(9, R"($z>0.87h_0$，取$z=0.87h_0=0.87\times)", Iw(4, IH - IA), "=", Fw(8, 1, z), R"(mm$\\[9pt])");
             WR(8, " γ\"f=", Fw(5, 3, gammaf), ">1, z>0.87h0, 取z=0.87h0=0.87×", Iw(4, IH - IA), "=", Fw(8, 1, z),

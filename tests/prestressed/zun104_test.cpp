@@ -2,6 +2,7 @@
 #include "prestressed/zun104.h"
 
 #include "basis/materials.h"
+#include "basis/prestressing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -500,14 +501,15 @@ TEST_F(Zun104, NoSteelFails) {
     EXPECT_EQ(status(), "Wmax=NaN>0.2mm, 裂缝宽度不要满足要求！");
 }
 
-// The width bound itself passes: d_eq = 20.1346245 gives w_max = 0.2 in
+// The width bound itself passes: d_eq = 20.134634 gives w_max = 0.2 in
 // single precision (1.5 x 0.6439 x 238.08 x (57 + 0.08 x 20.1346/0.014305)/
 // 195000); the next representable d_eq gives one unit above it. (With the
-// bars' E_s 200000 these were 20.9122353 and 20.9122372.)
+// bars' E_s 200000 these were 20.9122353 and 20.9122372; with sigma_sk of a
+// REAL e and z, 20.1346245 and 20.1346264.)
 TEST_F(Zun104, WidthAtTheBound) {
     struct Case { float DEQ; const char* verdict; };
-    const Case cases[] = {{20.1346245f, " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。"},
-                          {20.1346264f, " Wmax>0.2mm(一类环境,表3.4.5), 裂缝宽度不要满足要求！"}};
+    const Case cases[] = {{20.134634f, " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。"},
+                          {20.1346359f, " Wmax>0.2mm(一类环境,表3.4.5), 裂缝宽度不要满足要求！"}};
     for (const Case& c : cases) {
         in.DEQ = c.DEQ;
         reopen();
@@ -1243,6 +1245,77 @@ TEST_F(Zun104, NetForceAndModulusLinesRedoOverAGrid) {
                                     << yd << " printed as " << n[1].value << ": " << w;
                             }
     EXPECT_EQ(cases, 288);
+}
+
+// GB50010-2010 7.1.4-10, -11 and -5 over eccentricities below and above
+// e_min, flanges either side of gamma'_f = 1 and forces a REAL does not hold:
+// kept in double (104), e is e_p + M_k/N_p0, z the lever arm at the e taken
+// and sigma_sk N_p0 (e - z)/[(A_p + A_s) z], each in double (a REAL e printed
+// 1429.94666 in sigma_sk's line); held as REALs (101), each step is the REAL
+// of the same working, as 101's sheet has always printed it.
+TEST(SteelStressUnderMk, InDoubleOrHeldAsReals) {
+    int cases = 0;
+    for (const double Mk : {50.4e6, 380.86e6, 1234.57e6})
+        for (const double Np0 : {617691.2, 1369893.46, 2581852.5})
+            for (const float ep : {-12.345f, 0.0f, 143.54101f})
+                for (const float h0 : {240.79f, 631.01f})
+                    for (const float gammaf : {0.0f, 0.3f, 1.1f}) {
+                        SCOPED_TRACE(testing::Message() << "M_k " << Mk << ", N_p0 " << Np0 << ", e_p " << ep << ", h0 "
+                                                        << h0 << ", gamma'_f " << gammaf);
+                        ++cases;
+                        const REAL area = 1247.49f + 1309.4f;
+                        const PrestressedSteelStress d =
+                            prestressedSteelStress(Mk, Np0, ep, h0, gammaf, area, Held::InDouble);
+                        const double e = double(ep) + Mk / Np0;
+                        EXPECT_EQ(d.e, e);
+                        const double c = 0.12 * (1.0 - double(gammaf));
+                        const double eMin = c > 0.0 ? double(h0) * std::sqrt(3.0 * c / 0.87) : 0.0;
+                        EXPECT_EQ(d.eMin, eMin);
+                        const double eUsed = std::max(e, eMin);
+                        EXPECT_EQ(d.eUsed, eUsed);
+                        const double r = double(h0) / eUsed, formula = (0.87 - c * r * r) * h0;
+                        const double z = std::min(formula, 0.87 * h0);
+                        EXPECT_EQ(d.zHeld, formula > 0.87 * h0);
+                        EXPECT_NEAR(d.z, z, 1.0e-12 * h0);
+                        EXPECT_NEAR(d.sigma, Np0 * (eUsed - z) / (double(area) * z), 1.0e-9 * std::fabs(d.sigma) + 1.0e-12);
+                        const PrestressedSteelStress k = prestressedSteelStress(Mk, REAL(Np0), ep, h0, gammaf, area);
+                        const double eR = double(REAL(double(ep) + Mk / double(REAL(Np0))));
+                        EXPECT_EQ(k.e, eR);
+                        EXPECT_EQ(k.eMin, double(REAL(eMin)));
+                        EXPECT_EQ(k.eUsed, std::max(eR, double(REAL(eMin))));
+                        EXPECT_EQ(k.z, double(REAL(crackLeverArm(h0, k.eUsed, gammaf).z)));
+                        EXPECT_EQ(k.sigma, double(REAL(double(REAL(Np0)) * (k.eUsed - k.z) / (double(area) * k.z))));
+                    }
+    EXPECT_EQ(cases, 162);
+}
+
+// Over beams of three depths, areas and grades and three service moments,
+// the lines of e and sigma_sk (both reports) redo from what they print to
+// their last place.
+TEST_F(Zun104, SteelStressLinesRedoOverAGrid) {
+    const auto rows = rowsNamed(kRedone104, {"e", "sigma_sk", "sigma_sk, brief"});
+    int cases = 0, found = 0;
+    for (const int32_t h : {400, 700, 1200})
+        for (const float Ap : {560.0f, 1247.49f, 2039.68f})
+            for (const float As : {0.0f, 1309.4f})
+                for (const int32_t grade : {35, 60})
+                    for (const float mq : {200.0f, 400.0f, 800.0f}) {
+                        in = In{};
+                        in.IH = h;
+                        in.ARP = Ap;
+                        in.AS = As;
+                        in.ICS = grade;
+                        in.JSS = grade == 60 ? 1080 : 1860;
+                        in.XMQ = std::round(mq * h * h / 4900.0f) / 100.0f;
+                        SCOPED_TRACE(testing::Message() << "h " << h << ", A_p " << Ap << ", A_s " << As << ", C"
+                                                        << grade << ", M_q " << in.XMQ);
+                        reopen();
+                        run();
+                        ++cases;
+                        found += expectLinesRedo(lines(8), lines(9), rows, RedoReading{.strict = true});
+                    }
+    EXPECT_EQ(cases, 108);
+    EXPECT_GT(found, 100);
 }
 
 // Beams whose area and stress lines once printed an operand short of the

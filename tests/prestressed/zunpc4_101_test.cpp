@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "prestressed/pretensionedbeam.h"
 #include "prestressed/zunpc0.h"
 #include "prestressed/zunpc4.h"
 #include "report/lookups.h"
@@ -2588,6 +2589,237 @@ TEST_F(Zun101NoCrackingMomentSheet, Typesets) {
     const LibraryResult r = result();
     EXPECT_NE(r.sheet.find(R"(不作$M_u\geq M_{cr}$验算\\[5pt])" "\r\n"), std::string::npos);
     expectTypesets(r, "zun101_no_mcr");
+}
+
+}  // namespace
+}  // namespace woj::test
+namespace woj::test {
+namespace {
+
+// GB50010-2010 6.2.8 worked in double: the stress of tension steel at the
+// depth x, held within sigma0 - f' and f.
+double stressAtDepth(double f, double fc, double s0, double x, double h0, double xib, double beta1) {
+    const double s = (f - s0) * (x / h0 - beta1) / (xib - beta1) + s0;
+    return std::clamp(s, s0 - fc, f);
+}
+
+// The balance of an over-reinforced section over sections with and without
+// either flange, grades, depths, tendons and bars: x is where the balance
+// holds in double (to the bisection's 1e-9 of x; a REAL x, 245.3105011, left
+// it some 0.1 N out of 3e6 N and the lines printed its digits), and sigma_p
+// and sigma_s are 6.2.8-4 and 6.2.8-3 at that x, not a REAL's (1156.95386).
+TEST(Zun101Balance, DepthAndStressesAsWorkedInDouble) {
+    int cases = 0;
+    for (const int32_t web : {150, 300})
+        for (const int32_t topFlange : {0, 600})
+            for (const float h0 : {240.79f, 741.62f, 1128.12f})
+                for (const float Ap : {1512.25f, 2958.4f, 4000.0f})
+                    for (const float As : {0.0f, 452.0f, 1256.6f})
+                        for (const float sp0 : {350.5f, 789.08f, 1055.11f})
+                            for (const float fc : {14.3f, 23.1f, 31.8f}) {
+                                pretensioned::Beam s{};
+                                s.IB = web;
+                                s.b = float(web);
+                                s.IBB = topFlange;
+                                s.bfp = float(topFlange);
+                                s.HFA = topFlange ? 100.0f : 0.0f;
+                                s.alpha1 = fc > 30.0f ? 0.96f : 1.0f;
+                                s.beta1 = fc > 30.0f ? 0.78f : 0.8f;
+                                s.fc = fc;
+                                s.fy = 360.0f;
+                                s.fpy = 1320.0f;
+                                s.fpyb = 390.0f;
+                                s.ARP = Ap;
+                                s.AS = As;
+                                s.ASB = 226.0f;
+                                s.APB = 140.0f;
+                                s.h0u = h0;
+                                const REAL sp0p = 1018.5f, xibp = 0.33042f, xibs = 0.51765f;
+                                const double lo = double(xibp < xibs || As <= 0.0f ? xibp : xibs) * h0;
+                                const double compression = 360.0 * 226.0 - (double(sp0p) - 390.0) * 140.0;
+                                const auto excess = [&](double x) {
+                                    const double sp = stressAtDepth(1320.0, 390.0, sp0, x, h0, xibp, s.beta1);
+                                    const double ss = As > 0.0f ? stressAtDepth(360.0, 360.0, 0.0, x, h0, xibs, s.beta1) : 360.0;
+                                    return pretensioned::concreteForce(s, x) + compression - sp * Ap - ss * As;
+                                };
+                                const double hi = 0.999 * h0;
+                                if (!(excess(lo) < 0.0 && excess(hi) > 0.0)) continue;   // no balance between them
+                                SCOPED_TRACE(testing::Message() << "b " << web << ", b'f " << topFlange << ", h0 " << h0
+                                                                << ", A_p " << Ap << ", A_s " << As << ", sigma_p0 "
+                                                                << sp0 << ", f_c " << fc);
+                                ++cases;
+                                const pretensioned::Balance b =
+                                    pretensioned::overReinforcedBalance(s, sp0, sp0p, xibp, xibs, lo, hi);
+                                EXPECT_GT(b.x, lo);
+                                EXPECT_LT(b.x, hi);
+                                const double sp = stressAtDepth(1320.0, 390.0, sp0, b.x, h0, xibp, s.beta1);
+                                const double ss = As > 0.0f ? stressAtDepth(360.0, 360.0, 0.0, b.x, h0, xibs, s.beta1) : 360.0;
+                                EXPECT_NEAR(b.sp, sp, 1.0e-10 * sp);
+                                EXPECT_NEAR(b.ss, ss, 1.0e-10 * 360.0);
+                                EXPECT_NEAR(b.compression, pretensioned::concreteForce(s, b.x) + compression,
+                                            1.0e-10 * b.compression);
+                                // the balance at x within what 1e-9 of x moves it
+                                const double slope = excess(b.x * (1.0 + 1.0e-9)) - excess(b.x);
+                                EXPECT_LE(std::fabs(excess(b.x)), 2.0 * std::fabs(slope) + 1.0e-9 * b.compression)
+                                    << "x " << b.x;
+                            }
+    EXPECT_GT(cases, 300);
+}
+
+// Over-reinforced beams over sections, grades and steel: M_u redoes from
+// what it prints to its last place, and every line that prints x prints the
+// same x to its places (the balance's, the stresses', M_u's).
+TEST_F(Zun101, OverReinforcedLinesRedoOverAGrid) {
+    const auto rows = rowsNamed(kRedone101, {"M_u, first type", "M_u, second type"});
+    int cases = 0, over = 0;
+    for (const int32_t h : {500, 800, 1200})
+        for (const int32_t web : {150, 300})
+            for (const int32_t topFlange : {0, 600})
+                for (const float Ap : {2100.0f, 2958.4f, 4000.0f})
+                    for (const float As : {0.0f, 603.2f})
+                        for (const float topAp : {0.0f, 140.0f})
+                            for (const int32_t grade : {30, 60}) {
+                                in = In{};
+                                in.IH = h;
+                                in.IB = web;
+                                in.IBB = topFlange;
+                                in.HFA = topFlange ? 100.0f : 0.0f;
+                                in.IBF = 0;
+                                in.HF = 0.0f;
+                                in.ARP = Ap;
+                                in.AS = As;
+                                in.APB = topAp;
+                                in.ICS = grade;
+                                SCOPED_TRACE(testing::Message() << "h " << h << ", b " << web << ", b'f " << topFlange
+                                                                << ", A_p " << Ap << ", A_s " << As << ", A'_p "
+                                                                << topAp << ", C" << grade);
+                                reopen();
+                                run();
+                                ++cases;
+                                const auto u8 = lines(8), u9 = lines(9);
+                                if (!hasPrefix(u8, " x>ξb×h0,截面超筋")) continue;
+                                ++over;
+                                // (none where the zone reaches the tension steel)
+                                EXPECT_EQ(expectLinesRedo(u8, u9, rows, RedoReading{.signs = true, .strict = true}),
+                                          hasPrefix(u8, " Mu=") ? 1 : 0);
+                                std::vector<std::pair<PrintedNumber, std::string>> xs;
+                                const std::string left = redoneLine(u9, rowsNamed(kRedone101, {"the balance's compression"})[0]);
+                                const auto l = printedNumbers(left, R"(A"_p=)");
+                                ASSERT_GE(l.size(), 4u) << left;
+                                xs.push_back({l[3], left});
+                                const std::string sp = redoneLine(u9, rowsNamed(kRedone101, {"sigma_p over-reinforced"})[0]);
+                                const auto p = printedNumbers(sp, R"(+\sigma_{p0}=\frac{)");
+                                ASSERT_GE(p.size(), 6u) << sp;
+                                xs.push_back({p[4], sp});
+                                for (const char* kind : {"M_u, first type", "M_u, second type"}) {
+                                    const std::string mu = redoneLine(u9, rowsNamed(kRedone101, {kind})[0]);
+                                    if (mu.empty()) continue;
+                                    const auto m = printedNumbers(mu, "$=");
+                                    ASSERT_GE(m.size(), 4u) << mu;
+                                    xs.push_back({m[3], mu});
+                                }
+                                for (const auto& [a, la] : xs)
+                                    for (const auto& [b, lb] : xs)
+                                        EXPECT_LE(std::fabs(a.value - b.value),
+                                                  0.5 * (std::pow(10.0, -a.places) + std::pow(10.0, -b.places)) * (1.0 + 1.0e-9))
+                                            << la << "\n" << lb;
+                            }
+    EXPECT_EQ(cases, 288);
+    EXPECT_GT(over, 100);
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// GB50010-2010 7.2.3: kappa_cr = M_cr/M_k in double of M_cr as worked (a REAL
+// put 0.506250143 in B_s's line), held within 0..1 on both sides, and B_s of
+// the kappa_cr held.
+TEST(Zun101Stiffness, CrackingRatioInDouble) {
+    int cases = 0;
+    for (const double Mcr : {-12.5e6, 0.0, 98470026.3, 150830512.7, 380859999.9, 380860000.0, 512345678.9})
+        for (const double Mk : {380.86e6, 1234.57e6})
+            for (const float omega : {0.8f, 2.20297313f, 5.0166f}) {
+                SCOPED_TRACE(testing::Message() << "M_cr " << Mcr << ", M_k " << Mk << ", omega " << omega);
+                ++cases;
+                const CrackedStiffness c = crackedStiffness(Mcr, Mk, omega, 32500.0f, 1.8725e10f);
+                EXPECT_EQ(c.kappa, Mcr / Mk);
+                const double used = std::clamp(Mcr / Mk, 0.0, 1.0);
+                EXPECT_EQ(c.kappaUsed, used);
+                EXPECT_EQ(c.kappaHeld, used != Mcr / Mk);
+                const double uncracked = double(REAL(0.85f * 32500.0f * 1.8725e10f));
+                const double d = used + (1.0 - used) * double(omega);
+                EXPECT_EQ(c.uncrackedHeld, d < 1.0);
+                EXPECT_NEAR(c.Bs, c.uncrackedHeld ? uncracked : uncracked / d, 1.0e-7 * uncracked);
+            }
+    EXPECT_EQ(cases, 42);
+}
+
+// Over cracked beams and service moments sweeping psi through 0: rho_te,
+// wherever the width's lines print it (its own line, psi's, w_max's, held
+// at 0.01 or not), is (A_p + A_s)/(0.5 b h + (b_f - b) h_f) worked in double,
+// to its printed places (psi near 0 printed a REAL's 0.0279716663), and
+// kappa_cr wherever B_s's lines print it is M_cr/M_k as the kappa line's
+// M_cr gives it; the lines redo from what they print.
+TEST_F(Zun101, CrackRatiosAsWorkedOverAGrid) {
+    const auto rows = rowsNamed(kRedone101, {"rho_te", "psi", "kappa_cr", "B_s, cracked"});
+    int cases = 0, widths = 0, longRatios = 0, kappas = 0;
+    for (const float Ap : {139.0f, 900.0f, 1400.0f})
+        for (const float As : {0.0f, 330.0f})
+            for (const int32_t bottomFlange : {0, 400})
+                for (int k = 0; k < 24; ++k) {
+                    in = In{};
+                    in.ARP = Ap;
+                    in.AS = As;
+                    in.IBF = bottomFlange;
+                    in.HF = bottomFlange ? 150.0f : 0.0f;
+                    in.XMK = std::round(30000.0f + 3750.0f * k) / 100.0f;   // 300.00 .. 1162.50
+                    in.XMQ = std::round(0.75f * in.XMK * 100.0f) / 100.0f;
+                    in.XM = std::round(1.3f * in.XMK * 100.0f) / 100.0f;
+                    SCOPED_TRACE(testing::Message() << "A_p " << Ap << ", A_s " << As << ", b_f " << bottomFlange
+                                                    << ", M_k " << in.XMK);
+                    reopen();
+                    run();
+                    ++cases;
+                    const auto u8 = lines(8), u9 = lines(9);
+                    expectLinesRedo(u8, u9, rows, RedoReading{.strict = true});
+                    const std::string psiLine = redoneLine(u9, rowsNamed(kRedone101, {"psi"})[0]);
+                    if (!psiLine.empty()) {
+                        ++widths;
+                        const double area = 0.5 * in.IB * in.IH + (double(in.IBF) - in.IB) * in.HF;
+                        const double rte = std::max((double(in.ARP) + in.AS) / area, 0.01);
+                        const auto expectRatio = [&](const PrintedNumber& n, const std::string& line) {
+                            EXPECT_LE(std::fabs(n.value - rte), 0.5 * std::pow(10.0, -n.places) * (1.0 + 1.0e-9))
+                                << rte << ": " << line;
+                            if (n.places >= 9) ++longRatios;
+                        };
+                        expectRatio(printedNumbers(psiLine, R"(=1.1-0.65\times\frac{)").at(1), psiLine);
+                        const std::string w = redoneLine(u9, rowsNamed(kRedone101, {"w_max"})[0]);
+                        expectRatio(printedNumbers(w, R"(\indent$=)").at(8), w);
+                    }
+                    const std::string kappa = redoneLine(u9, rowsNamed(kRedone101, {"kappa_cr"})[0]);
+                    const std::string bs = redoneLine(u9, rowsNamed(kRedone101, {"B_s, cracked"})[0]);
+                    if (kappa.empty() || bs.empty()) continue;
+                    ++kappas;
+                    const auto kn = printedNumbers(kappa, R"({M_k}=\frac{)");
+                    ASSERT_GE(kn.size(), 3u) << kappa;
+                    // kappa_cr as the M_cr printed gives it, to M_cr's places
+                    const double mcrLow = kn[0].value - 0.5 * std::pow(10.0, -kn[0].places);
+                    const double mcrHigh = kn[0].value + 0.5 * std::pow(10.0, -kn[0].places);
+                    const auto b = printedNumbers(bs, R"(\omega}=\frac{0.85\times)");
+                    ASSERT_GE(b.size(), 4u) << bs;
+                    const double half = 0.5 * std::pow(10.0, -b[2].places) * (1.0 + 1.0e-9);
+                    if (kn[2].value > 0.0 && kn[2].value < 1.0) {
+                        EXPECT_GE(b[2].value + half, mcrLow / kn[1].value) << kappa << "\n" << bs;
+                        EXPECT_LE(b[2].value - half, mcrHigh / kn[1].value) << kappa << "\n" << bs;
+                    }
+                }
+    EXPECT_EQ(cases, 288);
+    EXPECT_GT(widths, 100);
+    EXPECT_GT(kappas, 100);
+    EXPECT_GT(longRatios, 0);   // psi near 0, where its line needs rho_te's every digit
 }
 
 }  // namespace
