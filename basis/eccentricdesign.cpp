@@ -126,12 +126,9 @@ void nearBarsByWay(SmallEccentricity& r, const REAL& ALPHA1, const REAL& XICY, c
 
 }  // namespace
 
-SmallEccentricity smallEccentricityDesign(int32_t IA, int32_t IB, int32_t IH, const REAL& ALPHA1,
-                                          const REAL& BETA1, const REAL& XIB, const REAL& XICY, const REAL& FC,
-                                          const REAL& FY, const REAL& E, const REAL& E0, const REAL& EA,
-                                          const REAL& EI, const REAL& ASMIN, const REAL& ZL) {
+SmallEccentricity smallEccentricityDesign(const EccentricCompression& c) {
     SmallEccentricity r{};
-    if (ZL < 0.0f) {
+    if (c.ZL < 0.0f) {
         // Tension has no compression zone to solve: the square root of the
         // zone's equation is no number, and with it sigma_s and A's.
         r.tension = true;
@@ -139,35 +136,36 @@ SmallEccentricity smallEccentricityDesign(int32_t IA, int32_t IB, int32_t IH, co
         r.Asp = 0.0f;
         return r;
     }
-    const REAL a = static_cast<double>(IA);
-    const REAL b = static_cast<double>(IB);
-    const REAL h = static_cast<double>(IH);
-    const REAL h0 = static_cast<double>(IH - IA);
+    const REAL a = static_cast<double>(c.IA);
+    const REAL b = static_cast<double>(c.IB);
+    const REAL h = static_cast<double>(c.IH);
+    const REAL h0 = static_cast<double>(c.IH - c.IA);
     r.a = a;
     r.b = b;
     r.h = h;
     r.h0 = h0;
-    r.ep = 0.5f * h - a - EI;
-    r.As = ASMIN;
-    r.NN = 1000.0f * ZL;
+    r.ep = 0.5f * h - a - c.ei;
+    r.As = c.asMin;
+    r.NN = 1000.0f * c.ZL;
     const REAL NN = r.NN;
-    r.fcbh = FC * b * h;
+    r.fcbh = c.fc * b * h;
     if (NN >= r.fcbh) {
         r.reverse = true;
         // With N on the far side of the centre by e0 - ea.
-        r.e2 = 0.5f * h - a - E0 + EA;
-        r.asReverseRaw = reverseFailureAs(NN, r.e2, FC, b, h, h0, a, FY);
-        const REAL asRev = r.asReverseRaw < ASMIN ? ASMIN : r.asReverseRaw;
+        r.e2 = 0.5f * h - a - c.e0 + c.ea;
+        r.asReverseRaw = reverseFailureAs(NN, r.e2, c.fc, b, h, h0, a, c.fy);
+        const REAL asRev = r.asReverseRaw < c.asMin ? c.asMin : r.asReverseRaw;
         // The whole section in compression, x = h.
-        r.aspFullRaw = nearBarsByMoment(NN, E, ALPHA1, FC, b, h, h0, a, FY);
-        r.Asp = r.aspFullRaw < ASMIN ? ASMIN : r.aspFullRaw;
-        if (asRev > ASMIN) {
+        r.aspFullRaw = nearBarsByMoment(NN, c.e, c.alpha1, c.fc, b, h, h0, a, c.fy);
+        r.Asp = r.aspFullRaw < c.asMin ? c.asMin : r.aspFullRaw;
+        if (asRev > c.asMin) {
             r.As = asRev;
             r.reverseGoverns = true;
             return r;
         }
     }
-    if (solveZone(r, ALPHA1, BETA1, XIB, FC, FY, E)) nearBarsByWay(r, ALPHA1, XICY, FC, FY, E, ASMIN);
+    if (solveZone(r, c.alpha1, c.beta1, c.xib, c.fc, c.fy, c.e))
+        nearBarsByWay(r, c.alpha1, c.xicy, c.fc, c.fy, c.e, c.asMin);
     return r;
 }
 
@@ -202,8 +200,7 @@ void balancedTrial(AsymmetricDesign& r, const EccentricCompression& c, const Ecc
 
 void smallRoute(AsymmetricDesign& r, const EccentricCompression& c) {
     r.route = AsymmetricRoute::Small;
-    r.small = smallEccentricityDesign(c.IA, c.IB, c.IH, c.alpha1, c.beta1, c.xib, c.xicy, c.fc, c.fy, c.e, c.e0,
-                                      c.ea, c.ei, c.asMin, c.ZL);
+    r.small = smallEccentricityDesign(c);
     r.As = r.small.As;
     r.Asp = r.small.Asp;
 }

@@ -41,6 +41,18 @@ REAL farBarsFor(const EccentricSection& s, const REAL& x, const REAL& Asp);
 // bars, e' = e_i - h/2 + a' (a negative area asks for no tension bars).
 REAL farBarsAboutNear(const EccentricSection& s, const REAL& ep);
 
+// A b x h section with a = a' = IA (mm) under N (ZL, kN, compression
+// positive) at e_0 = M/N, e_a, e_i = e_0 + e_a and e (from the far bars);
+// both bar layers at f_y, the stress block alpha_1, beta_1, xi_b and
+// xi_cy = 2 beta_1 - xi_b; ASMIN the least area of a side (8.5.1).
+struct EccentricCompression {
+    int32_t IA = 0, IB = 0, IH = 0;
+    REAL alpha1, beta1, fc, fy, xib, xicy;
+    REAL ZL;
+    REAL e0, ea, ei, e;
+    REAL asMin;
+};
+
 // The way the near bars A's were found once the zone x was solved, by the
 // far bars' stress sigma_s (tension positive, 6.2.8-3).
 enum class SmallEccentricityWay {
@@ -75,25 +87,8 @@ struct SmallEccentricity {
     REAL As, Asp;               // as designed, each at least the least area
 };
 
-// N (ZL, kN, compression positive) at the distance E (mm) from the far bars,
-// E0, EA and EI the eccentricities e_0, e_a and e_i, ASMIN the least area a
-// side; b x h section with a = a' = IA.
-SmallEccentricity smallEccentricityDesign(int32_t IA, int32_t IB, int32_t IH, const REAL& ALPHA1,
-                                          const REAL& BETA1, const REAL& XIB, const REAL& XICY, const REAL& FC,
-                                          const REAL& FY, const REAL& E, const REAL& E0, const REAL& EA,
-                                          const REAL& EI, const REAL& ASMIN, const REAL& ZL);
-
-// A b x h section with a = a' = IA (mm) under N (ZL, kN, compression
-// positive) at e_0 = M/N, e_a, e_i = e_0 + e_a and e (from the far bars);
-// both bar layers at f_y, the stress block alpha_1, beta_1, xi_b and
-// xi_cy = 2 beta_1 - xi_b; ASMIN the least area of a side (8.5.1).
-struct EccentricCompression {
-    int32_t IA = 0, IB = 0, IH = 0;
-    REAL alpha1, beta1, fc, fy, xib, xicy;
-    REAL ZL;
-    REAL e0, ea, ei, e;
-    REAL asMin;
-};
+// The small eccentricity of the section c.
+SmallEccentricity smallEccentricityDesign(const EccentricCompression& c);
 
 // How the design of As and A's came out.
 enum class AsymmetricRoute {

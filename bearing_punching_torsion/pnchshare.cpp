@@ -39,6 +39,8 @@ REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0
     return seismic ? REAL((0.3f * ft + 0.15f * SPCM) * etaUmH0) : REAL((0.5f * ft + 0.25f * SPCM) * etaUmH0);
 }
 
+REAL punchingStirrupArea(double load, double concrete, REAL fyv) { return (load - concrete) / (0.8f * fyv); }
+
 REAL unreinforcedPunchingCapacity(bool seismic, REAL betah, REAL ft, REAL SPCM, double etaUmH0) {
     return seismic ? REAL((0.42f * betah * ft + 0.15f * SPCM) * etaUmH0 / kGammaREShear)
                    : REAL((0.7f * betah * ft + 0.25f * SPCM) * etaUmH0);

@@ -23,6 +23,11 @@ void notePunchPrecompression(REAL SPCM, int unit = 0);
 // reinforcement, (0.5 f_t + 0.25 sigma_pc,m) eta u_m h0, in N; with seismic
 // design 11.9.4-2's (0.3 f_t + 0.15 sigma_pc,m) eta u_m h0, before gamma_RE.
 REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0);
+// GB50010-2010 6.5.3-2: the stirrups that carry alone what the concrete's
+// share leaves of the load, A_svu = (F_l - V_c)/(0.8 f_yv), in mm2; `load`
+// F_l in N (with seismic design 11.9.4-2's gamma_RE F_l), `concrete` V_c in
+// N, as reinforcedPunchingConcrete gives it.
+REAL punchingStirrupArea(double load, double concrete, REAL fyv);
 // GB50010-2010 6.5.1-1: the punching capacity of a slab without punching
 // reinforcement, (0.7 beta_h f_t + 0.25 sigma_pc,m) eta u_m h0, in N; with
 // seismic design 11.9.4-3's (0.42 beta_h f_t + 0.15 sigma_pc,m) eta u_m h0

@@ -70,28 +70,34 @@ void sheetHead(int32_t KEYID) {
 // only warns, so both reports say what the calculation took.
 constexpr const char* kBelowC30 = "注意：预应力混凝土结构构件，混凝土强度等级不能低于C30";
 
-// Input block of the sheet. In 302 IB is the plates' diameter D and IH the
-// area's width h; the ducts' diameter is d_0 in both.
-void inputLines(int32_t KEYID, int32_t IB, int32_t IH, int32_t IH2, int32_t IDG, int32_t JU, int32_t JD,
-                int32_t ICS, int32_t JSS, int32_t L1, int32_t N1, int32_t L2, int32_t N2, int32_t JS, REAL FL) {
+// What 301 and 302 are given, ZUN711P's arguments by their names. In 302 IB
+// is the plates' diameter D and IH the area's width h; the ducts' diameter is
+// d_0 in both.
+struct BearingInputs {
+    int32_t KEYID, IB, IH, IH2, IDG, JU, JD, ICS, JSS, L1, N1, L2, N2, JS;
+    REAL FL;
+};
+
+// Input block of the sheet.
+void inputLines(const BearingInputs& in) {
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    if (KEYID == 302)
-        WR(9, "圆形局压面积的直径$D=", Iw(5, IB), R"(mm,\ $底宽$h=)", Iw(5, IH), R"(mm,\ $底高$h_2=)", Iw(5, IH2),
-           R"(mm$\\[9pt])");
+    if (in.KEYID == 302)
+        WR(9, "圆形局压面积的直径$D=", Iw(5, in.IB), R"(mm,\ $底宽$h=)", Iw(5, in.IH), R"(mm,\ $底高$h_2=)",
+           Iw(5, in.IH2), R"(mm$\\[9pt])");
     else
-        WR(9, "局部受压面积边长$b_1=", Iw(5, IB), R"(mm,\ h_1=)", Iw(5, IH), R"(mm,\ $底面高$h_2=)", Iw(5, IH2),
-           R"(mm$\\[9pt])");
-    WR(9, "预应力筋孔个数$n=", Iw(1, JU), R"($,\ 孔直径$d_0=)", Iw(3, JD), "mm$",
-       KEYID == 302 ? R"(,\ 每孔各设一块圆形垫板，其局压面积直径为$D$)" : "", R"(\\[9pt])");
-    const std::string mesh = rec("钢筋网片边长$l_1=", Iw(5, L1), R"(mm,\ l_2=)", Iw(5, L2), R"(mm$,\ 根数$n_1=)",
-                                 Iw(2, N2), R"(,\ n_2=)", Iw(2, N1), R"($,\ )");
-    if (IDG == 7)
-        WR(9, mesh, R"(钢筋直径$d=6.5mm$,\ 网片间距$s=)", Iw(3, JS), R"(mm$\\[9pt])");
+        WR(9, "局部受压面积边长$b_1=", Iw(5, in.IB), R"(mm,\ h_1=)", Iw(5, in.IH), R"(mm,\ $底面高$h_2=)",
+           Iw(5, in.IH2), R"(mm$\\[9pt])");
+    WR(9, "预应力筋孔个数$n=", Iw(1, in.JU), R"($,\ 孔直径$d_0=)", Iw(3, in.JD), "mm$",
+       in.KEYID == 302 ? R"(,\ 每孔各设一块圆形垫板，其局压面积直径为$D$)" : "", R"(\\[9pt])");
+    const std::string mesh = rec("钢筋网片边长$l_1=", Iw(5, in.L1), R"(mm,\ l_2=)", Iw(5, in.L2),
+                                 R"(mm$,\ 根数$n_1=)", Iw(2, in.N2), R"(,\ n_2=)", Iw(2, in.N1), R"($,\ )");
+    if (in.IDG == 7)
+        WR(9, mesh, R"(钢筋直径$d=6.5mm$,\ 网片间距$s=)", Iw(3, in.JS), R"(mm$\\[9pt])");
     else
-        WR(9, mesh, "钢筋直径$d=", Iw(2, IDG), R"(mm$,\ 网片间距$s=)", Iw(3, JS), R"(mm$\\[9pt])");
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 钢筋)", Iw(3, JSS), R"($MPa$,\ 压力设计值$F_l=)", Fw(9, 2, FL),
+        WR(9, mesh, "钢筋直径$d=", Iw(2, in.IDG), R"(mm$,\ 网片间距$s=)", Iw(3, in.JS), R"(mm$\\[9pt])");
+    WR(9, "混凝土C", Iw(2, in.ICS), R"(,\ 钢筋)", Iw(3, in.JSS), R"($MPa$,\ 压力设计值$F_l=)", Fw(9, 2, in.FL),
        R"(kN$\\[9pt])");
-    if (ICS < 30) WR(9, kBelowC30, "（规范第4.1.2条），本例为C", Iw(2, ICS), R"(\\[9pt])");
+    if (in.ICS < 30) WR(9, kBelowC30, "（规范第4.1.2条），本例为C", Iw(2, in.ICS), R"(\\[9pt])");
 }
 
 }  // namespace
@@ -235,7 +241,8 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
     // LaTeX sheet.
     sheetHead(KEYID);
     TEXFIGLOC(KEYID, IB, IH, IH2, JU, JD, L1, N1, L2, N2);
-    inputLines(KEYID, IB, IH, IH2, IDG, JU, JD, ICS, JSS, L1, N1, L2, N2, JS, FL);
+    inputLines({.KEYID = KEYID, .IB = IB, .IH = IH, .IH2 = IH2, .IDG = IDG, .JU = JU, .JD = JD, .ICS = ICS,
+                .JSS = JSS, .L1 = L1, .N1 = N1, .L2 = L2, .N2 = N2, .JS = JS, .FL = FL});
     tensioningNotes(9, ICS, fc);
     spacingNote(9, JS);
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");

@@ -401,7 +401,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     REAL Asvu;
     if (seismic) {
         const REAL concrete = reinforcedPunchingConcrete(true, ft, SPCM, area);
-        Asvu = (kGammaREShear * Fleq - concrete) / (0.8f * fyv);
+        Asvu = punchingStirrupArea(kGammaREShear * Fleq, concrete, fyv);
         WR(8, " ", gammaREText(kGammaREShear), "Fleq=", Fw(12, 1, kGammaREShear * FleqK), "; (0.3×Ft+0.15×σpc,m)×η×Um×h0=", Fw(12, 1, concrete / 1000.0f),
            "kN");
         WR(9, R"($A_{svu}=[\gamma_{RE}F_{l,eq}-(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0]/(0.8f_{yv})$\\[9pt])");
@@ -410,7 +410,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
            R"(\times)", Iw(5, h0), R"(]/(0.8\times)", Fw(4, 0, fyv), ")=", Fw(12, 1, Asvu), R"(mm^2$\\[9pt])");
     } else {
         const REAL concrete = reinforcedPunchingConcrete(false, ft, SPCM, area);
-        Asvu = (Fleq - concrete) / (0.8f * fyv);
+        Asvu = punchingStirrupArea(Fleq, concrete, fyv);
         WR(8, " Fleq=", Fw(12, 1, FleqK), "; (0.5×Ft+0.25×σpc,m)×η×Um×h0=", Fw(12, 1, concrete / 1000.0f), "kN");
         WR(9, R"($A_{svu}=[F_{l,eq}-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0]/(0.8f_{yv})$\\[9pt])");
         WR(9, "$=[", Fw(12, 0, Fleq), R"(-(0.5\times)", Fw(4, 2, ft), R"(+0.25\times)",

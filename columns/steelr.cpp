@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "basis/barfractions.h"
+
 namespace woj {
 namespace {
 
@@ -30,15 +32,9 @@ enum class Split { Plain, Rough, Fine, Thirds };
 // start offset `a` (the corner-bar centre), the span between the corner-bar
 // centres, and the whole side for the exact middle of a three-bar face.
 std::vector<REAL> along(int32_t n, Split split, const REAL& a, const REAL& span, const REAL& side) {
-    static const std::vector<float> k5 = {0.25f, 0.5f, 0.75f};
-    static const std::vector<float> k6 = {0.2f, 0.4f, 0.6f, 0.8f};
-    static const std::vector<float> k7 = {0.17f, 0.33f, 0.5f, 0.67f, 0.83f};
-    static const std::vector<float> k8 = {0.14f, 0.29f, 0.43f, 0.57f, 0.71f, 0.86f};
-    static const std::vector<float> k8fine = {0.143f, 0.286f, 0.429f, 0.571f, 0.714f, 0.857f};
-    static const std::vector<float> k9 = {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f};
-    static const std::vector<float> k10 = {0.111f, 0.222f, 0.333f, 0.444f, 0.556f, 0.667f, 0.778f, 0.889f};
-    static const std::vector<float> k4rough = {0.33f, 0.67f};
-    static const std::vector<float> k4fine = {0.333f, 0.667f};
+    // The fine splits are the drawings' own three places.
+    static const Fractions k8fine = {0.143f, 0.286f, 0.429f, 0.571f, 0.714f, 0.857f};
+    static const Fractions k4fine = {0.333f, 0.667f};
 
     std::vector<REAL> out;
     if (n == 3) {
@@ -50,15 +46,15 @@ std::vector<REAL> along(int32_t n, Split split, const REAL& a, const REAL& span,
         out.push_back(a + 2.0f * span / 3.0f);
         return out;
     }
-    const std::vector<float>* f = nullptr;
+    const Fractions* f = nullptr;
     switch (n) {
-        case 4: f = split == Split::Rough ? &k4rough : &k4fine; break;
-        case 5: f = &k5; break;
-        case 6: f = &k6; break;
-        case 7: f = &k7; break;
-        case 8: f = split == Split::Fine ? &k8fine : &k8; break;
-        case 9: f = &k9; break;
-        case 10: f = &k10; break;
+        case 4: f = split == Split::Rough ? &kThirds : &k4fine; break;
+        case 5: f = &kQuarters; break;
+        case 6: f = &kFifths; break;
+        case 7: f = &kSixths; break;
+        case 8: f = split == Split::Fine ? &k8fine : &kSevenths; break;
+        case 9: f = &kEighths; break;
+        case 10: f = &kNinths; break;
         default: return out;
     }
     for (float k : *f) out.push_back(a + k * span);

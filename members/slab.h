@@ -1,11 +1,11 @@
 // Two-way slab helpers: moment coefficients by side ratio, the support case
-// of a panel, the reinforcement of a one-metre strip and its bar choice,
-// and the option list of six values. The body-line routines write into the
-// reports their caller holds open (unit 9, and unit 8 where noted).
+// of a panel, the reinforcement of a one-metre strip and its bar choice (the
+// option list of six values of their dialogs is members/slab_dialog.h's).
+// The body-line routines write into the reports their caller holds open
+// (unit 9, and unit 8 where noted).
 #pragma once
 #include <cstdint>
 
-#include "shell/options.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -21,10 +21,6 @@ using SlabCoefficients = REAL[21];
 REAL SM2(const REAL& YDX, const SlabCoefficients& XM);
 // By Lx/Ly, the same, refusing the same.
 REAL SOFM(const REAL& XDY, const SlabCoefficients& XM);
-
-// 160, 180, 200, 240, 250, 300 (texts of 3).
-void GTCOMBMB(const int32_t& IFIELD, const ListTexts& LIST, int32_t& IVAL);
-void STCOMBMB(const int32_t& IVAL, const int32_t& IFIELD, const ListTexts& LIST);
 
 // Support case 1..16 of the edges left, top, right, bottom (0 simply
 // supported, 1 fixed), with its line on unit 9. A flag other than 0 or 1 is

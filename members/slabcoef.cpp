@@ -15,8 +15,6 @@ namespace {
 const float kLyOverLx[11] = {1.00f, 0.95f, 0.90f, 0.85f, 0.80f, 0.75f, 0.70f, 0.65f, 0.60f, 0.55f, 0.50f};
 const float kLxOverLy[11] = {0.50f, 0.55f, 0.60f, 0.65f, 0.70f, 0.75f, 0.80f, 0.85f, 0.90f, 0.95f, 1.00f};
 
-const int32_t kSixValues[6] = {160, 180, 200, 240, 250, 300};
-
 // The coefficient of a ratio the table does not hold, or of a column with a
 // value that is no number, is none: the ratio within 0.50 .. 1.00 and each
 // of the 21 coefficients finite. A refusal is named on both reports and in
@@ -79,19 +77,6 @@ REAL SOFM(const REAL& XDY, const SlabCoefficients& XM) {
         return r;
     }
     return 0.0f;   // not reached: every ratio of 0.50 .. 1.00 is found above
-}
-
-void GTCOMBMB(const int32_t& IFIELD, const ListTexts&, int32_t& IVAL) {
-    int32_t entry = 0;
-    WDialogGetMenu(IFIELD, entry);
-    IVAL = entry >= 1 && entry <= 6 ? kSixValues[entry - 1] : kSixValues[0];
-}
-
-void STCOMBMB(const int32_t& IVAL, const int32_t& IFIELD, const ListTexts& LIST) {
-    int32_t entry = 1;
-    for (int32_t i = 0; i < 6; ++i)
-        if (IVAL == kSixValues[i]) entry = i + 1;
-    WDialogPutMenu(IFIELD, LIST.entries(6, 3), 3, 6, entry);
 }
 
 }  // namespace woj

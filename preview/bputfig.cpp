@@ -2,6 +2,7 @@
 // and bottom faces; a circular section when the width is 0 or less.
 #include <vector>
 
+#include "basis/barfractions.h"
 #include "preview/detail.h"
 #include "preview/preview.h"
 #include "toolkit/toolkit.h"

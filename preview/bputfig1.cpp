@@ -1,5 +1,6 @@
 // Bar section: rectangle, hollow rectangle or circle with its bars spread
 // over the faces by count and width, the sizes, and on request the axes.
+#include "basis/barfractions.h"
 #include "preview/detail.h"
 #include "preview/preview.h"
 #include "toolkit/toolkit.h"
@@ -11,9 +12,9 @@ namespace {
 // bottom and top rows at abscissae, each on the full or the inner span.
 struct Layout {
     bool columnsFull = true;
-    const preview::Fractions* columns = nullptr;
+    const Fractions* columns = nullptr;
     bool rowsFull = true;
-    const preview::Fractions* rows = nullptr;
+    const Fractions* rows = nullptr;
 };
 
 constexpr bool kFull = true, kInner = false;

@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
-#include <vector>
 
 #include "runtime/real.h"
 
@@ -95,18 +94,6 @@ double meshLine(int32_t i, int32_t n, REAL span);
 // kMaxMeshLines is drawn as kMaxMeshLines lines.
 constexpr int32_t kMaxMeshLines = 1000;
 void drawMesh(REAL l1, int32_t n1, REAL l2, int32_t n2);
-
-// Positions of bars along a face, as the decimal fractions the layouts use
-// (0.33, not one third).
-using Fractions = std::vector<float>;
-inline const Fractions kHalf{0.5f};
-inline const Fractions kThirds{0.33f, 0.67f};
-inline const Fractions kQuarters{0.25f, 0.5f, 0.75f};
-inline const Fractions kFifths{0.2f, 0.4f, 0.6f, 0.8f};
-inline const Fractions kSixths{0.17f, 0.33f, 0.5f, 0.67f, 0.83f};
-inline const Fractions kSevenths{0.14f, 0.29f, 0.43f, 0.57f, 0.71f, 0.86f};
-inline const Fractions kEighths{0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f};
-inline const Fractions kNinths{0.111f, 0.222f, 0.333f, 0.444f, 0.556f, 0.667f, 0.778f, 0.889f};
 
 // The bar sections (rectangle with bar dots, or circular): scale, cover and
 // placement. A width of 0 or less is the circular section of size IH, drawn

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/barfractions.h"
 #include "preview/detail.h"
 #include "preview/preview.h"
 #include "toolkit/toolkit.h"

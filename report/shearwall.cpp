@@ -70,31 +70,6 @@ Wall wallLengths(int32_t KT, int32_t KB, int32_t K3, int32_t IB, int32_t IH, int
     return w;
 }
 
-// Where the dimensions of an L corner stand: the width line `below` YB with
-// ticks from `tickFrom` below it, `tickLength` long; the width labels
-// `labelBelow` YB, moved left by `shiftLeg` and `shiftZone`; the side labels
-// `sideLeft` of X0.
-struct LCornerPlaces {
-    int32_t below, tickFrom, tickLength, labelBelow, shiftLeg, shiftZone, sideLeft;
-};
-
-// Dimensions of an L corner: widths under the legs, depths beside them.
-void lCornerDimensions(const LCornerPlaces& at, int32_t X0, int32_t Y0, int32_t YB, int32_t PT, int32_t PB,
-                       int32_t PE, int32_t PF, int32_t IB, int32_t IH, const Wall& w) {
-    horizontal(X0 - 5, YB - at.below, PT + PF + 10);
-    vertical(X0, YB - at.tickFrom, at.tickLength);
-    vertical(X0 + PT, YB - at.tickFrom, at.tickLength);
-    vertical(X0 + PT + PF, YB - at.tickFrom, at.tickLength);
-    label(X0 + PT / 2 - at.shiftLeg, YB - at.labelBelow, IH);
-    label(X0 + PT + PF / 2 - at.shiftZone, YB - at.labelBelow, w.LF);
-    vertical(X0 - 10, YB - 5, PB + PE + 10);
-    label(X0 - at.sideLeft, YB + PB / 2, IB);
-    label(X0 - at.sideLeft, Y0 + PE / 2 - 10, w.LE);
-    horizontal(X0 - 15, YB + PB + PE, 10);
-    horizontal(X0 - 15, YB + PB, 10);
-    horizontal(X0 - 15, YB, 10);
-}
-
 // Where the plan stands on the picture and how large its parts are drawn:
 // the element's thickness PT along the wall, the other leg's PB, the zones'
 // PE and PF, the confined element's extent PC, the flange's PQ and PR, the
@@ -138,6 +113,32 @@ Plan planOf(int32_t KT, int32_t KB, int32_t IB, int32_t IH, int32_t ILC, const W
     return p;
 }
 
+// Where the dimensions of an L corner stand: the width line `below` YB with
+// ticks from `tickFrom` below it, `tickLength` long; the width labels
+// `labelBelow` YB, moved left by `shiftLeg` and `shiftZone`; the side labels
+// `sideLeft` of X0.
+struct LCornerPlaces {
+    int32_t below, tickFrom, tickLength, labelBelow, shiftLeg, shiftZone, sideLeft;
+};
+
+// Dimensions of an L corner whose lower leg's face is at YB: widths under
+// the legs, depths beside them.
+void lCornerDimensions(const LCornerPlaces& at, const Plan& p, int32_t YB, const Bars& bars, const Wall& w) {
+    const int32_t X0 = p.X0, PT = p.PT, PB = p.PB, PE = p.PE, PF = p.PF;
+    horizontal(X0 - 5, YB - at.below, PT + PF + 10);
+    vertical(X0, YB - at.tickFrom, at.tickLength);
+    vertical(X0 + PT, YB - at.tickFrom, at.tickLength);
+    vertical(X0 + PT + PF, YB - at.tickFrom, at.tickLength);
+    label(X0 + PT / 2 - at.shiftLeg, YB - at.labelBelow, bars.IH);
+    label(X0 + PT + PF / 2 - at.shiftZone, YB - at.labelBelow, w.LF);
+    vertical(X0 - 10, YB - 5, PB + PE + 10);
+    label(X0 - at.sideLeft, YB + PB / 2, bars.IB);
+    label(X0 - at.sideLeft, p.Y0 + PE / 2 - 10, w.LE);
+    horizontal(X0 - 15, YB + PB + PE, 10);
+    horizontal(X0 - 15, YB + PB, 10);
+    horizontal(X0 - 15, YB, 10);
+}
+
 // A confined element at an L corner.
 void confinedCorner(const Plan& p, const Wall& w, const Bars& bars) {
     const int32_t YB = p.Y0 - p.PB - 5;
@@ -163,7 +164,7 @@ void confinedCorner(const Plan& p, const Wall& w, const Bars& bars) {
     family(bars.I5, [&](int32_t k, int32_t n) {
         horizontal(p.X0 + p.D, YB + (k * p.PB) / (n + 1), p.PT + p.PF - p.D);
     });
-    lCornerDimensions({10, 15, 10, 20, 5, 5, 30}, p.X0, p.Y0, YB, p.PT, p.PB, p.PE, p.PF, bars.IB, bars.IH, w);
+    lCornerDimensions({10, 15, 10, 20, 5, 5, 30}, p, YB, bars, w);
 }
 
 // A confined element at a T junction.
@@ -314,7 +315,7 @@ void detailingCorner(const Plan& p, const Wall& w, const Bars& bars) {
         horizontal(p.X0, YB + p.PB + p.PE - i * step, i * step <= p.PE ? p.PT : p.PT + p.PF);
     put(R"(\color{black})");
     put(R"(\thinlines)");
-    lCornerDimensions({20, 25, 15, 17, 3, 7, 27}, p.X0, p.Y0, YB, p.PT, p.PB, p.PE, p.PF, bars.IB, bars.IH, w);
+    lCornerDimensions({20, 25, 15, 17, 3, 7, 27}, p, YB, bars, w);
 }
 
 }  // namespace

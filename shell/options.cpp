@@ -42,6 +42,22 @@ std::vector<std::string> ListTexts::entries(int32_t n, int32_t length) const {
     return out;
 }
 
+int32_t selectedListValue(int32_t IFIELD, std::span<const int32_t> values) {
+    int32_t entry = 0;
+    WDialogGetMenu(IFIELD, entry);
+    const int32_t n = static_cast<int32_t>(values.size());
+    return entry >= 1 && entry <= n ? values[entry - 1] : values[0];
+}
+
+void putValueList(int32_t IVAL, int32_t IFIELD, const ListTexts& LIST, int32_t length,
+                  std::span<const int32_t> values) {
+    const int32_t n = static_cast<int32_t>(values.size());
+    int32_t entry = 1;
+    for (int32_t i = 0; i < n; ++i)
+        if (IVAL == values[i]) entry = i + 1;
+    WDialogPutMenu(IFIELD, LIST.entries(n, length), length, n, entry);
+}
+
 namespace {
 
 // One list kind: its values in entry order and how each side falls back.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,14 @@ public:
 private:
     std::vector<std::string> items_;
 };
+
+// A pair over a dialog's own list of whole-number values, texts of `length`:
+// the getter's value is that of the entry selected in list field IFIELD, the
+// first value for none or any other entry; the setter loads the list and
+// selects the entry of IVAL, the first for a value not in the list.
+int32_t selectedListValue(int32_t IFIELD, std::span<const int32_t> values);
+void putValueList(int32_t IVAL, int32_t IFIELD, const ListTexts& LIST, int32_t length,
+                  std::span<const int32_t> values);
 
 // The list texts most dialogs show, one text per entry (shared, so that
 // every dialog offers the same words).

@@ -22,7 +22,12 @@ constexpr double kAsMin = 480.0, kEa = 20.0;
 
 SmallEccentricity designFor(double Nk, double e0) {
     const double ei = e0 + kEa, e = ei + 0.5 * kH - kA;
-    return smallEccentricityDesign(kA, kB, kH, kAlpha1, kBeta1, kXib, kXicy, kFc, kFy, e, e0, kEa, ei, kAsMin, Nk);
+    return smallEccentricityDesign({.IA = kA, .IB = kB, .IH = kH,
+                                    .alpha1 = kAlpha1, .beta1 = kBeta1,
+                                    .fc = kFc, .fy = kFy, .xib = kXib, .xicy = kXicy,
+                                    .ZL = Nk,
+                                    .e0 = e0, .ea = kEa, .ei = ei, .e = e,
+                                    .asMin = kAsMin});
 }
 
 // By hand, N = 800 kN at e = 500 mm: x = 0.518 x 560 = 290.08 mm;

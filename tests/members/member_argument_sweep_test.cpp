@@ -14,6 +14,7 @@
 #include "members/gpdlgbmt.h"
 #include "members/opening.h"
 #include "members/slab.h"
+#include "members/slab_dialog.h"
 #include "members/slide.h"
 #include "runtime/units.h"
 #include "tests/support/argsweep.h"

@@ -5,6 +5,7 @@
 
 #include "basis/materials.h"
 #include "members/slab.h"
+#include "members/slab_dialog.h"
 #include "report/arguments.h"
 #include "report/lookups.h"
 #include "report/places.h"
