@@ -346,49 +346,66 @@ TEST_F(ComputeRoad, AFileThatCannotBeWrittenAmidTheSetReplacesNone) {
     EXPECT_EQ(boxes(), named);
 }
 
-// Another copy of the program writing in the project folder for the whole
-// wait: the first file this 计算 would write finds the folder held (the saved
-// inputs in the dialog-first order, the brief report in the files-first
-// one); one box says so and names the folder, nothing is computed or
-// written, and the result fields say why. Once the other lets go, 计算 goes
-// through.
-TEST_F(ComputeRoad, AProjectFolderAnotherCopyHoldsComputesNothingAndSaysSo) {
+// The project folder's lock not to be had: another copy of the program
+// writing there for the whole wait, or a lock file that cannot be opened as
+// one (here a folder by that name; before, that turned the lock off with no
+// word, and two copies wrote the folder at once). The first file this 计算
+// would write finds it so (the saved inputs in the dialog-first order, the
+// brief report in the files-first one); one box says so and names the
+// folder or the lock file, nothing is computed or written, and the result
+// fields say why. Once the lock can be had, 计算 goes through.
+enum class LockFault { HeldByAnother, NotAFile };
+
+class LockNotHad : public ComputeRoad, public ::testing::WithParamInterface<LockFault> {};
+
+TEST_P(LockNotHad, ComputesNothingAndSaysSo) {
+    const bool held = GetParam() == LockFault::HeldByAnother;
     setFolderLockWaitForTest(0);
     const fs::path folder = box.host("D:\\ZORERIR");
-    const FolderLock other = lockFolder(folder, 0);
-    ASSERT_EQ(other.state, FolderLock::Taken);
+    fs::create_directories(folder);
+    const FolderLock other = held ? lockFolder(folder, 0) : FolderLock{};
+    if (held) ASSERT_EQ(other.state, FolderLock::Taken);
+    else fs::create_directory(folder / kFolderLockName);
+    const char* line = held ? kFolderBusy : kLockRefused;
     stub({.KEYID = 101, .fill = stubFill, .read = savingRead, .calculate = stubCalculate, .redraw = stubRedraw});
     event(MenuSelect, 40092);
     press(1104);
-    auto saidBusy = [](int32_t reportField) {
-        return [reportField](tk::Model&) {
-            EXPECT_EQ(fieldText(1025), kFolderBusy) << gbkToUtf8(fieldText(1025));
-            EXPECT_EQ(fieldText(reportField), kFolderBusy) << gbkToUtf8(fieldText(reportField));
+    auto saidWhy = [line](int32_t reportField) {
+        return [line, reportField](tk::Model&) {
+            EXPECT_EQ(fieldText(1025), line) << gbkToUtf8(fieldText(1025));
+            EXPECT_EQ(fieldText(reportField), line) << gbkToUtf8(fieldText(reportField));
             EXPECT_FALSE(isOpen(8) || isOpen(9) || isOpen(5));
         };
     };
-    step(saidBusy(1028));
+    step(saidWhy(1028));
     event(MenuSelect, 40064);
     press(1);
-    step(saidBusy(1028));
+    step(saidWhy(1028));
     step([&](tk::Model&) {
         std::size_t entries = 0;
-        for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++entries;
-        EXPECT_EQ(entries, 1u);   // the other's lock file alone
-        unlockFolder(folder, other.fd);
+        for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(folder)) ++entries;
+        EXPECT_EQ(entries, 1u);   // the other's lock file alone, or the folder in its place
+        if (held) unlockFolder(folder, other.fd);
+        else fs::remove(folder / kFolderLockName);
     });
     press(1);
     step([](tk::Model&) { EXPECT_EQ(fieldText(1025), "result"); });
     EXPECT_EQ(run(), 0);
     // Read (the dialog-first order reads before it writes), never computed
-    // until the folder was free.
+    // until the lock could be had.
     EXPECT_EQ(stubLog().calls, (std::vector<std::string>{"fill", "read 等待计算 -- ", "fill",
                                                          "read 计算中。。。 89 zun0801.tex", "redraw",
                                                          "calculate 计算中。。。 89"}));
-    const std::string busy = "警告！ | " + std::string(kFolderBusyBox) + "D:\\ZORERIR\\";
-    EXPECT_EQ(boxes(), (std::vector<std::string>{busy, busy}));
+    const std::string said = "警告！ | " + (held ? std::string(kFolderBusyBox) + "D:\\ZORERIR\\"
+                                                : std::string(kLockRefusedBox) + "D:\\ZORERIR\\.woj.lock");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{said, said}));
     EXPECT_EQ(project("轴拉构件裂缝宽度.OUT"), " first line\r\n second line\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Lock, LockNotHad, ::testing::Values(LockFault::HeldByAnother, LockFault::NotAFile),
+                         [](const ::testing::TestParamInfo<LockFault>& i) {
+                             return std::string(i.param == LockFault::HeldByAnother ? "HeldByAnother" : "NotAFile");
+                         });
 
 TEST_F(ComputeRoad, ButtonsOfOtherDialogsAndUnservedKeysComputeNothing) {
     event(MenuSelect, 40092);
@@ -443,46 +460,6 @@ TEST_F(ComputeRoad, WideColumnSectionOf301IsRefusedOnButtons1And1104) {
     ASSERT_EQ(stubLog().calls.size(), 5u);
     EXPECT_EQ(stubLog().calls[2], "calculate 计算中。。。 89");
     EXPECT_EQ(stubLog().calls[4], "calculate 计算中。。。 89");
-}
-
-// A lock file in the project folder that cannot be opened as one (here a
-// folder by that name): the first file this 计算 would write is refused (the
-// saved inputs in the dialog-first order, the brief report in the
-// files-first one); one box says so and names the lock file, nothing is
-// computed or written, and the result fields say why. Before, the lock was
-// off with no word and two copies wrote the folder at once.
-TEST_F(ComputeRoad, ALockFileThatIsNotOneComputesNothingAndSaysSo) {
-    const fs::path folder = box.host("D:\\ZORERIR");
-    fs::create_directories(folder / kFolderLockName);
-    stub({.KEYID = 101, .fill = stubFill, .read = savingRead, .calculate = stubCalculate, .redraw = stubRedraw});
-    event(MenuSelect, 40092);
-    press(1104);
-    auto saidRefused = [](int32_t reportField) {
-        return [reportField](tk::Model&) {
-            EXPECT_EQ(fieldText(1025), kLockRefused) << gbkToUtf8(fieldText(1025));
-            EXPECT_EQ(fieldText(reportField), kLockRefused) << gbkToUtf8(fieldText(reportField));
-            EXPECT_FALSE(isOpen(8) || isOpen(9) || isOpen(5));
-        };
-    };
-    step(saidRefused(1028));
-    event(MenuSelect, 40064);
-    press(1);
-    step(saidRefused(1028));
-    step([&](tk::Model&) {
-        std::size_t entries = 0;
-        for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(folder)) ++entries;
-        EXPECT_EQ(entries, 1u);   // the folder standing for the lock file alone
-        fs::remove(folder / kFolderLockName);
-    });
-    press(1);
-    step([](tk::Model&) { EXPECT_EQ(fieldText(1025), "result"); });
-    EXPECT_EQ(run(), 0);
-    EXPECT_EQ(stubLog().calls, (std::vector<std::string>{"fill", "read 等待计算 -- ", "fill",
-                                                         "read 计算中。。。 89 zun0801.tex", "redraw",
-                                                         "calculate 计算中。。。 89"}));
-    const std::string refused = "警告！ | " + std::string(kLockRefusedBox) + "D:\\ZORERIR\\.woj.lock";
-    EXPECT_EQ(boxes(), (std::vector<std::string>{refused, refused}));
-    EXPECT_EQ(project("轴拉构件裂缝宽度.OUT"), " first line\r\n second line\r\n");
 }
 
 // A 计算 killed between the renames that put its files in place (here after
