@@ -144,11 +144,12 @@ const char* notPlacedText(const Placed& p) {
     return kNotSaved;
 }
 
-// Whether the project folder holds the report `name`.
-bool reportThere(int32_t NPATH, PathText& PATH, std::string_view name) {
-    PATHANDNAMEF(NPATH, name, PATH);
+// Whether the project folder holds the report `name` (PATH left as it was).
+bool reportThere(int32_t NPATH, const PathText& PATH, std::string_view name) {
+    PathText path = PATH;
+    PATHANDNAMEF(NPATH, name, path);
     int32_t info[12] = {};
-    IOsFileQuery(PATH.trimmed(), info);
+    IOsFileQuery(path.trimmed(), info);
     return info[0] >= 0;
 }
 
