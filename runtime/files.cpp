@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "runtime/commitrecord.h"
 #include "runtime/text.h"
 
 namespace fs = std::filesystem;
@@ -251,11 +252,25 @@ FolderLock lockFolder(const fs::path& folder, long waitMs) {
     fs::create_directories(folder, ec);
     const fs::path p = folder / kFolderLockName;
     const long long deadline = nowMs() + std::max(waitMs, 0L);
-    for (;;) {
-        int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-        // Another user's lock file this one may only read locks all the same.
-        if (fd < 0 && errno == EACCES) fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0) return {};
+    // A few more tries where the holder removed its file between two looks.
+    for (int tries = 0;; ++tries) {
+        constexpr int kOpen = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+        int fd = ::open(p.c_str(), O_RDWR | O_CREAT | kOpen, 0666);
+        // Another user's lock file this one may only read locks all the same,
+        // and so does one on a file system mounted read-only.
+        if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(p.c_str(), O_RDONLY | kOpen);
+        if (fd < 0) {
+            const bool gone = errno == ENOENT;
+            struct stat st {};
+            const bool there = ::lstat(p.c_str(), &st) == 0;
+            if (gone && tries < 3) continue;
+            return {there ? FolderLock::Refused : FolderLock::Unavailable};
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return {FolderLock::Refused};
+        }
         if (const int got = lockBy(fd, deadline); got != 0) {
             ::close(fd);
             return {got > 0 ? FolderLock::Busy : FolderLock::Unavailable};
@@ -272,9 +287,18 @@ void unlockFolder(const fs::path& folder, int fd) {
     ::close(fd);
 }
 
+void finishCommitBeforeReading(const fs::path& folder) {
+    if (!hasCommitRecord(folder)) return;
+    const FolderLock lock = lockFolder(folder, 0);
+    if (lock.state != FolderLock::Taken) return;
+    finishCommit(folder);
+    unlockFolder(folder, lock.fd);
+}
+
 void IOsFileQuery(std::string_view path, int32_t* info) {
     if (!info) return;
     const fs::path p = hostPath(path);
+    finishCommitBeforeReading(p.parent_path());
     struct stat st {};
     info[0] = -1;
     if (::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode))

@@ -43,12 +43,17 @@ bool mayWriteFile(mode_t mode, uid_t owner, gid_t group);
 // milliseconds have passed. The file is removed by the holder as it lets go, so that a
 // folder keeps none between two writers; a waiter that then finds it gone
 // locks the one there at that time instead.
+// What stands under the lock's name and cannot be opened as a plain file (a
+// folder, a symbolic link, a device, another's file this user may not even
+// read) is refused, never passed over: a lock that is off lets two copies
+// write the folder at once.
 inline constexpr const char* kFolderLockName = ".woj.lock";
 struct FolderLock {
     enum State {
         Taken,        // `fd` holds the lock
         Busy,         // another held it for the whole wait
         Unavailable,  // the folder takes no lock file (read-only, missing parent, no locks on it)
+        Refused,      // the lock's name is taken by what cannot be opened as a plain file
     };
     State state = Unavailable;
     int fd = -1;
@@ -58,7 +63,14 @@ FolderLock lockFolder(const std::filesystem::path& folder, long waitMs);
 // Lets go of a lock lockFolder took, removing its file.
 void unlockFolder(const std::filesystem::path& folder, int fd);
 
-// INFO(1) (info[0]): size in bytes, -1 when the file does not exist.
+// Before a file in `folder` is read: a commit record a killed 计算 left there
+// is finished (finishCommit in runtime/commitrecord.h) when the folder's lock
+// can be had at once. A folder another holds is left as it is (its holder
+// finished it as it took the lock), and so is one this process holds.
+void finishCommitBeforeReading(const std::filesystem::path& folder);
+
+// INFO(1) (info[0]): size in bytes, -1 when the file does not exist. The
+// file's folder is finished first (finishCommitBeforeReading).
 void IOsFileQuery(std::string_view path, int32_t* info);
 // Change the current folder; silent when it fails.
 void IOsDirChange(std::string_view path);

@@ -15,6 +15,7 @@
 #include <set>
 #include <utility>
 
+#include "runtime/commitrecord.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 
@@ -108,14 +109,17 @@ long& lockWait() {
     return waitMs;
 }
 
-enum class Hold { Held, Busy, Unlocked };
+enum class Hold { Held, Busy, Refused, Unlocked };
 
 void clearTemporaries(const fs::path& folder);
 
 // One more holder of the folder's lock, taking it when this process holds it
-// not yet: then no other process writes in the folder, and the temporary
-// files a write there left behind (its process killed) are removed. A folder
-// that takes no lock is written unlocked: its write fails or not on its own.
+// not yet: then no other process writes in the folder, the renames a 计算
+// killed between them left undone are finished (its commit record), and the
+// temporary files a write there left behind (its process killed) are
+// removed. A folder that takes no lock at all is written unlocked: its write
+// fails or not on its own. A lock file that cannot be opened as one is no
+// such folder: nothing is written.
 Hold holdFolder(const fs::path& folder) {
     if (auto it = heldFolders().find(folder); it != heldFolders().end()) {
         ++it->second.holders;
@@ -123,8 +127,10 @@ Hold holdFolder(const fs::path& folder) {
     }
     const FolderLock lock = lockFolder(folder, lockWait());
     if (lock.state == FolderLock::Busy) return Hold::Busy;
+    if (lock.state == FolderLock::Refused) return Hold::Refused;
     if (lock.state != FolderLock::Taken) return Hold::Unlocked;
     heldFolders()[folder] = {lock.fd, 1};
+    finishCommit(folder);
     clearTemporaries(folder);
     return Hold::Held;
 }
@@ -151,7 +157,7 @@ mode_t createMode() {
 // The temporary file beside p that will replace it (a missing project
 // folder is made first); -1 when the folder takes no new file.
 int makeTemp(const fs::path& p, fs::path& temp) {
-    const std::string pattern = (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
+    const std::string pattern = temporaryPattern(p).string();
     std::string t = pattern;
     int fd = ::mkstemp(t.data());
     if (fd < 0 && errno == ENOENT) {
@@ -239,6 +245,7 @@ struct Staged {
     int unit;
     std::string name;
     fs::path path, temp;
+    std::uint64_t size = 0, hash = 0;   // the temporary's content, for the commit record
 };
 
 struct FileSetState {
@@ -249,6 +256,7 @@ struct FileSetState {
     std::vector<fs::path> locked;
     int guards = 0;
     bool busy = false;   // a folder stayed locked by another for the whole wait
+    bool lockRefused = false;   // a folder's lock file could not be opened as one
 };
 
 FileSetState& fileSet() {
@@ -274,22 +282,8 @@ bool stage(int unit, Unit& u) {
             staged.erase(it);
             break;
         }
-    staged.push_back({unit, u.name, u.path, u.temp});
+    staged.push_back({unit, u.name, u.path, u.temp, u.data.size(), contentHash(u.data)});
     return true;
-}
-
-// Whether `name` is one of the temporary files this program makes beside a
-// file it writes (makeTemp): "." NAME "." and mkstemp's six letters or
-// digits, NAME a brief report, a sheet or saved inputs (.OUT, .tex, .TXT in
-// any letter case).
-bool isWriteTemporary(const std::string& name) {
-    constexpr std::size_t kSuffix = 7;   // ".XXXXXX"
-    if (name.size() < 1 + 5 + kSuffix || name[0] != '.' || name[name.size() - kSuffix] != '.') return false;
-    for (std::size_t i = name.size() - kSuffix + 1; i < name.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
-    std::string ext = name.substr(name.size() - kSuffix - 4, 4);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext == ".out" || ext == ".tex" || ext == ".txt";
 }
 
 // The temporary files a write left in the folder, its process killed before
@@ -304,7 +298,7 @@ void clearTemporaries(const fs::path& folder) {
     std::error_code ec;
     std::vector<fs::path> left;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (isWriteTemporary(it->path().filename().string()) && it->symlink_status(ec).type() == fs::file_type::regular &&
+        if (isTemporaryName(it->path().filename().string()) && it->symlink_status(ec).type() == fs::file_type::regular &&
             !ours.count(it->path()))
             left.push_back(it->path());
     for (const fs::path& p : left) fs::remove(p, ec);
@@ -318,6 +312,7 @@ Hold setHolds(const fs::path& folder) {
     const Hold h = holdFolder(folder);
     if (h == Hold::Held) set.locked.push_back(folder);
     if (h == Hold::Busy) set.busy = true;
+    if (h == Hold::Refused) set.lockRefused = true;
     return h;
 }
 
@@ -370,6 +365,7 @@ int open(int unit, std::string_view winPath, bool forWriting) {
             const fs::path folder = u.path.parent_path();
             const Hold hold = fileSet().open ? setHolds(folder) : holdFolder(folder);
             if (hold == Hold::Busy) return IOS_ERR_BUSY;
+            if (hold == Hold::Refused) return IOS_ERR_LOCK;
             if (hold == Hold::Held && !fileSet().open) u.lockedFolder = folder;
             u.tempFd = makeTemp(u.path, u.temp);
             if (u.tempFd < 0) {
@@ -381,6 +377,7 @@ int open(int unit, std::string_view winPath, bool forWriting) {
     } else {
         // Within an open set a file reads as this set wrote it.
         const Staged* staged = fileSet().open ? stagedAt(u.path) : nullptr;
+        if (!staged) finishCommitBeforeReading(u.path.parent_path());
         u.f = std::fopen((staged ? staged->temp : u.path).c_str(), "rb");
         if (!u.f) return IOS_ERR_OPEN;
     }
@@ -505,34 +502,71 @@ void beginFileSet() {
     rollBackFileSet();
     fileSet().open = true;
     fileSet().busy = false;
+    fileSet().lockRefused = false;
 }
 
 bool fileSetFolderBusy() { return fileSet().busy; }
+
+bool fileSetLockRefused() { return fileSet().lockRefused; }
 
 void setFolderLockWaitForTest(long waitMs) { lockWait() = waitMs; }
 
 bool fileSetOpen() { return fileSet().open; }
 
+namespace {
+
+// The commit records of the set, one in each folder where it renames more
+// than one file (a single rename is whole by itself), written once every
+// temporary is whole and before the first rename. The folders that have one.
+std::vector<fs::path> recordSet(const std::vector<Staged>& staged) {
+    std::map<fs::path, std::vector<RecordEntry>> byFolder;
+    for (const Staged& s : staged)
+        byFolder[s.path.parent_path()].push_back({s.temp.filename().string(), s.size, s.hash});
+    std::vector<fs::path> recorded;
+    for (const auto& [folder, entries] : byFolder)
+        // Without a record (no room for it) the renames go as they did.
+        if (entries.size() > 1 && writeCommitRecord(folder, entries)) recorded.push_back(folder);
+    return recorded;
+}
+
+void removeRecords(const std::vector<fs::path>& recorded, bool renamed) {
+    for (const fs::path& folder : recorded) {
+        if (renamed) syncFolder(folder);
+        removeCommitRecord(folder);
+    }
+}
+
+}  // namespace
+
 bool commitFileSet() {
     std::vector<Staged> staged = std::exchange(fileSet().staged, {});
     fileSet().open = false;
     // The saved inputs last: a crash between two renames leaves reports of
-    // inputs that stand in the file before, never inputs without them.
+    // inputs that stand in the file before, never inputs without them; and
+    // the next holder of the folder finishes the renames (the record).
     std::stable_partition(staged.begin(), staged.end(),
                           [](const Staged& s) { return s.unit != kSavedInputUnit; });
     // What each file held, to put back should a later rename fail.
     std::vector<FileBefore> before;
     for (std::size_t k = 0; k + 1 < staged.size(); ++k) before.push_back(snapshot(staged[k].path));
+    commitStep(0);
+    const std::vector<fs::path> recorded = recordSet(staged);
+    commitStep(1);
     std::size_t done = 0;
-    while (done < staged.size() && ::rename(staged[done].temp.c_str(), staged[done].path.c_str()) == 0) ++done;
+    while (done < staged.size() && ::rename(staged[done].temp.c_str(), staged[done].path.c_str()) == 0)
+        commitStep(1 + static_cast<int>(++done));
     if (done == staged.size()) {
+        removeRecords(recorded, true);
         releaseSetLocks();
         return true;
     }
     failures().push_back({staged[done].unit, staged[done].name});
+    // Nothing is to be finished now: the rest goes, then the record, and the
+    // files renamed are put back.
+    removeTemps(staged, done);
+    removeRecords(recorded, false);
     for (std::size_t k = done; k-- > 0;)
         if (!restore(staged[k].path, before[k])) failures().push_back({staged[k].unit, staged[k].name, false});
-    removeTemps(staged, done);
     releaseSetLocks();
     return false;
 }

@@ -15,8 +15,10 @@
 
 namespace woj {
 
+// IOS_ERR_LOCK: the folder's lock file cannot be opened as a plain file
+// (lockFolder's Refused): nothing is written there.
 enum : int { IOS_OK = 0, IOS_END = -1, IOS_ERR_OPEN = 1, IOS_ERR_READ = 2, IOS_ERR_WRITE = 3,
-             IOS_ERR_VALUE = 4, IOS_ERR_NOT_OPEN = 5, IOS_ERR_BUSY = 6 };
+             IOS_ERR_VALUE = 4, IOS_ERR_NOT_OPEN = 5, IOS_ERR_BUSY = 6, IOS_ERR_LOCK = 7 };
 
 // The unit of the saved-input files, which hold what the user typed.
 inline constexpr int kSavedInputUnit = 5;
@@ -33,13 +35,17 @@ inline constexpr int kSavedInputUnit = 5;
 // (lockFolder in runtime/files.h): a file set holds its folder from the first
 // file it opens there for writing until it ends, a unit outside a set from
 // its open until its file is in place. A folder another holds for the whole
-// of kFolderLockWaitMs gives IOS_ERR_BUSY and nothing is written. Taking a
-// folder's lock removes the temporary files a writer killed there left
-// (".NAME.XXXXXX" beside a .OUT, .tex or .TXT file; only those, only in that
-// folder).
+// of kFolderLockWaitMs gives IOS_ERR_BUSY and nothing is written; a folder
+// whose lock file cannot be opened as a plain file gives IOS_ERR_LOCK. Taking
+// a folder's lock finishes the renames of a file set killed between them
+// (its commit record, runtime/commitrecord.h), then removes the temporary
+// files a writer killed there left (".woj.tmp.NAME.XXXXXX" for a .OUT, .tex
+// or .TXT file; only those, only in that folder).
 int openWrite(int unit, std::string_view winPath);
 inline constexpr long kFolderLockWaitMs = 5000;
-// Open an existing file for reading (unit 3, 5, 6...).
+// Open an existing file for reading (unit 3, 5, 6...). A file set killed
+// between its renames in the file's folder is finished first
+// (finishCommitBeforeReading in runtime/files.h).
 int openRead(int unit, std::string_view winPath);
 bool isOpen(int unit);
 // Puts a written file in place. IOS_ERR_WRITE when that failed or the user
@@ -81,7 +87,10 @@ bool putFileBack(const FileBefore& before);
 // as a failure and the file stays as it was) and the old file stays in
 // place; a file opened for reading reads as the set wrote it.
 // commitFileSet then renames every such file into place, the saved inputs
-// (kSavedInputUnit) last; should a rename fail, that file is logged and the
+// (kSavedInputUnit) last, between a commit record written to disk before the
+// first rename and removed after the last, so that a process killed between
+// two renames leaves its set for the next holder of the folder to finish
+// (runtime/commitrecord.h); should a rename fail, that file is logged and the
 // files already renamed are put back as they were (fileBefore), so that
 // every file holds what it held before; false then. rollBackFileSet removes
 // the temporaries: every file stays as it was. Both end the set; a unit
@@ -98,6 +107,9 @@ bool fileSetOpen();
 // Whether an open for writing since the set began found its folder held by
 // another writer for the whole wait (IOS_ERR_BUSY).
 bool fileSetFolderBusy();
+// Whether such an open found its folder's lock file not to be one it can
+// open (IOS_ERR_LOCK).
+bool fileSetLockRefused();
 // Tests: how long (ms) an open waits for a folder another holds (at the
 // start, and after resetUnitsForTest, kFolderLockWaitMs).
 void setFolderLockWaitForTest(long waitMs);

@@ -40,7 +40,9 @@ sheet_to_utf8() {
 }
 
 # What the page lost, read from XeLaTeX's log (awk, in the C locale):
-#  - a character the fonts lack is dropped from the page without an error;
+#  - a character the fonts lack is dropped from the page without an error:
+#    the sheet's input lines that hold it (the first three), each with how
+#    it begins, as for a line too wide;
 #  - so is a sloped \line shorter than the line font draws, or a \circle or
 #    \oval larger than its font has: the sheet's input lines that asked;
 #  - a line wider than the text by more than wide_pt is set all the same,
@@ -67,6 +69,31 @@ function utf8cut(t,    n, k, c, need) {
   }
   return t
 }
+function hexValue(h,    v, i) {
+  v = 0; h = toupper(h)
+  for (i = 1; i <= length(h); i++) v = v * 16 + index("0123456789ABCDEF", substr(h, i, 1)) - 1
+  return v
+}
+function utf8(cp) {
+  if (cp < 128) return sprintf("%c", cp)
+  if (cp < 2048) return sprintf("%c%c", 192 + int(cp / 64), 128 + cp % 64)
+  if (cp < 65536) return sprintf("%c%c%c", 224 + int(cp / 4096), 128 + int(cp / 64) % 64, 128 + cp % 64)
+  return sprintf("%c%c%c%c", 240 + int(cp / 262144), 128 + int(cp / 4096) % 64, 128 + int(cp / 64) % 64, 128 + cp % 64)
+}
+# The input lines of the sheet that hold the character ch, the first three.
+function linesWith(file, ch,    l, n, out, found) {
+  n = 0; found = 0; out = ""
+  while ((getline l < file) > 0) {
+    n++
+    if (ch != "" && index(l, ch) > 0 && found < 3) {
+      sub(/\r$/, "", l)
+      out = out sprintf("        input line %d: %s\n", n, utf8cut(substr(l, 1, 100)))
+      found++
+    }
+  }
+  close(file)
+  return found ? out : "        input line ?: not in the text of the sheet (a command sets it)\n"
+}
 function lineOf(file, at,    l, n, got) {
   n = 0; got = ""
   while ((getline l < file) > 0) if (++n == at) { got = l; break }
@@ -82,7 +109,8 @@ function findings(file,    out, i, j, t) {
       t = miss[j]; miss[j] = miss[j - 1]; miss[j - 1] = t
     }
     out = out "typeset-sheet: characters missing from the page:\n"
-    for (i = 1; i <= nmiss && i <= 10; i++) out = out sprintf("%7d %s\n", count[miss[i]], miss[i])
+    for (i = 1; i <= nmiss && i <= 10; i++)
+      out = out sprintf("%7d %s\n", count[miss[i]], miss[i]) linesWith(file, missChar[miss[i]])
   }
   if (nsize > 0) {
     out = out "typeset-sheet: picture lines, circles or ovals LaTeX cannot draw (\\line, \\circle or \\oval size unavailable):\n"
@@ -109,7 +137,10 @@ batch && /^WOJ-SHEET-END [0-9]+ [0-9]+$/ {
 cur == "" { next }
 match($0, /Missing character: There is no [^ ]* \([^)]*\) in font [^!]*/) {
   m = substr($0, RSTART, RLENGTH)
-  if (!(m in seen)) { seen[m] = 1; miss[++nmiss] = m }
+  if (!(m in seen)) {
+    seen[m] = 1; miss[++nmiss] = m
+    missChar[m] = match(m, /\(U\+[0-9A-Fa-f]+\)/) ? utf8(hexValue(substr(m, RSTART + 3, RLENGTH - 4))) : ""
+  }
   count[m]++
 }
 match($0, /size unavailable on input line [0-9]*/) {

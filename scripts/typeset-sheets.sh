@@ -12,7 +12,8 @@
 # says while it typesets that sheet: a sheet fails when it does not typeset,
 # loses a character the fonts lack or a picture line, circle or oval LaTeX
 # cannot draw, or sets a line more than 5 pt wider than the text (the checks
-# of sheet-checks.sh, the sheet's own input line named). NAME/typeset.log
+# of sheet-checks.sh, each naming the sheet's own input line: for a missing
+# character the lines that hold it). NAME/typeset.log
 # says what was found, or on which pages of which PDF (in DIR/_pdf) the sheet
 # was set.
 #

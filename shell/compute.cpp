@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/files.h"
 #include "runtime/units.h"
 #include "shell/dialogio.h"
 #include "shell/shell.h"
@@ -50,6 +51,8 @@ bool openReport(int32_t unit, int32_t NPATH, PathText& PATH, std::string_view na
     if (st == IOS_OK) return true;
     if (st == IOS_ERR_BUSY)
         WMessageBox(0, 3, 1, kFolderBusyBox + folderOf(PATH.trimmed()), "警告！");
+    else if (st == IOS_ERR_LOCK)
+        WMessageBox(0, 3, 1, kLockRefusedBox + lockFileOf(PATH.trimmed()), "警告！");
     else
         fileWarning(PATH.trimmed());
     // Nothing was written: the earlier reports stay as they were.
@@ -66,7 +69,7 @@ bool openReports(const Row& r, int32_t NPATH, PathText& PATH) {
 // them: its result fields say so, rather than show a result that no report
 // holds beside the reports of the last one (or the last one's result).
 void showNotSaved(int32_t reportField) {
-    const char* said = fileSetFolderBusy() ? kFolderBusy : kNotSaved;
+    const char* said = fileSetFolderBusy() ? kFolderBusy : fileSetLockRefused() ? kLockRefused : kNotSaved;
     for (int32_t f : kOtherResultFields) WDialogPutString(f, " ");
     WDialogPutString(1025, said);
     WDialogPutString(reportField, said);
@@ -105,6 +108,7 @@ void boxFailedWrites(const std::vector<WriteFailure>& failed) {
 struct Placed {
     bool all = false;
     bool brief = false, sheet = false;   // holds this press's content
+    bool earlierBrief = true, earlierSheet = true;   // one of them not this press's is there
 };
 
 // Ends this press's file set: with every file written (none in `failed`,
@@ -127,13 +131,26 @@ Placed putFilesInPlace(std::vector<WriteFailure> failed = {}) {
 }
 
 // The result line of a press whose files were not all put in place: the
-// saved inputs never were, and which report, if any, holds this press's
-// content.
+// saved inputs never were, which report, if any, holds this press's content,
+// and whether the other holds an earlier one or none is there (a first 计算).
 const char* notPlacedText(const Placed& p) {
     if (p.brief && p.sheet) return "文件不能写入，输入数据未保存；简报和计算书为本次结果！";
-    if (p.brief) return "文件不能写入，输入数据未保存；简报为本次结果，计算书为原有内容！";
-    if (p.sheet) return "文件不能写入，输入数据未保存；计算书为本次结果，简报为原有内容！";
+    if (p.brief)
+        return p.earlierSheet ? "文件不能写入，输入数据未保存；简报为本次结果，计算书为原有内容！"
+                              : "文件不能写入，输入数据未保存；简报为本次结果，无原有计算书！";
+    if (p.sheet)
+        return p.earlierBrief ? "文件不能写入，输入数据未保存；计算书为本次结果，简报为原有内容！"
+                              : "文件不能写入，输入数据未保存；计算书为本次结果，无原有简报！";
     return kNotSaved;
+}
+
+// Whether the project folder holds the report `name` (PATH left as it was).
+bool reportThere(int32_t NPATH, const PathText& PATH, std::string_view name) {
+    PathText path = PATH;
+    PATHANDNAMEF(NPATH, name, path);
+    int32_t info[12] = {};
+    IOsFileQuery(path.trimmed(), info);
+    return info[0] >= 0;
 }
 
 void readBack(const Row& r, int32_t NPATH, PathText& PATH) {
@@ -146,8 +163,10 @@ void readBack(const Row& r, int32_t NPATH, PathText& PATH) {
 // result no report holds: the report field the brief report there when it is
 // this press's, else the same words. True when they are all in place.
 bool settleFiles(const Row& r, int32_t NPATH, PathText& PATH, std::vector<WriteFailure> failed) {
-    const Placed p = putFilesInPlace(std::move(failed));
+    Placed p = putFilesInPlace(std::move(failed));
     if (p.all) return true;
+    p.earlierBrief = p.brief || reportThere(NPATH, PATH, r.brief);
+    p.earlierSheet = p.sheet || reportThere(NPATH, PATH, r.sheet);
     for (int32_t f : kOtherResultFields) WDialogPutString(f, " ");
     WDialogPutString(1025, notPlacedText(p));
     if (p.brief)
@@ -403,6 +422,8 @@ PanelHeights panelHeights(int32_t K) {
     if (const Descriptor* d = findDescriptor(K); d && d->panel.expanded > 0) return d->panel;
     return K > 2000 ? PanelHeights{370, 215} : PanelHeights{300, 0};
 }
+
+std::string lockFileOf(std::string_view pathGbk) { return folderOf(pathGbk) + kFolderLockName; }
 
 std::string folderOf(std::string_view pathGbk) {
     // Character by character: a GBK character's second byte may be a

@@ -171,6 +171,8 @@ bool writeNow(const PendingSave& s) {
     if (const int st = openWrite(5, s.path); st != IOS_OK) {
         if (st == IOS_ERR_BUSY)
             reportFileFailure(folderOf(s.path), kFolderBusyBox);
+        else if (st == IOS_ERR_LOCK)
+            reportFileFailure(lockFileOf(s.path), kLockRefusedBox);
         else
             reportFileFailure(s.path);
         return false;

@@ -113,9 +113,18 @@ extern const char* const kNoCalculation;
 extern const char* const kNotSaved;    // "文件不能写入，本次计算的报告和输入数据均未保存！"
 // A 计算 whose project folder another 计算 (another copy of the program)
 // held for the whole wait (IOS_ERR_BUSY): the box before the folder's name,
-// and the result line. Nothing was computed or written.
+// and the result line (short enough for the narrowest result field).
+// Nothing was computed or written.
 extern const char* const kFolderBusyBox;
 extern const char* const kFolderBusy;
+// A 计算 whose project folder's lock file cannot be opened as a plain file
+// (IOS_ERR_LOCK): the box before the lock file's name, and the result line
+// (short enough for the narrowest result field). Nothing was computed or
+// written.
+extern const char* const kLockRefusedBox;
+extern const char* const kLockRefused;
+// The lock file of a file's folder ("D:\ZORERIR\.woj.lock").
+std::string lockFileOf(std::string_view pathGbk);
 // The fields besides 1025 and the report field where a calculation may put
 // a result line, blanked where no result of the fields as typed stands.
 inline constexpr int32_t kOtherResultFields[] = {1026, 1028, 1049, 1050};

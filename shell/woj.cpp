@@ -2,6 +2,7 @@
 #include "shell/woj.h"
 
 #include "report/report.h"
+#include "runtime/files.h"
 #include "runtime/units.h"
 #include "shell/shell.h"
 #include "toolkit/toolkit.h"
@@ -14,7 +15,9 @@ const char* const kComputing = "计算中。。。";
 const char* const kInputError = "输入数据有误，或超出软件能力！";
 const char* const kNotSaved = "文件不能写入，本次计算的报告和输入数据均未保存！";
 const char* const kFolderBusyBox = "另一个计算正在写入工程文件夹，等候未果，本次计算未进行，请稍后再计算：";
-const char* const kFolderBusy = "工程文件夹正由另一个计算写入，本次计算未进行，报告和输入数据均未保存！";
+const char* const kFolderBusy = "工程文件夹正被另一计算写入,未计算！";
+const char* const kLockRefusedBox = "工程文件夹的锁文件不能作为普通文件打开，本次计算未进行，请删除或改正后再计算：";
+const char* const kLockRefused = "锁文件.woj.lock不能打开,未计算！";
 
 WojState& wojState() {
     static WojState s;
@@ -80,6 +83,9 @@ void startUp(WojState& s) {
     IGrSelect(1, 0);
     WOJTITLE();
     settleProjectFolder(s.PATH, s.NPATH);
+    // A 计算 killed between its renames left its files half in place: they
+    // are made whole before a dialog reads the saved inputs beside them.
+    finishCommitBeforeReading(hostPath(s.PATH.trimmed()));
     WKitSwitch("on");
     WStatusLayout({600, 5000, 9999 - 600 - 5000});
     WStatusText(1, "工程路径");

@@ -1,5 +1,7 @@
 // The library harness itself: what a routine writes comes back whole, and a
 // body-line routine's lines get a sheet that typesets.
+#include <algorithm>
+
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -32,7 +34,9 @@ TEST_F(HarnessTest, BodyLinesGetTheFrameAndTheFixedDate) {
 // XeLaTeX typesets a sheet all the same when a picture line is too short for
 // LaTeX's line font, or when a character is missing from the fonts: it only
 // leaves it off the page with a line in its log. The typesetting tests fail
-// such a sheet, saying which; a sheet that does not typeset at all, among
+// such a sheet, saying which, and which input line of the sheet asked for
+// it (a missing character's line was not named before); a sheet that does
+// not typeset at all, among
 // sheets that do, fails by itself with its error, and so does one that is
 // not GBK text. Each is kept here with
 // what its failure must say, and sheets.typeset.* checks that it says so.
@@ -46,14 +50,24 @@ TEST_F(HarnessTest, ASheetThatLosesALineOrACharacterFails) {
     const Case cases[] = {
         {"harness-short-line", R"(\begin{picture}(60,60)(0,0)\put(46,49){\line(1,-1){4}}\end{picture})",
          "size unavailable on input line"},
-        {"harness-missing-character", "考虑P-δ效应后", "characters missing from the page"},
+        // said below: the input line that holds the character
+        {"harness-missing-character", "考虑P-δ效应后", ""},
         {"harness-undefined-command", R"(\indent\nosuchcommand 正文)", "does not typeset; the first errors"},
         // a byte no GBK character begins with
         {"harness-not-gbk", "\xff", "it is not GBK text"},
     };
     for (const Case& c : cases) {
         reopen();
-        expectTypesetFails(runBody([&] { WR(9, c.body, R"(\\[9pt])"); }), c.name, c.said);
+        const LibraryResult r = runBody([&] { WR(9, c.body, R"(\\[9pt])"); });
+        std::string said = c.said;
+        if (said.empty()) {
+            // the sheet's line that holds the character, by its number and text
+            const std::vector<std::string> ls = sheetLines(r);
+            const auto at = std::find(ls.begin(), ls.end(), std::string(c.body) + R"(\\[9pt])");
+            ASSERT_NE(at, ls.end());
+            said = "input line " + std::to_string(at - ls.begin() + 1) + ": " + gbkToUtf8(*at);
+        }
+        expectTypesetFails(r, c.name, said);
     }
 }
 

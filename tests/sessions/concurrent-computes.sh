@@ -53,18 +53,18 @@ holds() { # NAME: the same, and nothing else of the program's (no temporary, no 
 }
 put() { cp "$work/ref-$1/d/ZORERIR/"{"$brief","$sheet","$saved"} "$dir/"; }
 busy="box 警告！ | 另一个计算正在写入工程文件夹，等候未果，本次计算未进行，请稍后再计算：D:\\ZORERIR\\
-1025: 工程文件夹正由另一个计算写入，本次计算未进行，报告和输入数据均未保存！
-1028: 工程文件夹正由另一个计算写入，本次计算未进行，报告和输入数据均未保存！"
+1025: 工程文件夹正被另一计算写入,未计算！
+1028: 工程文件夹正被另一计算写入,未计算！"
 
 # 1. The folder held for the whole wait: the box, the result line, no file
 #    touched, and the holder's temporary file left alone.
 put b
 exec 8>"$lock"
 flock -x 8
-printf partial > "$dir/.$sheet.Hold01"
+printf partial > "$dir/.woj.tmp.$sheet.Hold01"
 session "$root" a "$work/busy.out" 8>&-
 [ "$(cat "$work/busy.out")" = "$busy" ] || fail "held folder: $(cat "$work/busy.out")"
-rm "$dir/.$sheet.Hold01"
+rm "$dir/.woj.tmp.$sheet.Hold01"
 same b || fail "held folder: the files were touched"
 flock -u 8
 exec 8>&-
@@ -97,7 +97,7 @@ fi
 #    计算 removes the temporaries, and only those, and computes at once.
 printf notes > "$dir/.notes.doc.Ab12Cd"
 (ulimit -f 1; session "$root" b "$work/killed.out") 2>/dev/null && fail "the session was not killed"
-ls -A "$dir" | grep -Eq '^\..*\.(OUT|tex|TXT)\.[A-Za-z0-9]{6}$' || fail "no temporary file was left: $(ls -A "$dir")"
+ls -A "$dir" | grep -Eq '^\.woj\.tmp\..*\.(OUT|tex|TXT)\.[A-Za-z0-9]{6}$' || fail "no temporary file was left: $(ls -A "$dir")"
 session "$root" b "$work/after.out"
 cmp -s "$work/after.out" "$work/ref-b.out" || fail "after a killed 计算: $(cat "$work/after.out")"
 holds b || fail "after a killed 计算: $(ls -A "$dir")"

@@ -2,8 +2,12 @@
 // files that cannot be opened, the section check and the inert buttons.
 #include "runtime/files.h"
 #include "runtime/units.h"
+#include "runtime/commitrecord.h"
 #include "shell/dialogio.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/killed_commit.h"
+#include "toolkit/detail.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
@@ -19,6 +23,9 @@ struct StubLog {
     // After closing both reports the calculation puts a folder where this
     // report's file goes: it cannot be put in place.
     std::string folderAt;
+    // ... or removes this report's temporary file: it cannot be put in place,
+    // and its file keeps what it held.
+    std::string temporaryGone;
     // ... and then the disk is full: a file put in place cannot be put back.
     bool fullDiskAfter = false;
     int32_t presses = 0;
@@ -62,6 +69,13 @@ void stubCalculate(CalcContext& c) {
         PATHANDNAMEF(c.NPATH, stubLog().folderAt, c.PATH);
         std::filesystem::remove(hostPath(c.PATH.trimmed()));
         std::filesystem::create_directory(hostPath(c.PATH.trimmed()));
+    }
+    if (!stubLog().temporaryGone.empty()) {
+        PATHANDNAMEF(c.NPATH, stubLog().temporaryGone, c.PATH);
+        const fs::path file = hostPath(c.PATH.trimmed());
+        for (const auto& e : fs::directory_iterator(file.parent_path()))
+            if (e.path().filename().string().rfind(kTemporaryPrefix + file.filename().string(), 0) == 0)
+                fs::remove(e.path());
     }
     if (stubLog().fullDiskAfter) setWriteLimitForTest(0);
 }
@@ -218,6 +232,7 @@ TEST_F(ComputeRoad, AReportThatCannotBePutInPlaceLeavesEveryFileAsItWas) {
 struct DoubleFaultCase {
     const char* name;
     std::string folderAt;   // the file whose name a folder takes
+    std::string temporaryGone;   // or the file whose temporary is gone
     bool noBriefBefore;     // the first 计算's brief report removed since
     const char* line;       // the result line
     bool briefNew, sheetNew;
@@ -242,6 +257,7 @@ TEST_P(DoubleFault, TheResultLineSaysWhatTheFolderHolds) {
         stubLog().lines = {" again"};
         stubLog().sheet = "sheet again";
         stubLog().folderAt = c.folderAt;
+        stubLog().temporaryGone = c.temporaryGone;
         stubLog().fullDiskAfter = true;
     });
     press(1104);
@@ -268,15 +284,23 @@ TEST_P(DoubleFault, TheResultLineSaysWhatTheFolderHolds) {
     EXPECT_EQ(boxes(), c.boxes);
 }
 
+// Where the report that is not this 计算's is not there at all (a first
+// 计算, or its place taken by a folder), the line says there is none: before,
+// it said "原有内容" of a file that did not exist.
 INSTANTIATE_TEST_SUITE_P(
     RenameAndPutBackFail, DoubleFault,
     ::testing::Values(
-        DoubleFaultCase{"BriefNew", "woj101.tex", false, "文件不能写入，输入数据未保存；简报为本次结果，计算书为原有内容！", true,
-                        false, {kNotWritten + "woj101.tex", kNotPutBack + kBrief101}},
-        DoubleFaultCase{"BothNew", "woj-test.TXT", false, "文件不能写入，输入数据未保存；简报和计算书为本次结果！", true, true,
+        DoubleFaultCase{"BriefNewSheetEarlier", "", "woj101.tex", false,
+                        "文件不能写入，输入数据未保存；简报为本次结果，计算书为原有内容！", true, false,
+                        {kNotWritten + "woj101.tex", kNotPutBack + kBrief101}},
+        DoubleFaultCase{"BriefNewNoSheet", "woj101.tex", "", false,
+                        "文件不能写入，输入数据未保存；简报为本次结果，无原有计算书！", true, false,
+                        {kNotWritten + "woj101.tex", kNotPutBack + kBrief101}},
+        DoubleFaultCase{"BothNew", "woj-test.TXT", "", false, "文件不能写入，输入数据未保存；简报和计算书为本次结果！", true, true,
                         {kNotWritten + "woj-test.TXT", kNotPutBack + "woj101.tex", kNotPutBack + kBrief101}},
-        DoubleFaultCase{"SheetNew", "woj-test.TXT", true, "文件不能写入，输入数据未保存；计算书为本次结果，简报为原有内容！", false,
-                        true, {kNotWritten + "woj-test.TXT", kNotPutBack + "woj101.tex"}}),
+        DoubleFaultCase{"SheetNewNoBrief", "woj-test.TXT", "", true,
+                        "文件不能写入，输入数据未保存；计算书为本次结果，无原有简报！", false, true,
+                        {kNotWritten + "woj-test.TXT", kNotPutBack + "woj101.tex"}}),
     [](const ::testing::TestParamInfo<DoubleFaultCase>& i) { return std::string(i.param.name); });
 
 // A file of the set that cannot be written (read-only), after others were
@@ -322,49 +346,66 @@ TEST_F(ComputeRoad, AFileThatCannotBeWrittenAmidTheSetReplacesNone) {
     EXPECT_EQ(boxes(), named);
 }
 
-// Another copy of the program writing in the project folder for the whole
-// wait: the first file this 计算 would write finds the folder held (the saved
-// inputs in the dialog-first order, the brief report in the files-first
-// one); one box says so and names the folder, nothing is computed or
-// written, and the result fields say why. Once the other lets go, 计算 goes
-// through.
-TEST_F(ComputeRoad, AProjectFolderAnotherCopyHoldsComputesNothingAndSaysSo) {
+// The project folder's lock not to be had: another copy of the program
+// writing there for the whole wait, or a lock file that cannot be opened as
+// one (here a folder by that name; before, that turned the lock off with no
+// word, and two copies wrote the folder at once). The first file this 计算
+// would write finds it so (the saved inputs in the dialog-first order, the
+// brief report in the files-first one); one box says so and names the
+// folder or the lock file, nothing is computed or written, and the result
+// fields say why. Once the lock can be had, 计算 goes through.
+enum class LockFault { HeldByAnother, NotAFile };
+
+class LockNotHad : public ComputeRoad, public ::testing::WithParamInterface<LockFault> {};
+
+TEST_P(LockNotHad, ComputesNothingAndSaysSo) {
+    const bool held = GetParam() == LockFault::HeldByAnother;
     setFolderLockWaitForTest(0);
     const fs::path folder = box.host("D:\\ZORERIR");
-    const FolderLock other = lockFolder(folder, 0);
-    ASSERT_EQ(other.state, FolderLock::Taken);
+    fs::create_directories(folder);
+    const FolderLock other = held ? lockFolder(folder, 0) : FolderLock{};
+    if (held) ASSERT_EQ(other.state, FolderLock::Taken);
+    else fs::create_directory(folder / kFolderLockName);
+    const char* line = held ? kFolderBusy : kLockRefused;
     stub({.KEYID = 101, .fill = stubFill, .read = savingRead, .calculate = stubCalculate, .redraw = stubRedraw});
     event(MenuSelect, 40092);
     press(1104);
-    auto saidBusy = [](int32_t reportField) {
-        return [reportField](tk::Model&) {
-            EXPECT_EQ(fieldText(1025), kFolderBusy) << gbkToUtf8(fieldText(1025));
-            EXPECT_EQ(fieldText(reportField), kFolderBusy) << gbkToUtf8(fieldText(reportField));
+    auto saidWhy = [line](int32_t reportField) {
+        return [line, reportField](tk::Model&) {
+            EXPECT_EQ(fieldText(1025), line) << gbkToUtf8(fieldText(1025));
+            EXPECT_EQ(fieldText(reportField), line) << gbkToUtf8(fieldText(reportField));
             EXPECT_FALSE(isOpen(8) || isOpen(9) || isOpen(5));
         };
     };
-    step(saidBusy(1028));
+    step(saidWhy(1028));
     event(MenuSelect, 40064);
     press(1);
-    step(saidBusy(1028));
+    step(saidWhy(1028));
     step([&](tk::Model&) {
         std::size_t entries = 0;
-        for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++entries;
-        EXPECT_EQ(entries, 1u);   // the other's lock file alone
-        unlockFolder(folder, other.fd);
+        for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(folder)) ++entries;
+        EXPECT_EQ(entries, 1u);   // the other's lock file alone, or the folder in its place
+        if (held) unlockFolder(folder, other.fd);
+        else fs::remove(folder / kFolderLockName);
     });
     press(1);
     step([](tk::Model&) { EXPECT_EQ(fieldText(1025), "result"); });
     EXPECT_EQ(run(), 0);
     // Read (the dialog-first order reads before it writes), never computed
-    // until the folder was free.
+    // until the lock could be had.
     EXPECT_EQ(stubLog().calls, (std::vector<std::string>{"fill", "read 等待计算 -- ", "fill",
                                                          "read 计算中。。。 89 zun0801.tex", "redraw",
                                                          "calculate 计算中。。。 89"}));
-    const std::string busy = "警告！ | " + std::string(kFolderBusyBox) + "D:\\ZORERIR\\";
-    EXPECT_EQ(boxes(), (std::vector<std::string>{busy, busy}));
+    const std::string said = "警告！ | " + (held ? std::string(kFolderBusyBox) + "D:\\ZORERIR\\"
+                                                : std::string(kLockRefusedBox) + "D:\\ZORERIR\\.woj.lock");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{said, said}));
     EXPECT_EQ(project("轴拉构件裂缝宽度.OUT"), " first line\r\n second line\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Lock, LockNotHad, ::testing::Values(LockFault::HeldByAnother, LockFault::NotAFile),
+                         [](const ::testing::TestParamInfo<LockFault>& i) {
+                             return std::string(i.param == LockFault::HeldByAnother ? "HeldByAnother" : "NotAFile");
+                         });
 
 TEST_F(ComputeRoad, ButtonsOfOtherDialogsAndUnservedKeysComputeNothing) {
     event(MenuSelect, 40092);
@@ -419,6 +460,74 @@ TEST_F(ComputeRoad, WideColumnSectionOf301IsRefusedOnButtons1And1104) {
     ASSERT_EQ(stubLog().calls.size(), 5u);
     EXPECT_EQ(stubLog().calls[2], "calculate 计算中。。。 89");
     EXPECT_EQ(stubLog().calls[4], "calculate 计算中。。。 89");
+}
+
+// A 计算 killed between the renames that put its files in place (here after
+// the first, its brief report): the program's start finishes them before
+// anything reads the saved inputs, so that the dialog opens on the inputs
+// its reports were worked from. Before, it opened on the old inputs beside
+// the new brief report.
+TEST_F(ComputeRoad, TheStartFinishesTheFilesOfAComputeKilledBetweenItsRenames) {
+    for (const char* n : {"先张法PC梁板复核.OUT", "woj101.tex", "woj-test.TXT"})
+        Sandbox::write(box.host(std::string("D:\\ZORERIR\\") + n), "earlier\r\n");
+    ASSERT_TRUE(killedAtStep(2, [] {
+        beginFileSet();
+        for (const auto& [unit, name] : {std::pair{5, "woj-test.TXT"}, {8, "先张法PC梁板复核.OUT"}, {9, "woj101.tex"}}) {
+            openWrite(unit, std::string("D:\\ZORERIR\\") + name);
+            writeRecord(unit, "new");
+            closeUnit(unit);
+        }
+        commitFileSet();
+    }));
+    EXPECT_EQ(project("先张法PC梁板复核.OUT"), "new\r\n");
+    EXPECT_EQ(project("woj-test.TXT"), "earlier\r\n");
+    step([this](tk::Model&) {
+        for (const char* n : {"先张法PC梁板复核.OUT", "woj101.tex", "woj-test.TXT"}) EXPECT_EQ(project(n), "new\r\n") << n;
+        EXPECT_FALSE(fs::exists(box.host("D:\\ZORERIR") / kCommitRecordName));
+    });
+    EXPECT_EQ(run(), 0);
+}
+
+// How wide a result line shows, in pixels, at the smallest size the desktop
+// front draws one (9 px, in one CJK face): a double-byte character (GBK) one
+// em, a single-byte one at most 0.6 em.
+double shownWidth(std::string_view gbk) {
+    double px = 0;
+    for (std::size_t i = 0; i < gbk.size(); ++i) {
+        const bool wide = static_cast<unsigned char>(gbk[i]) >= 0x81;
+        px += wide ? 9.0 : 5.4;
+        if (wide) ++i;
+    }
+    return px;
+}
+
+// The room a one-line field gives its text, in pixels: a dialog unit is a
+// quarter of the template font's average character width (1.5 px at 8
+// points), less the frame and the text margins.
+double fieldRoom(const tk::DialogTemplate& t, const tk::ControlTemplate& c) {
+    return c.rect.w * 1.5 * t.fontPoints / 8.0 - 8.0;
+}
+
+// The result lines of a 计算 that did not run for the project folder's lock
+// show whole in every dialog's result line, the narrowest too (801 to 803,
+// 804, 201 and 202, 301 and 302). Before, the folder-busy line was cut after
+// "…本次计算未进行，报告和" in them.
+TEST(ResultLinesOfTheLock, FitTheNarrowestResultFields) {
+    int seen = 0;
+    for (int32_t id = 101; id <= 155; ++id) {
+        const std::optional<std::string> text = tk::detail::resourceText("dialogs/" + std::to_string(id) + ".dlg");
+        if (!text) continue;
+        const std::optional<tk::DialogTemplate> t = tk::parseDialogTemplate(*text);
+        ASSERT_TRUE(t) << id;
+        for (const tk::ControlTemplate& c : t->controls) {
+            if (c.id != 1025 || c.kind != tk::FieldKind::Edit) continue;
+            ++seen;
+            for (const char* line : {kFolderBusy, kLockRefused})
+                EXPECT_LE(shownWidth(line), fieldRoom(*t, c))
+                    << "dialog " << id << " (" << c.rect.w << " units): " << gbkToUtf8(line);
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace
