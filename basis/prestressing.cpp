@@ -135,6 +135,8 @@ EdgeStress edgeStress(double axial, double bending, double load, REAL compressio
 
 }  // namespace
 
+REAL prestressingCompressionLimit(REAL fckPrime) { return 0.8f * fckPrime; }
+
 TensioningStageCheck tensioningStageCheck(REAL N, REAL e, const SectionEdges& prestressed, REAL M,
                                           const SectionEdges& loaded, REAL fckPrime, REAL ftkPrime,
                                           bool endOfSimplySupported) {
@@ -142,7 +144,7 @@ TensioningStageCheck tensioningStageCheck(REAL N, REAL e, const SectionEdges& pr
     c.fck = fckPrime;
     c.ftk = ftkPrime;
     c.endOfSimplySupported = endOfSimplySupported;
-    c.compressionLimit = 0.8f * fckPrime;
+    c.compressionLimit = prestressingCompressionLimit(fckPrime);
     c.tensionLimit = endOfSimplySupported ? REAL(1.2f * ftkPrime) : ftkPrime;
     const double axial = double(N) / prestressed.A;
     const double moment = double(N) * e;

@@ -177,6 +177,11 @@ struct EdgeStress {
     REAL limit;     // 0.8 f'_ck, or the tension limit
     bool holds;
 };
+// GB50010-2010 10.1.11-1: the compressive stress of the concrete at the
+// stage of prestressing may not pass 0.8 f'_ck, f'_ck at the strength the
+// concrete has then (f'_cu).
+REAL prestressingCompressionLimit(REAL fckPrime);
+
 struct TensioningStageCheck {
     REAL fck, ftk;             // f'_ck, f'_tk taken
     REAL compressionLimit;     // 0.8 f'_ck
