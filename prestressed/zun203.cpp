@@ -37,12 +37,12 @@ const Group kTop = {
 double resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, int32_t as) {
     const double worked = tensionResultantDepth(fpy, Ap, REAL(float(ap)), fy, As, REAL(float(as)));
     const REAL a = worked;
-    WR(9, g.sheetLabel, Fw(5, 0, fpy), R"(\times)", Fw(7, 1, Ap), R"(\times)", Iw(7, ap), "+",
-       Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), R"(\times)", Iw(3, as), "}{", Fw(5, 0, fpy), R"(\times)",
-       Fw(7, 1, Ap), "+", Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), "}=", Fw(5, 1, a), R"(mm$\\[9pt])");
+    WR(9, g.sheetLabel, Fw(5, 0, fpy), R"(\times)", givenField(7, 1, Ap), R"(\times)", Iw(7, ap), "+",
+       Fw(4, 0, fy), R"(\times)", givenField(7, 1, As), R"(\times)", Iw(3, as), "}{", Fw(5, 0, fpy), R"(\times)",
+       givenField(7, 1, Ap), "+", Fw(4, 0, fy), R"(\times)", givenField(7, 1, As), "}=", Fw(5, 1, a), R"(mm$\\[9pt])");
     WR(8, g.briefLabel);
-    WR(8, " =(", Fw(5, 0, fpy), "×", Fw(7, 1, Ap), "×", Iw(3, ap), "+", Fw(4, 0, fy), "×", Fw(7, 1, As),
-       "×", Iw(3, as), ")/(", Fw(5, 0, fpy), "×", Fw(7, 1, Ap), "+", Fw(4, 0, fy), "×", Fw(7, 1, As),
+    WR(8, " =(", Fw(5, 0, fpy), "×", givenField(7, 1, Ap), "×", Iw(3, ap), "+", Fw(4, 0, fy), "×", givenField(7, 1, As),
+       "×", Iw(3, as), ")/(", Fw(5, 0, fpy), "×", givenField(7, 1, Ap), "+", Fw(4, 0, fy), "×", givenField(7, 1, As),
        ")=", Fw(5, 1, a), "mm");
     return worked;
 }

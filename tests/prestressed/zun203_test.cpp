@@ -287,6 +287,7 @@ TEST_F(Zun203, EveryLineRedoesFromWhatItPrints) {
 // other layer's covers.
 TEST_F(Zun203, CapacityLinesRedoOverAGrid) {
     const auto rows = rowsNamed(kRedone203, {"N_u1", "N_u1, brief", "N_u2", "N_u2, brief"});
+    const auto resultants = rowsNamed(kRedone203, {"a", "a, brief"});
     struct Covers {
         int32_t as, ap, asp, app;   // a_s, a_p, a'_s, a'_p
     };
@@ -329,6 +330,10 @@ TEST_F(Zun203, CapacityLinesRedoOverAGrid) {
                                     if (lineWith(u8, " Nu1=").empty()) continue;
                                     ++small;
                                     EXPECT_EQ(expectLinesRedo(u8, u9, rows, RedoReading{.strict = true}), 4);
+                                    // the resultants' lines with the areas as typed
+                                    expectLinesRedo(u8, u9, resultants, RedoReading{.every = true, .strict = true});
+                                    if (As.typed == 314.16)
+                                        EXPECT_NE(lineWith(u9, R"($a=\frac{F_{py}A_pa_p)").find("314.16"), std::string::npos);
                                     // 6.2.23 from the inputs, the resultants in double
                                     // of the areas as handed over, the moments of
                                     // the areas as typed

@@ -2441,6 +2441,52 @@ void expectArmAsWorked(const PrintedNumber& printed, double worked, const std::s
         << worked << " printed as " << printed.value << ": " << line;
 }
 
+// GB50010-2010 6.2.14 where the zone is shallower than 2a' (a wide flange,
+// few tendons): moments about the compression bars, each tension layer's arm
+// from its own cover to a'_s, M_u = f_py A_p (h - a_p - a'_s) + f_y A_s (h -
+// a_s - a'_s), with the covers of the two faces apart either way and the
+// tendons above or below the bars: the capacity each gives, to the 0.01
+// kN.m printed (single precision as the engine works it), and its line
+// redoes from what it prints.
+TEST_F(Zun101, CapacityBelowTwiceTheCoverAboutTheCompressionBars) {
+    const auto rows = rowsNamed(kRedone101, {"M_u, x below 2a'"});
+    int cases = 0;
+    for (const int32_t as : {30, 60})
+        for (const int32_t asp : {30, 60})
+            for (const float ap : {40.0f, 70.0f})
+                for (const int32_t h : {500, 800}) {
+                    in = In{};
+                    in.IB = 200;
+                    in.IH = h;
+                    in.IBB = 1200;
+                    in.HFA = 120.0f;
+                    in.IBF = 0;
+                    in.HF = 0.0f;
+                    in.ARP = 139.0f;
+                    in.APB = 0.0f;
+                    in.AS = 226.0f;
+                    in.ASB = 226.0f;
+                    in.IA = as;
+                    in.IAB = asp;
+                    in.AD = ap;
+                    in.XM = 10.0f;
+                    in.XMK = 8.0f;
+                    in.XMQ = 6.0f;
+                    SCOPED_TRACE(testing::Message() << "a_s " << as << ", a'_s " << asp << ", a_p " << ap << ", h " << h);
+                    reopen();
+                    run();
+                    ++cases;
+                    const auto u8 = lines(8), u9 = lines(9);
+                    ASSERT_NE(lineWith(u9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+)"), "");
+                    expectLinesRedo(u8, u9, rows, RedoReading{.strict = true, .real = true});
+                    const auto mu = printedNumbers(lineWith(u8, " Mu="), " Mu=");
+                    ASSERT_FALSE(mu.empty());
+                    const double worked = (1320.0 * 139.0 * (h - ap - asp) + 360.0 * 226.0 * (h - as - asp)) / 1.0e6;
+                    EXPECT_NEAR(mu[0].value, worked, 0.01) << worked;
+                }
+    EXPECT_EQ(cases, 16);
+}
+
 // Lines that printed a value a REAL held, or a typed input at fewer places
 // than they worked it at, over I sections whose gamma_m Table 7.2.4
 // interpolates, depths that put gamma on a rounding tie, moments typed to
