@@ -8,7 +8,6 @@
 #include "basis/prestressing.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
-#include "report/givenvalue.h"
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
