@@ -25,6 +25,10 @@ const char* const kMet = "满足要求";
 const char* const kFailed = "不满足要求";
 const char* const kOutsideTable = "超出规范可用范围，不作验算结论";
 
+// An area the section's lines substitute, as typed (1256.64, not 1256.6),
+// as the section is worked from it.
+Field typedArea(const REAL& v) { return withPlaces(7, 1, givenPlaces(v, 1), v); }
+
 // The brief report's coefficient line of an x0 equation and the sheet's root.
 void rootLines(double A, double B, double C, double rootD, const REAL& x0) {
     WR(8, " 方程系数A=", Fw(7, 0, A), "; B=", Fw(9, 1, B), "; C=", Fw(12, 0, C), " √BB-4AC=", Fw(12, 1, rootD),
@@ -43,12 +47,12 @@ void rectangleEquation(const FatigueSection& sec, int32_t width, int32_t IAB, co
     const char* const w = sec.kind == FatigueSection::Kind::InFlange ? R"x(b"_f)x" : "b";
     if (!sec.doubly) {
         WR(9, R"($\frac{)", w, R"(x^2_0}{2}-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])");
-        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}-)", Fw(7, 4, aE), R"(\times)", Fw(7, 1, AS), "(",
+        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}-)", Fw(7, 4, aE), R"(\times)", typedArea(AS), "(",
            Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
     } else {
         WR(9, R"($\frac{)", w, R"x(x^2_0}{2}+\alpha^f_EA"_s(x_0-a"_s)-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])x");
-        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}+)", Fw(7, 4, aE), R"(\times)", Fw(7, 1, ASBAR), "(x_0-",
-           Iw(3, IAB), ")-", Fw(7, 4, aE), R"(\times)", Fw(7, 1, AS), "(", Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
+        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}+)", Fw(7, 4, aE), R"(\times)", typedArea(ASBAR), "(x_0-",
+           Iw(3, IAB), ")-", Fw(7, 4, aE), R"(\times)", typedArea(AS), "(", Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
         coefficientLine(sec.A, sec.B, sec.C);
     }
     rootLines(sec.A, sec.B, sec.C, sec.rootD, sec.x0);
@@ -149,8 +153,8 @@ void transformedSectionLines(const FatigueSection& sec, int32_t IB, int32_t IAB,
         WR(9, R"x($I^f_0=\frac{b"_fx^3_0}{3}-\frac{(b"_f-b)(x_0-h"_f)^3}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x");
         WR(9, R"(\indent$=\frac{)", Iw(4, BFA), R"(\times)", Fw(7, 2, x0), R"(^3}{3}-\frac{()", Iw(4, BFA), "-",
            Iw(4, IB), R"()\times()", Fw(7, 2, x0), "-", Fw(5, 1, HFA), R"()^3}{3}$\\[9pt])");
-        WR(9, R"(\indent$\quad+)", Fw(7, 4, aE), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(7, 2, x0), "-",
-           Iw(3, IAB), R"()^2+)", Fw(7, 4, aE), R"(\times)", Fw(7, 1, AS), R"(\times()", Iw(4, INT(h0)), "-",
+        WR(9, R"(\indent$\quad+)", Fw(7, 4, aE), R"(\times)", typedArea(ASBAR), R"(\times()", Fw(7, 2, x0), "-",
+           Iw(3, IAB), R"()^2+)", Fw(7, 4, aE), R"(\times)", typedArea(AS), R"(\times()", Iw(4, INT(h0)), "-",
            Fw(7, 2, x0), ")^2=", texScaled(I0), R"(mm^4$\\[9pt])");
     } else {
         if (sec.kind == Kind::InFlange)
@@ -164,10 +168,10 @@ void transformedSectionLines(const FatigueSection& sec, int32_t IB, int32_t IAB,
             WR(9, R"($I^f_0=\frac{)", width, R"(x^3_0}{3}+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Iw(4, sec.kind == Kind::InFlange ? BFA : IB), R"(\times)", Fw(7, 2, x0),
            R"(^3}{3}+)",
-           sec.doubly ? rec(Fw(7, 4, aE), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(7, 2, x0), "-",
+           sec.doubly ? rec(Fw(7, 4, aE), R"(\times)", typedArea(ASBAR), R"(\times()", Fw(7, 2, x0), "-",
                             Iw(3, IAB), ")^2+")
                       : std::string(),
-           Fw(7, 4, aE), R"(\times)", Fw(7, 1, AS), R"(\times()", Iw(4, INT(h0)), "-", Fw(7, 2, x0), ")^2=",
+           Fw(7, 4, aE), R"(\times)", typedArea(AS), R"(\times()", Iw(4, INT(h0)), "-", Fw(7, 2, x0), ")^2=",
            texScaled(I0), R"(mm^4$\\[9pt])");
     }
 

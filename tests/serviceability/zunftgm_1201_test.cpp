@@ -777,7 +777,8 @@ TEST_F(Zunftgm, RootsInertiaAndInterpolationsRedo) {
 // and c2 = -alpha_E (A's a's + As h0), to the unit the brief prints them:
 // alpha_E = Es / Ecf and the areas as typed, worked here in double (a REAL
 // alpha_E and area printed c2 -180923072 for the -180923076.9 the inputs
-// give), over grades, areas with the places typed, with and without A's.
+// give), over grades, areas with the places typed, with and without A's;
+// the section's lines print the areas as typed.
 TEST_F(Zunftgm, FlangeTermsAsTheInputsGiveThem) {
     int cases = 0;
     for (const int32_t grade : {30, 40, 50})
@@ -806,6 +807,12 @@ TEST_F(Zunftgm, FlangeTermsAsTheInputsGiveThem) {
                     const double c1 = -0.5 * (600 - 250) * 100.5 * 100.5, c2 = -aE * (asp * a2 + as * h0);
                     EXPECT_EQ(c1Shown[0].value, std::round(c1));
                     EXPECT_EQ(c2Shown[0].value, std::round(c2)) << c2;
+                    // the section's lines substitute the areas as typed
+                    if (as == 6031.86) {
+                        int typed = 0;
+                        for (const std::string& l : lines(9)) typed += l.find(R"(\times 6031.86)") != std::string::npos;
+                        EXPECT_GE(typed, 1);
+                    }
                 }
     EXPECT_EQ(cases, 36);
 }
