@@ -94,11 +94,11 @@ PrestressedSteelStress prestressedSteelStress(double Mk, double Np0, REAL ep, RE
     return s;
 }
 
-PlasticityCoefficient plasticityCoefficient(REAL gammaM, REAL h) {
+PlasticityCoefficient plasticityCoefficient(double gammaM, REAL h) {
     PlasticityCoefficient p{};
     p.held = h < 400.0f || h > 1600.0f;
     p.h = h < 400.0f ? REAL(400.0f) : h > 1600.0f ? REAL(1600.0f) : h;
-    p.gamma = (0.7f + 120.0f / p.h) * gammaM;
+    p.gamma = (0.7 + 120.0 / p.h) * gammaM;
     return p;
 }
 
@@ -135,6 +135,8 @@ EdgeStress edgeStress(double axial, double bending, double load, REAL compressio
 
 }  // namespace
 
+REAL prestressingCompressionLimit(REAL fckPrime) { return 0.8f * fckPrime; }
+
 TensioningStageCheck tensioningStageCheck(REAL N, REAL e, const SectionEdges& prestressed, REAL M,
                                           const SectionEdges& loaded, REAL fckPrime, REAL ftkPrime,
                                           bool endOfSimplySupported) {
@@ -142,7 +144,7 @@ TensioningStageCheck tensioningStageCheck(REAL N, REAL e, const SectionEdges& pr
     c.fck = fckPrime;
     c.ftk = ftkPrime;
     c.endOfSimplySupported = endOfSimplySupported;
-    c.compressionLimit = 0.8f * fckPrime;
+    c.compressionLimit = prestressingCompressionLimit(fckPrime);
     c.tensionLimit = endOfSimplySupported ? REAL(1.2f * ftkPrime) : ftkPrime;
     const double axial = double(N) / prestressed.A;
     const double moment = double(N) * e;
@@ -180,7 +182,7 @@ TensioningStageSections tensioningStageSections(REAL N, REAL e, const SectionEdg
     return t;
 }
 
-CrackingMomentCheck crackingMomentCheck(REAL spcII, REAL gamma, REAL ftk, double W0, double Mu) {
+CrackingMomentCheck crackingMomentCheck(REAL spcII, double gamma, REAL ftk, double W0, double Mu) {
     CrackingMomentCheck c{};
     c.spcII = spcII;
     c.gamma = gamma;
@@ -193,11 +195,11 @@ CrackingMomentCheck crackingMomentCheck(REAL spcII, REAL gamma, REAL ftk, double
     return c;
 }
 
-double crackingMoment(REAL spcII, REAL gamma, REAL ftk, double W0) {
-    return (double(spcII) + double(gamma) * ftk) * W0;
+double crackingMoment(REAL spcII, double gamma, REAL ftk, double W0) {
+    return (double(spcII) + gamma * ftk) * W0;
 }
 
-SectionCrackingMoment sectionCrackingMoment(REAL gammaM, REAL h, REAL spcII, REAL ftk, double W0) {
+SectionCrackingMoment sectionCrackingMoment(double gammaM, REAL h, REAL spcII, REAL ftk, double W0) {
     SectionCrackingMoment m{};
     m.gammaM = gammaM;
     m.pc = plasticityCoefficient(gammaM, h);

@@ -120,12 +120,15 @@ PrestressedSteelStress prestressedSteelStress(double Mk, double Np0, REAL ep, RE
 // moment, gamma = (0.7 + 120/h) gamma_m, with h taken as 400 mm where it is
 // less and as 1600 mm where it is more (h itself gave a shallow section too
 // large a gamma: 1.65 for h = 300 where the clause gives 1.50).
+// In double of gamma_m as the table gives it: gamma's line prints gamma_m
+// past its hundredth where it is interpolated (1.4345, which a REAL held as
+// 1.43449998).
 struct PlasticityCoefficient {
     REAL h;       // the depth the formula took, mm
-    REAL gamma;
+    double gamma;
     bool held;    // h was taken at 400 or 1600 instead of the section's own
 };
-PlasticityCoefficient plasticityCoefficient(REAL gammaM, REAL h);   // h in mm
+PlasticityCoefficient plasticityCoefficient(double gammaM, REAL h);   // h in mm
 
 // GB50010-2010 Table 3.4.3, the row of roof, floor and stair members: the
 // deflection limit l0 / divisor, the divisor 200 for l0 < 7 m, 250 for 7 m <=
@@ -177,6 +180,11 @@ struct EdgeStress {
     REAL limit;     // 0.8 f'_ck, or the tension limit
     bool holds;
 };
+// GB50010-2010 10.1.11-1: the compressive stress of the concrete at the
+// stage of prestressing may not pass 0.8 f'_ck, f'_ck at the strength the
+// concrete has then (f'_cu).
+REAL prestressingCompressionLimit(REAL fckPrime);
+
 struct TensioningStageCheck {
     REAL fck, ftk;             // f'_ck, f'_tk taken
     REAL compressionLimit;     // 0.8 f'_ck
@@ -236,31 +244,33 @@ TensioningStageSections tensioningStageSections(REAL N, REAL e, const SectionEdg
 // `plasticityCoefficient`). Moments in N.mm. A capacity or moment that is
 // no number does not hold.
 struct CrackingMomentCheck {
-    REAL spcII, gamma, ftk;
+    REAL spcII;
+    double gamma;
+    REAL ftk;
     double W0;      // mm3
     double Mcr;     // N.mm
     double Mu;      // N.mm
     double ratio;   // M_u / M_cr
     bool holds;
 };
-CrackingMomentCheck crackingMomentCheck(REAL spcII, REAL gamma, REAL ftk, double W0, double Mu);
+CrackingMomentCheck crackingMomentCheck(REAL spcII, double gamma, REAL ftk, double W0, double Mu);
 
 // GB50010-2010 7.2.3-6: the cracking moment M_cr = (sigma_pcII + gamma
 // f_tk) W_0, N.mm (W_0 in mm3, stresses in N/mm2). Every M_cr is worked by
 // it: the 10.1.17 check above, the cracked stiffness's kappa_cr (7.2.3),
 // and 102's search for the least area.
-double crackingMoment(REAL spcII, REAL gamma, REAL ftk, double W0);
+double crackingMoment(REAL spcII, double gamma, REAL ftk, double W0);
 
 // M_cr of a section with gamma of 7.2.4 (`plasticityCoefficient`) from the
 // gamma_m of Table 7.2.4 and the depth h (mm): what both chapters of a
 // member that states it take.
 struct SectionCrackingMoment {
-    REAL gammaM;
+    double gammaM;
     PlasticityCoefficient pc;   // gamma and the depth it took
     REAL spcII, ftk;
     double W0, Mcr;             // mm3, N.mm
 };
-SectionCrackingMoment sectionCrackingMoment(REAL gammaM, REAL h, REAL spcII, REAL ftk, double W0);
+SectionCrackingMoment sectionCrackingMoment(double gammaM, REAL h, REAL spcII, REAL ftk, double W0);
 // The 10.1.17 check of that M_cr against M_u (N.mm).
 CrackingMomentCheck crackingMomentCheck(const SectionCrackingMoment& m, double Mu);
 

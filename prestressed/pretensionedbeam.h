@@ -26,8 +26,11 @@ struct Beam {
     // places give them: each is printed (`...Shown`) as its line's printed
     // operands give it, and every later line substitutes that (a REAL put
     // 18725038080 beside terms that give 18725037417).
-    REAL hb, Ac, A0, aps, h0, y0, y0p, W0;
+    REAL hb, Ac, A0, aps, h0, y0, y0p;
     double I0, I0Shown;
+    // W_0 = I_0 / y_0 in double: sigma_ck's line prints it to the unit, past
+    // a REAL's digits (37119376 for 37119374.6)
+    double W0;
     // The centroid as worked, before it is held as the REAL y0: the arms of
     // the tendons and bars about it (yp, ypp, ys, ysp) are worked from it in
     // double, so that a line printing an arm to the places N_p0 e_p0 needs
@@ -61,7 +64,7 @@ struct Beam {
     // the items that failed, each named once in the result line (resultText)
     bool releaseFailed, widthFailed, deflectionFailed, capacityFailed, crackingMomentFailed;
     bool noCrackingMoment;   // M_cr <= 0: the prestress alone cracks the section, 10.1.17 not worked
-    REAL Mu;   // N.mm, chapter 7
+    double Mu;   // N.mm, chapter 7, in double as its line prints it
     // why chapter 7 could not work M_u ("x≥h0", "Mu≤0"), in the sheet's
     // words too, or none
     const char *capacityUnworked, *capacityUnworkedTex;

@@ -424,7 +424,7 @@ double tendonCapacity(const Design& d, double Ap, double& x) {
 // GB50010-2010 7.2.3-6 with the precompression of A_p on the gross section
 // (chapter three's sigma_pe): M_cr = [sigma_pe A_p (1/A_c + e_p/W) + gamma
 // f_tk] W, N.mm.
-double crackingMomentOf(const GrossSection& g, double Ap, double ep, REAL gamma, REAL ftk) {
+double crackingMomentOf(const GrossSection& g, double Ap, double ep, double gamma, REAL ftk) {
     const double spc = double(g.spe) * Ap * (1.0 / g.Ac + ep / g.W);
     return crackingMoment(static_cast<REAL>(spc), gamma, ftk, g.W);
 }
@@ -441,7 +441,7 @@ double balancedArea(const Design& d) {
 // none: M_u grows with A_p as a concave curve, M_cr along a line, so the
 // A_p that meet it form one interval; the largest margin is found first,
 // then the interval's start.
-double leastAreaForCrackingMoment(const Design& d, const GrossSection& g, double ep, REAL gamma, REAL ftk) {
+double leastAreaForCrackingMoment(const Design& d, const GrossSection& g, double ep, double gamma, REAL ftk) {
     const auto margin = [&](double A) {
         double x;
         return tendonCapacity(d, A, x) - crackingMomentOf(g, A, ep, gamma, ftk);
@@ -467,12 +467,13 @@ double leastAreaForCrackingMoment(const Design& d, const GrossSection& g, double
 struct TendonCrackingMoment {
     double A;          // mm2
     double ep;         // mm
-    REAL gamma, ftk;
+    double gamma;
+    REAL ftk;
     double x;          // the capacity's compression depth, mm
     double Mu, Mcr;    // N.mm
     bool holds;        // M_u >= M_cr
 };
-TendonCrackingMoment tendonCrackingMoment(const Design& d, const GrossSection& g, double A, double ep, REAL gamma,
+TendonCrackingMoment tendonCrackingMoment(const Design& d, const GrossSection& g, double A, double ep, double gamma,
                                           REAL ftk) {
     TendonCrackingMoment t{};
     t.A = A;
@@ -526,7 +527,8 @@ void tendonCrackingMomentLines(const Design& d, const GrossSection& g, const Ten
                                const char* what, const char* whatTex) {
     const double A = t.A, Mu = t.Mu, Mcr = t.Mcr;
     const double ep = t.ep;
-    const REAL gamma = t.gamma, ftk = t.ftk;
+    const double gamma = t.gamma;
+    const REAL ftk = t.ftk;
     const char* rel = t.holds ? R"(\geq )" : "<";
     // W (six digits) and A_p with the digits the product needs to redo to
     // M_cr (five left 1.2749e8 moving M_cr by 0.02)
@@ -569,8 +571,7 @@ void estimatedPrestressLines() {
 REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int32_t hf, double ep, REAL ftk,
                         REAL Ap) {
     bothReports("四、受弯承载力不小于开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
-    REAL gm;
-    FDGAMM(d.b, d.bfp, bf, d.h, static_cast<REAL>(hf), gm);
+    const double gm = sectionPlasticityFactor(d.b, d.bfp, bf, d.h, static_cast<REAL>(hf));
     const PlasticityCoefficient pc = plasticityCoefficient(gm, static_cast<REAL>(d.h));
     plasticityCoefficientLines(gm, pc, d.h);
     WR(9, R"(开裂弯矩按上述毛截面及$\sigma_{pe}$：$M_{cr}=[\sigma_{pe}A_p(\frac{1}{A_c}+\frac{e_p}{W})+\gamma f_{tk}]W$\\[9pt])");

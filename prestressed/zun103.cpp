@@ -120,8 +120,7 @@ bool crackingMomentStage(const DuctedSection& s, const SectionProperties& p, REA
         bothReports("受弯承载力不能确定,不能验算Mu≥Mcr");
         return false;
     }
-    REAL gm;
-    FDGAMM(s.b, s.bfp, s.bf, s.h, double(s.hf), gm);
+    const double gm = sectionPlasticityFactor(s.b, s.bfp, s.bf, s.h, double(s.hf));
     const double W0 = double(p.I0) / p.y0;
     const SectionCrackingMoment m = sectionCrackingMoment(gm, double(s.h), spcII, ftk, W0);
     PlasticityLineShape shape;

@@ -87,15 +87,15 @@ void netSectionLines(const NetSection& n, double b, double h, REAL Ap, REAL ap, 
     WR(9, R"($A_n=A_c+\alpha_{Es}A_s=)", withPlaces(9, 0, an[0], Ac), "+", withPlaces(5, 2, an[1], aEs), R"(\times)",
        Fw(7, 1, As), "=", Fw(9, 0, n.An), R"(mm^2$\\[9pt])");
     WR(9, R"($y_n=\frac{bh^2/2-A_pa_p+(\alpha_{Es}-1)A_sa_s}{A_n}=\frac{)", Iw(4, INT(b)), R"(\times)",
-       Iw(4, INT(h)), "^2/2-", Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "+(", substitutedValue(5, 2, aEs), R"(-1)\times)",
+       Iw(4, INT(h)), "^2/2-", Fw(7, 2, Ap), R"(\times)", givenField(6, 1, ap), "+(", substitutedValue(5, 2, aEs), R"(-1)\times)",
        Fw(7, 1, As), R"(\times)", Iw(3, IA), "}{", Fw(9, 0, n.An), "}=", Fw(7, 2, n.yn), R"(mm,\ y^’_n=h-y_n=)",
        Fw(7, 2, n.ynp), R"(mm$\\[9pt])");
     WR(9, R"($I_n=\frac{bh^3}{12}+bh(h/2-y_n)^2-A_p(y_n-a_p)^2+(\alpha_{Es}-1)A_s(y_n-a_s)^2$\\[9pt])");
     WR(9, R"($=\frac{)", Iw(4, INT(b)), R"(\times)", Iw(4, INT(h)), "^3}{12}+", Iw(4, INT(b)), R"(\times)",
        Iw(4, INT(h)), R"(\times()", Fw(6, 1, h / 2.0), "-", Fw(7, 2, n.yn), ")^2-", Fw(7, 2, Ap), R"(\times()",
-       Fw(7, 2, n.yn), "-", Fw(6, 1, ap), ")^2+(", substitutedValue(5, 2, aEs), R"(-1)\times)", Fw(7, 1, As), R"(\times()",
+       Fw(7, 2, n.yn), "-", givenField(6, 1, ap), ")^2+(", substitutedValue(5, 2, aEs), R"(-1)\times)", Fw(7, 1, As), R"(\times()",
        Fw(7, 2, n.yn), "-", Iw(3, IA), ")^2=", texScaled(n.In), R"(mm^4$\\[9pt])");
-    WR(9, R"($e_{pn}=y_n-a_p=)", Fw(7, 2, n.yn), "-", Fw(6, 1, ap), "=", Fw(7, 2, n.epn), R"(mm$\\[9pt])");
+    WR(9, R"($e_{pn}=y_n-a_p=)", Fw(7, 2, n.yn), "-", givenField(6, 1, ap), "=", Fw(7, 2, n.epn), R"(mm$\\[9pt])");
 }
 
 // GB50010-2010 10.2.5 bounds sigma_pcI by 0.5 f'_cu. The loss chain takes
@@ -191,26 +191,32 @@ struct TransferStage {
     bool refused = false;
     bool tensionFails = false;
 };
-TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, REAL As, REAL scon, REAL l0,
+TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, REAL As, double scon, REAL l0,
                             int32_t ICS, REAL fck, REAL ftk, bool spcOver) {
     // While the jack holds the tendon, before lock-off, nothing but the
     // friction to the section has been lost (forceBeforeLockOff); this
     // member has no friction input, so sigma_con itself acts (the force at
     // anchoring, (sigma_con - sigma_l1) A_p, passed A_p 800 at a_p 100 in
     // 250 x 600, C40, with 20.35 <= 21.44 where the jack's gives 21.61).
-    const REAL Npt = forceBeforeLockOff(scon, 0.0f, Ap);
+    // In double of sigma_con and A_p as given, sigma_con printed with the
+    // places N_pt is redone from (psi 0.7535 put its line 4.9 N out at two).
+    const double ap = printedAt(Ap, givenPlaces(Ap, 2));
+    const double Npt = forceBeforeLockOff(scon, 0.0, ap);
+    const Field con = substitutedFor(Fw(8, 2, scon), Npt, 0, [&](double v) { return v * ap; });
+    const Field apSheet = withPlaces(7, 1, givenPlaces(Ap, 1), Ap);
     const SectionEdges net{n.An, n.In, n.yn, n.ynp};
-    const double area = b * h;
-    const TensioningStageSections c = tensioningStageSections(Npt, n.epn, net, net, area, l0, fck, ftk);
+    const double gross = b * h;
+    const TensioningStageSections c = tensioningStageSections(Npt, n.epn, net, net, gross, l0, fck, ftk);
 
     WR(8, " 张拉阶段(GB50010-2010第10.1.11条,按简支构件,计算跨度l0=", Fw(6, 2, l0), "m):");
-    WR(8, " 张拉时(锚固前)预加力Npt=σcon×Ap=", Fw(8, 2, scon), "×", Fw(7, 2, Ap), "=", Fw(12, 0, Npt), "N");
+    WR(8, " 张拉时(锚固前)预加力Npt=σcon×Ap=", con, "×", withPlaces(7, 2, givenPlaces(Ap, 2), Ap), "=", Fw(12, 0, Npt),
+       "N");
     WR(8, " (千斤顶持荷锚固前,锚具变形损失σl1尚未发生;摩擦损失σl2未输入,按0计偏于安全)");
     WR(9, R"(张拉阶段混凝土法向应力（GB50010-2010第10.1.11条；按简支构件，计算跨度$l_0=)", Fw(6, 2, l0),
        R"(m$，预加力和构件自重均作用于净截面）：\\[5pt])");
     WR(9, R"(张拉时千斤顶持荷、锚固之前，锚具变形损失$\sigma_{l1}$尚未发生，)"
           R"(摩擦损失$\sigma_{l2}$未输入，按0计，偏于安全：\\[5pt])");
-    WR(9, R"($N_{pt}=\sigma_{con}A_p=)", Fw(8, 2, scon), R"(\times)", Fw(7, 1, Ap), "=", Fw(12, 0, Npt),
+    WR(9, R"($N_{pt}=\sigma_{con}A_p=)", con, R"(\times)", apSheet, "=", Fw(12, 0, Npt),
        R"(N$\\[9pt])");
     gradeStrengthsAtTensioning(ICS, fck, ftk);
     const StageSymbols symbols{"N_{pt}", "e_{pn}", "A_n", "I_n", "y_n", "y^’_n", "I_n", "y_n", "y^’_n"};
@@ -220,14 +226,14 @@ TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, RE
     const bool topTension = c.end.top.tension || c.midspan.top.tension;
     const bool bottomTension = c.end.bottom.tension || c.midspan.bottom.tension;
     if (topTension) {
-        const TensionZoneSteel z = tensionZoneSteel(area, 0.0f, 0.0f, true);
+        const TensionZoneSteel z = tensionZoneSteel(gross, 0.0f, 0.0f, true);
         tensionZoneSteelLines(z, "上边缘", "A\"s", "A^’_s");
         if (!z.enough) {
             WR(8, " (本计算无上部纵向钢筋的输入,按A\"s=0计)");
             WR(9, R"(（本计算无上部纵向钢筋的输入，按$A^’_s=0$计）\\[9pt])");
         }
     }
-    if (bottomTension) tensionZoneSteelLines(tensionZoneSteel(area, As, Ap, true), "下边缘", "As", "A_s");
+    if (bottomTension) tensionZoneSteelLines(tensionZoneSteel(gross, As, Ap, true), "下边缘", "As", "A_s");
 
     TransferStage t;
     const auto tensionFails = [](const TensioningStageCheck& k) {
@@ -279,7 +285,9 @@ struct Decompression {
     double scon;
     REAL sl, aEp, spcII;
     double sp0;
-    REAL Ap, sl5, As;
+    REAL Ap;
+    double sl5;
+    REAL As;
     double Np0;
 };
 
@@ -305,22 +313,25 @@ void decompressionSheetLines(const Decompression& v) {
     WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)",
        decompressionStressFields(v, s, R"(\times)", 8, 7, 7), "=", Fw(7, 2, v.sp0),
        R"(N/mm^2$\\[9pt])");
-    const double ap = printedAt(v.Ap, 2), as = printedAt(v.As, 1);
-    const std::vector<int> n = substitutedPlaces({2, 2}, v.Np0, 1, [&](const std::vector<int>& p) {
+    const double ap = givenAt(v.Ap, 2), as = givenAt(v.As, 1);
+    const auto redo = [&](const std::vector<int>& p) {
         return printedAt(v.sp0, p[0]) * ap - printedAt(v.sl5, p[1]) * as;
-    });
-    WR(9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", withPlaces(7, 2, n[0], v.sp0), R"(\times)", Fw(7, 2, v.Ap), "-",
-       withPlaces(7, 2, n[1], v.sl5), R"(\times)", Fw(9, 1, v.As), "=", Fw(12, 1, v.Np0), R"(N$\\[9pt])");
+    };
+    const std::vector<int> n = placesGivingExactly(substitutedPlaces({2, 2}, v.Np0, 1, redo), v.Np0, 1, redo);
+    WR(9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", withPlaces(7, 2, n[0], v.sp0), R"(\times)", givenField(7, 2, v.Ap), "-",
+       withPlaces(7, 2, n[1], v.sl5), R"(\times)", givenField(9, 1, v.As), "=", Fw(12, 1, v.Np0), R"(N$\\[9pt])");
 }
 
 void decompressionBriefLine(const Decompression& v) {
     const int aEpLeast = substitutedValue(5, 2, v.aEp).d;
-    const double ap = printedAt(v.Ap, 2), as = printedAt(v.As, 1);
-    const std::vector<int> p = substitutedPlaces({2, 2, aEpLeast, 2, 2}, v.Np0, 0, [&](const std::vector<int>& q) {
+    const double ap = givenAt(v.Ap, 2), as = givenAt(v.As, 1);
+    const auto redo = [&](const std::vector<int>& q) {
         return decompressionStress(v, q) * ap - printedAt(v.sl5, q[4]) * as;
-    });
+    };
+    const std::vector<int> p =
+        placesGivingExactly(substitutedPlaces({2, 2, aEpLeast, 2, 2}, v.Np0, 0, redo), v.Np0, 0, redo);
     WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", decompressionStressFields(v, p, "×", 8, 6, 5), ")×",
-       Fw(7, 2, v.Ap), "-", withPlaces(7, 2, p[4], v.sl5), "×", Fw(7, 1, v.As), "=", Fw(12, 0, v.Np0), "N");
+       givenField(7, 2, v.Ap), "-", withPlaces(7, 2, p[4], v.sl5), "×", givenField(7, 1, v.As), "=", Fw(12, 0, v.Np0), "N");
 }
 
 // Where N_p0 acts (GB50010-2010 7.1.4-11) in the sheet: e_p above the
@@ -329,7 +340,7 @@ void decompressionBriefLine(const Decompression& v) {
 // put e_p 19.24 beside the 19.23 printed), a with `aPlaces`, those the
 // resultant's own line prints it with (kFreePlaces: the fewest e_p needs).
 std::vector<int> decompressionArmPlaces(const Decompression& v, REAL ap, int32_t as, REAL a, REAL ep, int aPlaces) {
-    const double force = printedAt(v.Ap, 2) * printedAt(ap, 1), bars = printedAt(v.As, 1) * as;
+    const double force = printedAt(v.Ap, 2) * givenAt(ap, 1), bars = printedAt(v.As, 1) * as;
     return placesHolding({2, 2, 0, 2}, 3, aPlaces, ep, 2, [&](const std::vector<int>& q) {
         return (printedAt(v.sp0, q[0]) * force - printedAt(v.sl5, q[1]) * bars) / printedAt(v.Np0, q[2]) -
                printedAt(a, q[3]);
@@ -339,7 +350,7 @@ void decompressionArmLines(const Decompression& v, REAL ap, int32_t as, REAL a, 
                            double e) {
     const std::vector<int> p = decompressionArmPlaces(v, ap, as, a, ep, aPlaces);
     WR(9, R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{)", withPlaces(7, 2, p[0], v.sp0),
-       R"(\times)", Fw(7, 2, v.Ap), R"(\times)", Fw(6, 1, ap), "-", withPlaces(7, 2, p[1], v.sl5), R"(\times)",
+       R"(\times)", Fw(7, 2, v.Ap), R"(\times)", givenField(6, 1, ap), "-", withPlaces(7, 2, p[1], v.sl5), R"(\times)",
        Fw(9, 1, v.As), R"(\times)", Iw(3, as), "}{", withPlaces(12, 0, p[2], v.Np0), "}-", withPlaces(7, 2, p[3], a),
        "=", Fw(7, 2, ep), R"(mm$\\[9pt])");
     const std::vector<int> q = substitutedPlaces({2, 0}, e, 2, [&](const std::vector<int>& k) {
@@ -472,7 +483,7 @@ void openingLines(const Member& m) {
     WR(8, " b=", Iw(4, m.IB), ";h=", Iw(4, m.IH), ";a=", Iw(3, m.IA), "mm,弯矩Mk=", Fw(9, 2, m.Mk), "kN·m");
     WR(8, " C", Iw(2, m.ICS), ";Fpy=", Fw(5, 0, m.fpy), "MPa;ψ=", typedCoefficient(m.PSI), ";Ap=", Fw(7, 2, m.Ap));
     WR(9, "截面尺寸$b=", Iw(5, m.IB), R"(,\ h=)", Iw(5, m.IH), R"(mm$\\[9pt])");
-    WR(9, "纵筋到截面近边的距离$a_p=", Fw(6, 1, m.ap), R"(,\ a_s=)", Iw(3, m.IA), R"(mm$\\[9pt])");
+    WR(9, "纵筋到截面近边的距离$a_p=", givenField(6, 1, m.ap), R"(,\ a_s=)", Iw(3, m.IA), R"(mm$\\[9pt])");
     WR(9, "混凝土C", Iw(2, m.ICS), R"(,\ 普通钢筋$f_{yk}=)", Iw(4, m.ISS), R"(N/mm^2,\ f_y=)", Fw(4, 0, m.fy),
        R"(N/mm^2$\\[9pt])");
     WR(9, "预应力筋：", tendonSteelText(strandOfClass(m.JSS), true), R"(,\ $f_{py}=)", Fw(5, 0, m.fpy),
@@ -557,7 +568,7 @@ void centroidLines(const Member& m, Section& s) {
     WR(9, R"(下部预应力筋和非预应力筋合力点距底边距离\\[5pt])");
     WR(9, R"($y_d=\frac{bh^2/2+(\alpha_{Ep}-1)A_pa_p+(\alpha_{Es}-1)A_sa_s}{A_0}$\\[9pt])");
     WR(9, R"($=\frac{)", Iw(4, m.IB), R"(\times)", Iw(4, m.IH), "^2/2+(", substitutedValue(5, 2, aEp), R"(-1)\times)", Fw(9, 2, Ap),
-       R"(\times)", Fw(6, 1, ap), "+(", substitutedValue(5, 2, aEs), R"(-1)\times)", Fw(9, 1, AS), R"(\times)", Iw(3, m.IA), "}{",
+       R"(\times)", givenField(6, 1, ap), "+(", substitutedValue(5, 2, aEs), R"(-1)\times)", Fw(9, 1, AS), R"(\times)", Iw(3, m.IA), "}{",
        Fw(9, 1, s.A0), "}=", Fw(6, 1, yd), R"(mm$\\[9pt])");
     WR(9, "$y^’_0=h-y_d=", Iw(4, m.IH), "-", Fw(7, 1, yd), "=", Fw(7, 1, y0p), R"(mm$\\[9pt])");
     s.yd = yd;
@@ -578,7 +589,7 @@ void secondMomentLines(const Member& m, Section& s) {
     const auto sheetI0 = [&](const std::vector<int>& p) {
         const double y = printedAt(yd, p[2]), half = printedAt(h / 2.0, 1);
         return b * h * h * h / 12.0 + b * h * (half - y) * (half - y) +
-               (printedAt(aEp, p[0]) - 1.0) * printedAt(Ap, 2) * (y - printedAt(ap, 1)) * (y - printedAt(ap, 1)) +
+               (printedAt(aEp, p[0]) - 1.0) * printedAt(Ap, 2) * (y - givenAt(ap, 1)) * (y - givenAt(ap, 1)) +
                (printedAt(aEs, p[1]) - 1.0) * printedAt(AS, 2) * (y - IA) * (y - IA);
     };
     const std::vector<int> ip =
@@ -590,7 +601,7 @@ void secondMomentLines(const Member& m, Section& s) {
        R"(+(\alpha_{Es}-1)A_s(y_d-a_s)^2$\\[9pt])");
     WR(9, R"($I_0=\frac{1}{12}\times)", Iw(4, m.IB), R"(\times)", Iw(5, m.IH), "^3+", Iw(4, m.IB), R"(\times)",
        Iw(4, m.IH), R"(\times()", Fw(6, 1, h / 2.0), "-", ydI0(6), R"()^2$\\[9pt])");
-    WR(9, "$+(", withPlaces(7, 2, ip[0], aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", ydI0(6), "-", Fw(6, 1, ap),
+    WR(9, "$+(", withPlaces(7, 2, ip[0], aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", ydI0(6), "-", givenField(6, 1, ap),
        ")^2+(", withPlaces(6, 2, ip[1], aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", ydI0(6), "-", Iw(3, IA),
        ")^2=", Fw(12, 0, I0Shown), R"(mm^4$\\[9pt])");
     // W_0 in double from I_0 as printed and y_d as worked, y_d with the
@@ -626,7 +637,9 @@ double controlStressLines(const Member& m) {
 // tensioning and 10.2.5 found failed, as the result line carries it.
 struct Losses {
     double scon;
-    REAL sl1, slI, rho, NpI, epn, spc, sl5, sl;
+    REAL sl1, slI, rho, NpI, epn, spc;
+    double sl5;   // in double: N_p0's line prints it past a REAL's digits
+    REAL sl;
     std::string note, noteTex;
 };
 
@@ -777,7 +790,7 @@ void finishRun(const Losses& l, const std::string& result) {
 bool secondLossLines(const Member& m, Losses& l) {
     const REAL spc = l.spc, rho = l.rho;
     const int32_t ICS = m.ICS;
-    const REAL sl5 = shrinkageCreepLoss(true, spc, m.fcu, rho);
+    const double sl5 = shrinkageCreepLoss(true, spc, m.fcu, rho);
     // sigma_pcI and rho with the places sigma_l5 is redone from (7.04 and
     // 0.006892 gave 116.36 beside the 116.35 printed)
     const std::vector<int> l5 = substitutedPlaces(
@@ -818,7 +831,8 @@ struct Service {
 // f_ptk, the run ended.
 bool decompressionLines(const Member& m, const Section& s, const Losses& l, Service& v) {
     const double scon = l.scon;
-    const REAL sl = l.sl, sl5 = l.sl5, epn = l.epn, Ap = m.Ap, AS = m.AS, Ac = s.Ac;
+    const double sl5 = l.sl5;
+    const REAL sl = l.sl, epn = l.epn, Ap = m.Ap, AS = m.AS, Ac = s.Ac;
     // The pre-compression at decompression takes alpha_Ep times the concrete
     // stress at the tendons under the effective prestress; with the tendon
     // stress itself in its place it came out about seven times too large and
@@ -836,8 +850,10 @@ bool decompressionLines(const Member& m, const Section& s, const Losses& l, Serv
     const REAL epnII = (speII * Ap * epn - sl5 * AS * ysn) / NpII;
     const REAL spcII = NpII / Ac + NpII * epnII * epn / s.I0;
     const double sp0 = speII + double(m.aEp) * spcII;
-    // in double: its line prints it to the tenth, past a float's digits
-    const double Np0 = double(sp0) * Ap - double(sl5) * AS;
+    // in double of the areas as given: its line prints it to the tenth,
+    // past a float's digits (a REAL A_s 1309.4 put it 0.013 N from the
+    // line, and the line's places off a tie)
+    const double Np0 = sp0 * givenAt(Ap, 2) - sl5 * givenAt(AS, 1);
     WR(8, " 4)使用阶段抗裂度验算");
     WR(8, " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度");
     // sigma_peII and sigma_l5 with the places N_pII is redone from
@@ -951,7 +967,7 @@ PrestressedSteelStress steelStressUnderMk(const Member& m, const Section& s, con
                            leverArmPlaces(st, h0, kFreePlaces)[0]);
     if (st.e < st.eMin) aPlaces = std::max(aPlaces, lowEccentricityPlaces(st, h0, kFreePlaces)[0]);
     WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, m.fpy), R"(\times)", Fw(9, 2, Ap),
-       R"(\times)", Fw(6, 1, ap), "+", Fw(5, 0, m.fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, m.IA), "}{",
+       R"(\times)", givenField(6, 1, ap), "+", Fw(5, 0, m.fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, m.IA), "}{",
        Fw(6, 0, m.fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, m.fy), R"(\times)", Fw(7, 1, AS), "}=",
        withPlaces(6, 1, aPlaces, a), R"(mm,\ h_0=h-a=)", Iw(4, m.IH), "-", withPlaces(6, 1, aPlaces, a), "=",
        withPlaces(6, 1, aPlaces, h0), R"(mm$\\[9pt])");

@@ -8,7 +8,6 @@
 #include "basis/prestressing.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
-#include "report/givenvalue.h"
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
@@ -37,12 +36,12 @@ const Group kTop = {
 double resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, int32_t as) {
     const double worked = tensionResultantDepth(fpy, Ap, REAL(float(ap)), fy, As, REAL(float(as)));
     const REAL a = worked;
-    WR(9, g.sheetLabel, Fw(5, 0, fpy), R"(\times)", Fw(7, 1, Ap), R"(\times)", Iw(7, ap), "+",
-       Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), R"(\times)", Iw(3, as), "}{", Fw(5, 0, fpy), R"(\times)",
-       Fw(7, 1, Ap), "+", Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), "}=", Fw(5, 1, a), R"(mm$\\[9pt])");
+    WR(9, g.sheetLabel, Fw(5, 0, fpy), R"(\times)", givenField(7, 1, Ap), R"(\times)", Iw(7, ap), "+",
+       Fw(4, 0, fy), R"(\times)", givenField(7, 1, As), R"(\times)", Iw(3, as), "}{", Fw(5, 0, fpy), R"(\times)",
+       givenField(7, 1, Ap), "+", Fw(4, 0, fy), R"(\times)", givenField(7, 1, As), "}=", Fw(5, 1, a), R"(mm$\\[9pt])");
     WR(8, g.briefLabel);
-    WR(8, " =(", Fw(5, 0, fpy), "×", Fw(7, 1, Ap), "×", Iw(3, ap), "+", Fw(4, 0, fy), "×", Fw(7, 1, As),
-       "×", Iw(3, as), ")/(", Fw(5, 0, fpy), "×", Fw(7, 1, Ap), "+", Fw(4, 0, fy), "×", Fw(7, 1, As),
+    WR(8, " =(", Fw(5, 0, fpy), "×", givenField(7, 1, Ap), "×", Iw(3, ap), "+", Fw(4, 0, fy), "×", givenField(7, 1, As),
+       "×", Iw(3, as), ")/(", Fw(5, 0, fpy), "×", givenField(7, 1, Ap), "+", Fw(4, 0, fy), "×", givenField(7, 1, As),
        ")=", Fw(5, 1, a), "mm");
     return worked;
 }
@@ -63,26 +62,27 @@ double farSideCapacity(double fy, double As, int32_t as, double fpy, double Ap, 
 
 namespace {
 
-// An area a capacity's line substitutes, as it was given.
-Field givenArea(REAL v) { return withPlaces(7, 1, givenPlaces(v, 1), v); }
-
 // GB50010-2010 6.2.23-1, moments about the resultant of A_s and A_p, in
 // both reports; infinite where N acts on that resultant (e = 0): that
 // equation then sets no limit. Worked in double from h_0 as worked (H0): a
 // small e prints h_0 past the digits a REAL holds.
-REAL nearSideCapacity(REAL fy, REAL ASBAR, int32_t IAB, REAL fpy, REAL APB, int32_t IAPB, int32_t IE, double H0) {
-    REAL Nu1 = std::numeric_limits<float>::infinity();
+double nearSideCapacity(REAL fy, REAL ASBAR, int32_t IAB, REAL fpy, REAL APB, int32_t IAPB, int32_t IE, double H0) {
+    double Nu1 = std::numeric_limits<double>::infinity();
     if (IE > 0) {
         // Moments about the resultant of As and Ap.
         // A'_s and A'_p as given, h_0 with the places N_u1 is redone from
-        // (h_0 to the hundredth put it 137 N out where e is small)
-        const Field as = givenArea(ASBAR), ap = givenArea(APB);
+        // to the newton, as it is worked in double (h_0 to the hundredth put
+        // it 137 N out where e is small, and past a REAL's seven digits 44 N
+        // at e 1 mm)
+        const Field as = givenField(7, 1, ASBAR), ap = givenField(7, 1, APB);
         const auto capacity = [&](double h0) {
             return (double(fy) * printedValue(as) * (h0 - IAB) + double(fpy) * printedValue(ap) * (h0 - IAPB)) / IE;
         };
         const double worked = capacity(H0);
         Nu1 = worked;
-        const Field h0 = substitutedFor(Fw(7, 2, H0), worked, 0, capacity);
+        const double printed = printedAt(worked, 0);
+        const Field h0 = substitutedValue(
+            7, 2, H0, [&](double v) { return redoesTo(capacity(v), printed, 0); }, 2 + kMostExtraPlaces);
         WR(9, R"x($N_{u1}=\frac{F_yA"_s(h_0-a"_s)+F_{py}A"_p(h_0-a"_p)}{e}$\\[9pt])x");
         WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", as, R"(\times()", h0, "-", Iw(3, IAB), ")+", Fw(5, 0, fpy),
            R"(\times)", ap, R"(\times()", h0, "-", Iw(4, IAPB), ")}{", Iw(5, IE), "}=", Fw(9, 0, worked),
@@ -101,22 +101,28 @@ REAL nearSideCapacity(REAL fy, REAL ASBAR, int32_t IAB, REAL fpy, REAL APB, int3
 // GB50010-2010 6.2.23-2, moments about the resultant of A'_s and A'_p, in
 // both reports; infinite where N acts on that resultant (e' = 0). Worked in
 // double from e' and h'_0 as worked (FAR), A_s and A_p as given.
-REAL farSideCapacityLines(REAL fy, REAL AS, int32_t IA, REAL fpy, REAL AP, int32_t IAP, const FarSide& far) {
-    REAL Nu2 = std::numeric_limits<float>::infinity();
+double farSideCapacityLines(REAL fy, REAL AS, int32_t IA, REAL fpy, REAL AP, int32_t IAP, const FarSide& far) {
+    double Nu2 = std::numeric_limits<double>::infinity();
     if (far.ep > 0.0) {
         // Moments about the resultant of A's and A'p; h'_0 and e' with the
-        // places N_u2 is redone from (to the hundredth they put it 18 N out)
-        const Field as = givenArea(AS), ap = givenArea(AP);
+        // places N_u2 is redone from to the newton (to the hundredth they
+        // put it 18 N out)
+        const Field as = givenField(7, 1, AS), ap = givenField(7, 1, AP);
         const auto capacity = [&](const FarSide& f) {
             return farSideCapacity(fy, printedValue(as), IA, fpy, printedValue(ap), IAP, f);
         };
         const double worked = capacity(far);
         Nu2 = worked;
-        const std::vector<Field> f = substitutedOperands({{7, 2, far.h0p}, {9, 2, far.ep}}, worked, 0,
-                                                         [&](const std::vector<double>& n) {
-                                                             return capacity(FarSide{n[1], n[0]});
-                                                         });
-        const Field &h0p = f[0], &ep = f[1];
+        const std::vector<Field> least = substitutedOperands({{7, 2, far.h0p}, {9, 2, far.ep}}, worked, 0,
+                                                             [&](const std::vector<double>& n) {
+                                                                 return capacity(FarSide{n[1], n[0]});
+                                                             });
+        // those places raised together where the line gives the capacity
+        // to a REAL's seven digits only
+        const std::vector<int> p = placesGivingExactly({least[0].d, least[1].d}, worked, 0, [&](const std::vector<int>& q) {
+            return capacity(FarSide{printedAt(far.ep, q[1]), printedAt(far.h0p, q[0])});
+        });
+        const Field h0p = withPlaces(7, 2, p[0], far.h0p), ep = withPlaces(9, 2, p[1], far.ep);
         WR(9, R"x($N_{u2}=\frac{F_yA_s(h"_0-a_s)+F_{py}A_p(h"_0-a_p)}{e"}$\\[9pt])x");
         WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", as, R"(\times()", h0p, "-", Iw(3, IA), ")+", Fw(5, 0, fpy),
            R"(\times)", ap, R"(\times()", h0p, "-", Fw(7, 1, IAP), ")}{", ep, "}=", Fw(9, 0, worked), R"(N$\\[9pt])");
@@ -144,20 +150,22 @@ void farSideGeometry(int32_t IH, REAL a, int32_t IE, REAL ab) {
 }
 
 // The smaller of the two capacities, with the force the member takes at
-// this eccentricity, in both reports; the result line.
-std::string governingCapacity(REAL Nu1, REAL Nu2, int32_t IE) {
-    const REAL inf = std::numeric_limits<float>::infinity();
+// this eccentricity, in both reports; the result line. In double, as each
+// capacity's line prints it (a REAL put 2192.99 kN beside the 2192984.9 N
+// of N_u2).
+std::string governingCapacity(double Nu1, double Nu2, int32_t IE) {
+    const double inf = std::numeric_limits<double>::infinity();
     // A tie, or a capacity that is not a number, keeps Nu1.
-    REAL Nu = Nu1;
+    double Nu = Nu1;
     if (Nu2 < Nu1 || Nu1 == inf) Nu = Nu2;
-    WR(9, "小偏心受拉，取二者较小值，$N_u=", Fw(9, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
-    WR(8, " 小偏心受拉，取二者较小值，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
+    const Field kN = Fw(9, 2, Nu / 1000.0);
+    WR(9, "小偏心受拉，取二者较小值，$N_u=", kN, R"(kN$\\[9pt])");
+    WR(8, " 小偏心受拉，取二者较小值，Nu=", kN, "kN");
     // No design force is given: the result is the force the member
     // takes at this eccentricity.
-    WR(9, "偏心距$e=", Iw(1, IE), R"(mm$处构件可承受的轴向拉力设计值$N\leq N_u=)", Fw(9, 2, Nu / 1000.0f),
-       R"(kN$\\[9pt])");
-    WR(8, " 偏心距e=", Iw(1, IE), "mm处构件可承受的轴向拉力设计值N≤Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
-    return rec("小偏心受拉，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
+    WR(9, "偏心距$e=", Iw(1, IE), R"(mm$处构件可承受的轴向拉力设计值$N\leq N_u=)", kN, R"(kN$\\[9pt])");
+    WR(8, " 偏心距e=", Iw(1, IE), "mm处构件可承受的轴向拉力设计值N≤Nu=", kN, "kN");
+    return rec("小偏心受拉，Nu=", kN, "kN");
 }
 
 }  // namespace
@@ -234,9 +242,9 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
         // N on one of the two resultants: the moments about it hold for any
         // N (a zero lever arm), so that equation sets no limit and the other
         // one governs (GB50010-2010 6.2.23).
-        const REAL inf = std::numeric_limits<float>::infinity();
-        const REAL Nu1 = nearSideCapacity(fy, ASBAR, IAB, fpy, APB, IAPB, IE, IH - aWorked);
-        const REAL Nu2 = farSideCapacityLines(fy, AS, IA, fpy, AP, IAP, far);
+        const double inf = std::numeric_limits<double>::infinity();
+        const double Nu1 = nearSideCapacity(fy, ASBAR, IAB, fpy, APB, IAPB, IE, IH - aWorked);
+        const double Nu2 = farSideCapacityLines(fy, AS, IA, fpy, AP, IAP, far);
         if (Nu1 == inf && Nu2 == inf) {
             bothReports("两合力点重合，不能计算！");
             showResult("两合力点重合，不能计算！");

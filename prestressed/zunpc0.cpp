@@ -300,9 +300,9 @@ REAL tensilePrecompressionAsZero(REAL spc, const char* plain, const char* tex) {
     return 0.0f;
 }
 
-REAL shrinkageCreepLoss(bool pretensioned, REAL spc, REAL fcu, REAL rho) {
-    if (pretensioned) return (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);
-    return (55.0f + 300.0f * spc / fcu) / (1.0f + 15.0f * rho);
+double shrinkageCreepLoss(bool pretensioned, double spc, double fcu, double rho) {
+    if (pretensioned) return (60.0 + 340.0 * spc / fcu) / (1.0 + 15.0 * rho);
+    return (55.0 + 300.0 * spc / fcu) / (1.0 + 15.0 * rho);
 }
 
 PrintedSum firstLossLines(REAL sl1, REAL sl3, REAL sl4, int totalWidth, int MOST) {
@@ -396,7 +396,7 @@ void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL 
     }
 }
 
-void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, int32_t h,
+void plasticityCoefficientLines(double gammaM, const PlasticityCoefficient& pc, int32_t h,
                                 const PlasticityLineShape& shape) {
     const int32_t hUsed = INT(pc.h);
     const char* side = h < pc.h ? "<" : ">";
@@ -428,7 +428,7 @@ void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, in
        Fw(shape.briefWidth, shape.briefPlaces, pc.gamma), held, shape.briefAfter);
 }
 
-CrackingMomentPlaces crackingMomentPlaces(const std::function<double(int more)>& precompression, REAL gamma, REAL ftk,
+CrackingMomentPlaces crackingMomentPlaces(const std::function<double(int more)>& precompression, double gamma, REAL ftk,
                                           double W, double Mcr, int wDigits) {
     const std::vector<int> p = substitutedPlaces({0, 4, wDigits}, Mcr / 1.0e6, 2, [&](const std::vector<int>& q) {
         return (precompression(q[0]) + printedAt(gamma, q[1]) * printedAt(ftk, 2)) * scaledValue(W, q[2]) / 1.0e6;
@@ -437,7 +437,7 @@ CrackingMomentPlaces crackingMomentPlaces(const std::function<double(int more)>&
 }
 
 void crackingMomentSheetLine(std::string_view lead, std::string_view precompression, const char* brackets,
-                             REAL gamma, REAL ftk, double W, double Mcr, int McrWidth, const CrackingMomentPlaces& p) {
+                             double gamma, REAL ftk, double W, double Mcr, int McrWidth, const CrackingMomentPlaces& p) {
     WR(9, lead, std::string(1, brackets[0]), precompression, "+", withPlaces(6, 4, p.gamma, gamma), R"(\times)",
        Fw(5, 2, ftk), std::string(1, brackets[1]), R"(\times)", texScaled(W, p.wDigits), "=",
        Fw(McrWidth, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
@@ -446,13 +446,13 @@ void crackingMomentSheetLine(std::string_view lead, std::string_view precompress
 namespace {
 
 // M_cr of 7.2.3-6 with sigma_pcII: the places its lines take.
-CrackingMomentPlaces pcIIPlaces(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr) {
+CrackingMomentPlaces pcIIPlaces(REAL spcII, double gamma, REAL ftk, double W0, double Mcr) {
     return crackingMomentPlaces([&](int more) { return printedAt(spcII, 4 + more); }, gamma, ftk, W0, Mcr, 5);
 }
 
 }  // namespace
 
-void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr) {
+void crackingMomentSheetLine(REAL spcII, double gamma, REAL ftk, double W0, double Mcr) {
     const CrackingMomentPlaces p = pcIIPlaces(spcII, gamma, ftk, W0, Mcr);
     crackingMomentSheetLine(R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=)", rec(withPlaces(8, 4, 4 + p.more, spcII)),
                             "()", gamma, ftk, W0, Mcr, 9, p);
@@ -495,7 +495,22 @@ void tensionZoneSteelLines(const TensionZoneSteel& z, const char* edge, const ch
        R"(（GB50010-2010第10.1.12条：不宜小于），宜配置不少于$)", Fw(7, 1, z.wanted), R"(mm^2$\\[9pt])");
 }
 
-REAL forceBeforeLockOff(REAL scon, REAL sl2, REAL Ap) { return (scon - sl2) * Ap; }
+double forceBeforeLockOff(double scon, double sl2, double Ap) { return (scon - sl2) * Ap; }
+
+Field givenField(int w, int d, REAL v) { return withPlaces(w, d, givenPlaces(v, d), v); }
+double givenAt(REAL v, int d) { return printedAt(v, givenPlaces(v, d)); }
+
+std::vector<int> placesGivingExactly(const std::vector<int>& PLACES, double result, int resultPlaces,
+                                     const std::function<double(const std::vector<int>& places)>& REDO) {
+    const double printed = printedAt(result, resultPlaces);
+    const auto raised = [&](int m) {
+        std::vector<int> p(PLACES);
+        for (int& k : p) k += m;
+        return p;
+    };
+    const int more = fewestPlaces(0, kMostExtraPlaces, [&](int m) { return redoesTo(REDO(raised(m)), printed, resultPlaces); });
+    return redoesTo(REDO(raised(more)), printed, resultPlaces) ? raised(more) : PLACES;
+}
 
 namespace {
 

@@ -138,8 +138,10 @@ bool lossesReachControl(REAL sl, REAL sigcon, const char* plain, const char* tex
 REAL tensilePrecompressionAsZero(REAL spc, const char* plain, const char* tex);
 // GB50010-2010 10.2.5-1 (pretensioned) and 10.2.5-3 (post-tensioned): the
 // loss by shrinkage and creep, (60 + 340 sigma_pc / f'_cu) / (1 + 15 rho)
-// and (55 + 300 sigma_pc / f'_cu) / (1 + 15 rho), sigma_pc as taken.
-REAL shrinkageCreepLoss(bool pretensioned, REAL spc, REAL fcu, REAL rho);
+// and (55 + 300 sigma_pc / f'_cu) / (1 + 15 rho), sigma_pc as taken; in
+// double (a line printing it to the places N_p0 needs showed a REAL's
+// 132.422546).
+double shrinkageCreepLoss(bool pretensioned, double spc, double fcu, double rho);
 
 // The first batch of losses of a pretensioned member in both reports,
 // "④第一批预应力损失" sigma_lI = sigma_l1 + sigma_l3 + sigma_l4, its terms
@@ -202,12 +204,12 @@ struct PlasticityLineShape {
 // gamma of 7.2.4 (`plasticityCoefficient`) from Table 7.2.4's gamma_m for a
 // section h deep (mm), in both reports, with the depth clamp said where it
 // was taken: every chapter that works M_cr.
-void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, int32_t h,
+void plasticityCoefficientLines(double gammaM, const PlasticityCoefficient& pc, int32_t h,
                                 const PlasticityLineShape& shape = {});
 // The sheet's line of M_cr (7.2.3-6, `crackingMoment`) substituted, W_0 with
 // the digits M_cr is redone from: the 10.1.17 check's and the cracked
 // stiffness's alike.
-void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr);
+void crackingMomentSheetLine(REAL spcII, double gamma, REAL ftk, double W0, double Mcr);
 // The places a line of M_cr = (sigma + gamma f_tk) W takes (gamma's, and
 // the significant digits of W), and `more` places for the precompression
 // sigma: from four of gamma's and `wDigits`, raised together where M_cr is
@@ -217,7 +219,7 @@ void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double
 struct CrackingMomentPlaces {
     int gamma, wDigits, more;
 };
-CrackingMomentPlaces crackingMomentPlaces(const std::function<double(int more)>& precompression, REAL gamma, REAL ftk,
+CrackingMomentPlaces crackingMomentPlaces(const std::function<double(int more)>& precompression, double gamma, REAL ftk,
                                           double W, double Mcr, int wDigits);
 // The same line of any chapter: `lead` up to the opening bracket, the
 // precompression at the edge as the chapter substitutes it (sigma_pcII, or
@@ -225,7 +227,7 @@ CrackingMomentPlaces crackingMomentPlaces(const std::function<double(int more)>&
 // `brackets` around it and gamma f_tk ("()" or "[]"), M_cr (kN.m) in a
 // field `McrWidth` wide, gamma and W with the places `p`.
 void crackingMomentSheetLine(std::string_view lead, std::string_view precompression, const char* brackets,
-                             REAL gamma, REAL ftk, double W, double Mcr, int McrWidth, const CrackingMomentPlaces& p);
+                             double gamma, REAL ftk, double W, double Mcr, int McrWidth, const CrackingMomentPlaces& p);
 
 // GB50010-2010 10.1.12 (`tensionZoneSteel`): where the zone at `edge`
 // ("上边缘") is in tension at the stage of tensioning and its steel is short
@@ -240,7 +242,22 @@ void tensionZoneSteelLines(const TensionZoneSteel& z, const char* edge, const ch
 // in N (the force after anchoring understated the stage: a 300 x 800 beam
 // passed its bottom edge with 15.99 <= 16.08 where the jack's force gives
 // 16.77).
-REAL forceBeforeLockOff(REAL scon, REAL sl2, REAL Ap);
+double forceBeforeLockOff(double scon, double sl2, double Ap);
+
+// A size or an area the user typed, as a line substitutes it: D places at
+// the least and more where the value was typed with them (a_p 68.35, not
+// 68.3, beside a line worked from 68.35), the field one wider for each; and
+// that value, read back, for the line's redo.
+Field givenField(int w, int d, REAL v);
+double givenAt(REAL v, int d);
+
+// A line worked in double gives its result to the last place it prints,
+// past a REAL's seven digits too: PLACES (a line's operands' places, which
+// substitutedPlaces finds to those digits) raised together, up to
+// kMostExtraPlaces, until REDO gives RESULT to RESULTPLACES (redoesTo);
+// PLACES where no raise does.
+std::vector<int> placesGivingExactly(const std::vector<int>& PLACES, double result, int resultPlaces,
+                                     const std::function<double(const std::vector<int>& places)>& REDO);
 
 // The member's own weight on its section's outline, g = 25A
 // (kMemberUnitWeight), and its moment at mid-span, M_g = g l0^2/8

@@ -473,7 +473,7 @@ bool tieTensioningStress(REAL sigcon, REAL AP, REAL An, REAL fckp) {
     // f'_ck at f'_cu, the strength at tensioning (10.1.11), not the grade's;
     // printed to the hundredth so that 0.8 f'_ck redoes from it (15.38 at
     // f'_cu = 23).
-    const REAL limit = 0.8f * fckp;
+    const REAL limit = prestressingCompressionLimit(fckp);
     const bool stressOk = scc <= limit;
     if (stressOk) {
         WR(8, " σcc≤0.8F\"ck=0.8×", Fw(5, 2, fckp), "=", Fw(5, 2, limit), "MPa,满足混凝土应力要求");

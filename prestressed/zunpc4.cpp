@@ -66,7 +66,7 @@ void secondMoment(Beam& s) {
         double I = s.bfp * hfa * hfa * hfa / 12.0 + s.bfp * hfa * sq(yp - printedAt(s.HFA / 2.0f, 2)) +
                    s.b * hb * hb * hb / 12.0 + s.b * hb * sq(yp - hfa - printedAt(s.hb / 2.0f, 2)) +
                    s.bf * hf * hf * hf / 12.0 + s.bf * hf * sq(y - printedAt(s.HF / 2.0f, 2));
-        I += a * (printedAt(s.ARP, 2) * sq(y - printedAt(s.AD, 1)) + printedAt(s.APB, 2) * sq(yp - s.IAPB));
+        I += a * (printedAt(s.ARP, 2) * sq(y - givenAt(s.AD, 1)) + printedAt(s.APB, 2) * sq(yp - s.IAPB));
         if (bars) I += a * (printedAt(s.AS, 1) * sq(y - s.IA) + printedAt(s.ASB, 1) * sq(yp - s.IAB));
         return I;
     };
@@ -84,7 +84,7 @@ void secondMoment(Beam& s) {
     WR(9, R"($+\frac{1}{12}\times)", Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), R"(^3+)", Iw(4, s.IBF),
        R"(\times)", Fw(5, 1, s.HF), R"(\times()", y0(5), "-", Fw(5, 2, s.HF / 2.0f), ")^2$", kEnd9);
     const std::string prestressing = rec("$+", e15, R"(\times)", Fw(7, 2, s.ARP), R"(\times()", y0(7), "-",
-                                         Fw(5, 1, s.AD), ")^2+", e17, R"(\times)", Fw(7, 2, s.APB), R"(\times()",
+                                         givenField(5, 1, s.AD), ")^2+", e17, R"(\times)", Fw(7, 2, s.APB), R"(\times()",
                                          y0p(6), "-", Iw(3, s.IAPB), ")^2");
     if (!bars) {
         WR(9, prestressing, "=", Fw(12, 0, s.I0Shown), "mm^4$", kEnd9);
@@ -152,7 +152,7 @@ void sectionProperties(Beam& s) {
        "+", Iw(4, s.IB), R"(\times)", Fw(6, 1, s.hb), R"(\times)", Fw(5, 1, s.HF + s.hb / 2.0f), "}{",
        Fw(10, 0, s.A0), "}$", kEnd9);
     WR(9, R"($+\frac{)", Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), R"(\times)", Fw(5, 1, s.HF / 2.0f), "+",
-       close(5, 2, s.aEp - 1.0f), R"(\times[)", Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+", Fw(7, 2, s.APB),
+       close(5, 2, s.aEp - 1.0f), R"(\times[)", Fw(7, 2, s.ARP), R"(\times)", givenField(5, 1, s.AD), "+", Fw(7, 2, s.APB),
        R"(\times)", Iw(4, s.IH - s.IAPB), "+", Fw(7, 1, s.AS), R"(\times)", Iw(3, s.IA), "+", Fw(7, 1, s.ASB),
        R"(\times)", Iw(4, s.IH - s.IAB), "]}{", Fw(10, 0, s.A0), "}=", Fw(7, 1, s.y0), "mm$", kEnd9);
     s.y0p = s.h - s.y0;
@@ -209,10 +209,10 @@ void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* te
     }
     const bool holds = stress <= limit;
     if (!holds) s.releaseFailed = true;
-    WR(8, " 受压", plain, "=", Fw(6, 2, stress), "MPa", holds ? "≤" : ">", "0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×",
+    WR(8, " 受压", plain, "=", Fw(6, 2, stress), "MPa", holds ? "≤" : ">", "0.5βFcu=0.5×", typedCoefficient(s.SCC), "×",
        Iw(3, s.ICS), "=", Fw(5, 2, limit), "MPa,", holds ? "满足" : "不满足", "混凝土压应力要求(第10.2.5条)");
     WR(9, R"(受压：$)", tex, "=", Fw(6, 2, stress), "N/mm^2", holds ? R"(\leq)" : ">",
-       R"( 0.5\beta f_{cu}=0.5\times)", Fw(4, 2, s.SCC), R"(\times)", Iw(3, s.ICS), "=", Fw(5, 2, limit),
+       R"( 0.5\beta f_{cu}=0.5\times)", typedCoefficient(s.SCC), R"(\times)", Iw(3, s.ICS), "=", Fw(5, 2, limit),
        R"(N/mm^2$，)", holds ? "满足" : "不满足", "混凝土压应力要求（GB50010-2010第10.2.5条）", kEnd9);
 }
 
@@ -305,24 +305,24 @@ void releaseEdges(Beam& s) {
     const TensioningStageSections t =
         tensioningStageSections(s.Np0I, s.ep0I, sec, sec, grossArea(s), s.XL, r.fck, r.ftk);
     const StageSymbols symbols{"N_{p0I}", "e_{p0I}", "A_0", "I_0", "y_0", "y^’_0", "I_0", "y_0", "y^’_0"};
-    WR(9, R"(放张时混凝土立方体抗压强度$f^’_{cu}=\beta f_{cu}=)", Fw(4, 2, s.SCC), R"(\times)", Iw(2, s.ICS), "=",
+    WR(9, R"(放张时混凝土立方体抗压强度$f^’_{cu}=\beta f_{cu}=)", typedCoefficient(s.SCC), R"(\times)", Iw(2, s.ICS), "=",
        Fw(4, 1, r.fcu), R"(N/mm^2$)", kEnd9);
     if (s.SCC < 0.75f) {
-        WR(8, " 注意:β=", Fw(4, 2, s.SCC), "<0.75,放张时混凝土强度不宜低于设计强度等级值的75%(GB50010-2010第10.1.4条)");
-        WR(9, R"(注意：$\beta=)", Fw(4, 2, s.SCC),
+        WR(8, " 注意:β=", typedCoefficient(s.SCC), "<0.75,放张时混凝土强度不宜低于设计强度等级值的75%(GB50010-2010第10.1.4条)");
+        WR(9, R"(注意：$\beta=)", typedCoefficient(s.SCC),
            R"(<0.75$，放张时混凝土立方体抗压强度不宜低于设计的混凝土强度等级值的75\%（GB50010-2010第10.1.4条）)", kEnd9);
     }
     if (!r.inTable) {
         s.releaseFailed = true;
         const char* why = "施工阶段混凝土应力不能验算,按不满足要求计";
-        WR(8, " F\"cu=βFcu=", Fw(4, 2, s.SCC), "×", Iw(2, s.ICS), "=", Fw(4, 1, r.fcu),
+        WR(8, " F\"cu=βFcu=", typedCoefficient(s.SCC), "×", Iw(2, s.ICS), "=", Fw(4, 1, r.fcu),
            "MPa<15MPa,表4.1.3无对应的F\"ck、F\"tk,", why);
         WR(9, R"($f^’_{cu}<15N/mm^2$，表4.1.3无对应的$f^’_{ck}$、$f^’_{tk}$，)", why, kEnd9);
         WR(9, R"(放张后，简支构件端截面和跨中截面下、上边缘混凝土法向应力：\\[5pt])");
         tensioningStageSectionLines(t, s.Np0I, s.ep0I, sec, sec, symbols, false);
         return;
     }
-    WR(8, " F\"cu=βFcu=", Fw(4, 2, s.SCC), "×", Iw(2, s.ICS), "=", Fw(4, 1, r.fcu), "MPa,按表4.1.3内插F\"ck=",
+    WR(8, " F\"cu=βFcu=", typedCoefficient(s.SCC), "×", Iw(2, s.ICS), "=", Fw(4, 1, r.fcu), "MPa,按表4.1.3内插F\"ck=",
        Fw(5, 2, r.fck), "MPa,F\"tk=", Fw(4, 2, r.ftk), "MPa");
     WR(9, R"(按表4.1.3内插：$f^’_{ck}=)", Fw(5, 2, r.fck), R"(N/mm^2$，$f^’_{tk}=)", Fw(4, 2, r.ftk),
        R"(N/mm^2$（GB50010-2010第10.1.11条）)", kEnd9);
@@ -367,7 +367,10 @@ void prestressAfterFirstLosses(Beam& s) {
     WR(9, R"(预应力钢筋$A_p$、$A"_p$到换算截面形心的距离为：\\[5pt])");
     s.yp = s.y0Worked - s.AD;
     s.ypp = s.h - s.y0Worked - s.app;
-    WR(9, R"($y_p=y_0-a_p=)", Fw(6, 1, s.y0), "-", Fw(5, 1, s.AD), "=", Fw(7, 1, s.yp), "mm$", kEnd9);
+    // y_0 and y_p with the places a_p was typed with at the least, so that
+    // the line gives y_p (409.0 - 68.35 = 340.6 did not)
+    const PrintedSum ypSum = printedSum({s.y0, -s.AD}, s.yp, givenPlaces(s.AD, 1), 1, 9);
+    WR(9, R"($y_p=y_0-a_p=)", ypSum.term(6, s.y0), "-", ypSum.term(5, s.AD), "=", ypSum.printedTotal(7), "mm$", kEnd9);
     WR(9, R"($y^’_p=h-y_0-a^’_p=)", Iw(4, s.IH), "-", Fw(5, 1, s.y0), "-", Iw(3, s.IAPB), "=", Fw(7, 1, s.ypp),
        "mm$", kEnd9);
     s.NeI = (s.sigcon - s.slI) * (s.ARP * s.yp - s.APB * s.ypp);
@@ -494,7 +497,8 @@ void scopeOfCrackResistance() {
 void crackResistance(Beam& s) {
     bothReports("4)使用阶段抗裂度验算", kSheetLineTight);
     WR(9, R"(弯矩标准值下受拉边缘混凝土法向应力为：\\[5pt])");
-    const REAL mk = s.XMK * 1.0e6f;
+    // M_k as typed, in double: as a REAL 955.9 x 10^6 printed 955900032
+    const double mk = printedAt(s.XMK, givenPlaces(s.XMK)) * 1.0e6;
     s.sck = mk / s.W0;
     WR(8, " σck=Mk/W0=", Fw(12, 0, mk), "/", Fw(10, 0, s.W0), "=", Fw(7, 2, s.sck), "MPa");
     WR(9, R"($\sigma_{ck}=M_k/W_0=)", Fw(12, 0, mk), "/", Fw(10, 0, s.W0), "=", Fw(7, 2, s.sck), "MPa$", kEnd9);
@@ -702,7 +706,7 @@ void tensionSteelArmLines(const Beam& s, REAL ep0II, const PrintedSum& epSum) {
     const auto epTerm = [&](double v) { return epSum.term(7, v); };
     const Field a = withPlaces(7, 2, s.h0Places, s.aps);
     WR(9, R"($N_{p0II}$到预应力筋$A_p$和非预应力筋$A_s$合力点的距离（GB50010-2010式(7.1.4-11)）\\[9pt])");
-    WR(9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+",
+    WR(9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", Fw(7, 2, s.ARP), R"(\times)", givenField(5, 1, s.AD), "+",
        Fw(7, 1, s.AS), R"(\times)", Iw(3, s.IA), "}{", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}=", a,
        R"(mm,\ h_0=h-a=)", Iw(4, s.IH), "-", a, "=", withPlaces(7, 2, s.h0Places, s.h0), "mm$", kEnd9);
     // A small N_p0II with the bars' compression below the centroid puts e_p0II
@@ -845,9 +849,7 @@ void crackWidth(Beam& s) {
 // GB50010-2010 7.2.3-6 with gamma of 7.2.4 (gamma_m of Table 7.2.4 by the
 // section's shape): the one M_cr of the member.
 SectionCrackingMoment beamCrackingMoment(const Beam& s) {
-    REAL gm;
-    FDGAMM(s.IB, s.IBB, s.IBF, s.IH, s.HF, gm);
-    return sectionCrackingMoment(gm, s.h, s.spcII, s.ftk, s.W0);
+    return sectionCrackingMoment(sectionPlasticityFactor(s.IB, s.IBB, s.IBF, s.IH, s.HF), s.h, s.spcII, s.ftk, s.W0);
 }
 
 // The result line and the brief's last line: every item worked, and of
@@ -903,9 +905,9 @@ void opening(Beam& s) {
        ";Ap=", Fw(7, 2, s.ARP));
     WR(9, "截面尺寸$b=", Iw(5, s.IB), ",\\ h=", Iw(5, s.IH), ",\\ b^’_f=", Iw(5, s.IBB), ",\\ h^’_f=",
        Fw(5, 1, s.HFA), ",\\ b_f=", Iw(5, s.IBF), ",\\ h_f=", Fw(5, 1, s.HF), "mm$", kEnd9);
-    WR(9, "纵筋到截面近边的距离$a_p=", Fw(4, 1, s.AD), ",\\ a^’_p=", Iw(3, s.IAPB), ",\\ a_s=", Iw(3, s.IA),
+    WR(9, "纵筋到截面近边的距离$a_p=", givenField(4, 1, s.AD), ",\\ a^’_p=", Iw(3, s.IAPB), ",\\ a_s=", Iw(3, s.IA),
        ",\\ a^’_s=", Iw(3, s.IAB), "mm$", kEnd9);
-    WR(9, "混凝土C", Iw(2, s.ICS), R"(,\ 放张时混凝土立方体抗压强度与强度等级之比$\beta=)", Fw(4, 2, s.SCC),
+    WR(9, "混凝土C", Iw(2, s.ICS), R"(,\ 放张时混凝土立方体抗压强度与强度等级之比$\beta=)", typedCoefficient(s.SCC),
        R"($,\ 普通钢筋$f_{yk}=)", Iw(4, s.ISS), R"(N/mm^2,\ f_y=f^’_y=)", Fw(4, 0, s.fy), "N/mm^2$", kEnd9);
     WR(9, "预应力筋：", tendonSteelText(strandOfClass(s.JSS), true), R"(,\ $E_p=)", Fw(7, 0, s.EP),
        R"(N/mm^2$,\ 张拉控制应力比$\psi=)", typedCoefficient(s.PSI), "$", kEnd9);
@@ -937,28 +939,29 @@ void setMaterials(Beam& s) {
 
 }  // namespace
 
-void FDGAMM(const int32_t& IB, const int32_t& IBB, const int32_t& IBF, const int32_t& IH, const REAL& HF,
-            REAL& GAMM) {
+double sectionPlasticityFactor(int32_t IB, int32_t IBB, int32_t IBF, int32_t IH, REAL HF) {
     const REAL r = static_cast<REAL>(IBF) / static_cast<REAL>(IB);
     const REAL t = HF / static_cast<REAL>(IH);
     const bool wide = r > 2.0f && t < 0.2f;
     // No row of the table for a negative width.
-    if (IBB < 0 || IBF < 0) {
-        GAMM = kNaN;
-        return;
-    }
+    if (IBB < 0 || IBF < 0) return kNaN;
     // The section's shape by the one flange rule: a flange as wide as the
     // web is the web (b'f = b took the T's 1.50 for the rectangle's 1.55).
     switch (sectionShape(IB, IBB, IBF)) {
-        case SectionShape::Rectangle: GAMM = 1.55f; break;
-        case SectionShape::T: GAMM = 1.50f; break;
+        case SectionShape::Rectangle: return 1.55;
+        case SectionShape::T: return 1.50;
         case SectionShape::I:
-            if (!wide) GAMM = 1.45f;
-            else if (IBB <= IBF) GAMM = 1.35f;
-            else GAMM = 1.35f + 0.15f * static_cast<REAL>(IBF - IB) / static_cast<REAL>(IBB);
-            break;
-        case SectionShape::InvertedT: GAMM = wide ? 1.40f : 1.50f; break;
+            if (!wide) return 1.45;
+            if (IBB <= IBF) return 1.35;
+            return 1.35 + 0.15 * double(IBF - IB) / double(IBB);
+        case SectionShape::InvertedT: return wide ? 1.40 : 1.50;
     }
+    return kNaN;
+}
+
+void FDGAMM(const int32_t& IB, const int32_t& IBB, const int32_t& IBF, const int32_t& IH, const REAL& HF,
+            REAL& GAMM) {
+    GAMM = REAL(sectionPlasticityFactor(IB, IBB, IBF, IH, HF));
 }
 
 void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& IAB, const int32_t& IBF,

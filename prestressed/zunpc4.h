@@ -20,5 +20,8 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 // flange width, which no row of the table covers.
 void FDGAMM(const int32_t& IB, const int32_t& IBB, const int32_t& IBF, const int32_t& IH, const REAL& HF,
             REAL& GAMM);
+// The same in double, as the table gives it: an interpolated gamma_m is
+// printed past its hundredth (1.4345, which a REAL holds as 1.43449998).
+double sectionPlasticityFactor(int32_t IB, int32_t IBB, int32_t IBF, int32_t IH, REAL HF);
 
 }  // namespace woj

@@ -269,7 +269,7 @@ std::string compressionSteelTerms(const Beam& s, const CapacityPlaces& p) {
 // Mu with the compression zone x within the top flange (GB50010-2010
 // 6.2.10-1 over b'f), in double of x as worked (the balance's x of an
 // over-reinforced section, which its line prints past a REAL's digits).
-REAL firstTypeCapacity(const Beam& s, double x, REAL sp0p) {
+double firstTypeCapacity(const Beam& s, double x, REAL sp0p) {
     const double a1fc = double(s.alpha1) * s.fc, h0 = s.h0u;
     const double Mu = a1fc * s.bfp * x * (h0 - x / 2.0) + double(s.fy) * s.ASB * (h0 - s.asp) -
                       (double(sp0p) - s.fpyb) * s.APB * (h0 - s.app);
@@ -283,7 +283,7 @@ REAL firstTypeCapacity(const Beam& s, double x, REAL sp0p) {
 
 // Mu with the compression zone below the top flange (6.2.11-1), in double
 // as the first type's.
-REAL secondTypeCapacity(const Beam& s, double x, REAL sp0p) {
+double secondTypeCapacity(const Beam& s, double x, REAL sp0p) {
     const double a1fc = double(s.alpha1) * s.fc, d = s.h0u;
     const double Mu = a1fc * s.b * x * (d - x / 2.0) + a1fc * (double(s.bfp) - s.b) * s.HFA * (d - s.HFA / 2.0) +
                       double(s.fy) * s.ASB * (d - s.asp) - (double(sp0p) - s.fpyb) * s.APB * (d - s.app);
@@ -317,10 +317,12 @@ bool zoneReachesTheTensionSteel(Beam& s, double x) {
 // M_u of the normal section (N.mm) from the first estimate x: within the
 // top flange or below it, the limit x <= xi_b h0 with the steel's stresses
 // past it. NaN, after the reason, where the section cannot be worked.
-REAL normalSectionCapacity(Beam& s, double x, REAL sp0p, REAL T, bool flange) {
+double normalSectionCapacity(Beam& s, double x, REAL sp0p, REAL T, bool flange) {
     const REAL a1fc = s.alpha1 * s.fc;
     const REAL ap = s.ASB > 0.1f ? s.asp : (s.APB >= 0.1f ? s.app : REAL(0.0f));
-    REAL Mu;
+    // in double, as its lines redo it (a REAL put 996.88 beside the
+    // 996.8749 its line gives)
+    double Mu;
     if (x <= s.HFA) {
         WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 属于第一类T形截面");
         WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$属于第一类T形截面\\[5pt])");
@@ -329,7 +331,7 @@ REAL normalSectionCapacity(Beam& s, double x, REAL sp0p, REAL T, bool flange) {
             Mu = s.fpy * s.ARP * (s.h - s.AD - s.asp) + s.fy * s.AS * (s.h - s.as - s.asp) +
                  (sp0p - s.fpyb) * s.APB * (s.app - s.asp);
             WR(9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+(\sigma"_{p0}-f"_{py})A"_p(a"_p-a"_s)$\\[9pt])");
-            WR(9, "$=", Fw(5, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Iw(4, s.IH), "-", Fw(6, 1, s.AD),
+            WR(9, "$=", Fw(5, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Iw(4, s.IH), "-", givenField(6, 1, s.AD),
                "-", Iw(3, s.IAB), ")+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Iw(4, s.IH), "-",
                Iw(4, s.IA), "-", Iw(4, s.IAB), ")+(", topStressShown(s), "-", Fw(6, 0, s.fpyb), R"()\times)",
                Fw(7, 2, s.APB), R"(\times()", Iw(4, s.IAPB), "-", Iw(4, s.IAB), ")$", kEnd9);
@@ -361,12 +363,12 @@ REAL normalSectionCapacity(Beam& s, double x, REAL sp0p, REAL T, bool flange) {
             Mu = secondTypeCapacity(s, x, sp0p);
         }
     }
-    WR(9, "$=", Fw(9, 2, Mu / 1.0e6f), R"(kN\bullet m$\\[9pt])");
-    WR(8, " Mu=", Fw(9, 2, Mu / 1.0e6f), "kN·m");
+    WR(9, "$=", Fw(9, 2, Mu / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    WR(8, " Mu=", Fw(9, 2, Mu / 1.0e6), "kN·m");
     // Tension steel above the compression steel turns the lever arm of
     // 6.2.14 negative (a_p 790 under a'_s 35 of h 800: M_u = -45.19): no
     // capacity either.
-    if (!(Mu <= 0.0f)) return Mu;
+    if (!(Mu <= 0.0)) return Mu;
     s.capacityUnworked = "Mu≤0";
     s.capacityUnworkedTex = R"($M_u\leq0$)";
     WR(8, " Mu≤0:截面不能承受弯矩M,正截面承载力不能计算");
@@ -395,7 +397,7 @@ void flexuralCapacity(Beam& s) {
     s.h0u = s.h - s.au;
     WR(9, R"(受拉区预应力筋和普通钢筋合力点至截面受拉边缘的距离：\\[5pt])");
     WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, s.fpy), R"(\times)",
-       Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times)",
+       Fw(7, 2, s.ARP), R"(\times)", givenField(5, 1, s.AD), "+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times)",
        Iw(3, s.IA), "}{", Fw(6, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, s.fy), R"(\times)",
        Fw(7, 1, s.AS), "}=", Fw(6, 1, s.au), "mm$", kEnd9);
     WR(9, R"($h_0=h-a=)", Iw(4, s.IH), "-", Fw(6, 1, s.au), "=", Fw(7, 1, s.h0u), "mm$", kEnd9);
@@ -412,7 +414,7 @@ void flexuralCapacity(Beam& s) {
     WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=", Fw(7, 1, x), "mm");
     s.Mu = normalSectionCapacity(s, x, sp0p, T, flange);
     if (s.capacityUnworked) return;
-    const REAL mu = s.Mu / 1.0e6f;
+    const REAL mu = REAL(s.Mu) / 1.0e6f;
     const char* over = s.overReinforced ? "(x>ξb×h0, 截面超筋)" : "";
     const char* overTex = s.overReinforced ? R"(（$x>\xi_bh_0$，截面超筋）)" : "";
     if (mu >= s.XM) {

@@ -130,10 +130,10 @@ bool fatigueFlangeLeftOut(double b, Flange given) {
 }
 
 FatigueSection fatigueSection(const REAL& b, const REAL& h0, const REAL& as2, const REAL& bfa, const REAL& hfa,
-                              const REAL& aE, const REAL& As, const REAL& Asp) {
+                              double aE, double As, double Asp) {
     using Kind = FatigueSection::Kind;
     FatigueSection s;
-    s.doubly = Asp >= 0.01f;
+    s.doubly = Asp >= 0.01;
     // 6.7.6-1 on a rectangle of the given width: 0.5 w x0^2 + alpha_E A's
     // (x0 - a's) - alpha_E As (h0 - x0) = 0, the A's term only when counted.
     const double a = aE, as = As, asp = Asp, d = h0, a2 = as2, w = b, wf = bfa, tf = hfa;

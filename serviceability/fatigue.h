@@ -64,7 +64,7 @@ struct FatigueSection {
     // The equation A x0^2 + B x0 + C = 0 of the x0 used, the root of its
     // discriminant and its larger root (not a number when it has no real
     // root: no tension steel). The coefficients and I0 are worked in double
-    // from the single-precision inputs: the reports print them past the
+    // from the inputs: the reports print them past the
     // seven digits a REAL holds (I0 1973520512 for the 1973520556 its terms
     // give).
     double A, B, C, rootD;
@@ -75,7 +75,9 @@ struct FatigueSection {
     REAL flangedX0;
     double I0;
 };
+// alpha_E^f and the areas in double, the areas as given: the brief prints
+// the constant terms to the unit, past a REAL's digits (c2 -180923072).
 FatigueSection fatigueSection(const REAL& b, const REAL& h0, const REAL& as2, const REAL& bfa, const REAL& hfa,
-                              const REAL& aE, const REAL& As, const REAL& Asp);
+                              double aE, double As, double Asp);
 
 }  // namespace woj

@@ -1,11 +1,13 @@
 #include "serviceability/zunftgm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "basis/materials.h"
 #include "basis/sectionshape.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
@@ -23,6 +25,10 @@ const char* const kMet = "满足要求";
 const char* const kFailed = "不满足要求";
 const char* const kOutsideTable = "超出规范可用范围，不作验算结论";
 
+// An area the section's lines substitute, as typed (1256.64, not 1256.6),
+// as the section is worked from it.
+Field typedArea(const REAL& v) { return withPlaces(7, 1, givenPlaces(v, 1), v); }
+
 // The brief report's coefficient line of an x0 equation and the sheet's root.
 void rootLines(double A, double B, double C, double rootD, const REAL& x0) {
     WR(8, " 方程系数A=", Fw(7, 0, A), "; B=", Fw(9, 1, B), "; C=", Fw(12, 0, C), " √BB-4AC=", Fw(12, 1, rootD),
@@ -37,16 +43,16 @@ void coefficientLine(double A, double B, double C) {
 // 6.7.6-1 on the rectangle of the section's width (b, or b'f when the zone
 // lies in the flange): the equation, its numbers and its root.
 void rectangleEquation(const FatigueSection& sec, int32_t width, int32_t IAB, const REAL& AS, const REAL& ASBAR,
-                       const REAL& aE, const REAL& h0) {
+                       double aE, const REAL& h0) {
     const char* const w = sec.kind == FatigueSection::Kind::InFlange ? R"x(b"_f)x" : "b";
     if (!sec.doubly) {
         WR(9, R"($\frac{)", w, R"(x^2_0}{2}-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])");
-        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}-)", Fw(7, 4, aE), R"(\times)", Fw(7, 1, AS), "(",
+        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}-)", Fw(7, 4, aE), R"(\times)", typedArea(AS), "(",
            Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
     } else {
         WR(9, R"($\frac{)", w, R"x(x^2_0}{2}+\alpha^f_EA"_s(x_0-a"_s)-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])x");
-        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}+)", Fw(7, 4, aE), R"(\times)", Fw(7, 1, ASBAR), "(x_0-",
-           Iw(3, IAB), ")-", Fw(7, 4, aE), R"(\times)", Fw(7, 1, AS), "(", Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
+        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}+)", Fw(7, 4, aE), R"(\times)", typedArea(ASBAR), "(x_0-",
+           Iw(3, IAB), ")-", Fw(7, 4, aE), R"(\times)", typedArea(AS), "(", Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
         coefficientLine(sec.A, sec.B, sec.C);
     }
     rootLines(sec.A, sec.B, sec.C, sec.rootD, sec.x0);
@@ -88,6 +94,21 @@ void fatigueFactorLines(const REAL& rho, const REAL& gamma, const char* table, c
     WR(8, " ", ratioName, "<0,混凝土承受拉-压疲劳应力,γp取", Fw(4, 2, gamma), "(GB50010-2010第4.1.6条)");
 }
 
+// h'_f as the input lines print it: of a flange wider than the web, with
+// the places that show on which side of kLeastFatigueFlange it lies, which
+// decides whether the flange counts: LEAST at the least, more where it would
+// print as the bound (10.04 and 10.4 as "10." beside a flange counted) or
+// stand no nearer the value than the bound does (10.5 as "11.").
+Field flangeThickness(int w, int LEAST, double b, int32_t BFA, const REAL& HFA) {
+    const double v = HFA, bound = kLeastFatigueFlange;
+    if (!(BFA > b) || !std::isfinite(v)) return Fw(w, LEAST, v);
+    const int least = comparisonDecimals(v, bound, LEAST);
+    const int places = fewestPlaces(least, LEAST + kMostExtraPlaces, [&](int k) {
+        return v == bound || std::fabs(printedAt(v, k) - v) < std::fabs(v - bound);
+    });
+    return withPlaces(w, LEAST, places, v);
+}
+
 // A compression flange typed whole that the check leaves out for its
 // thickness (fatigueFlange): both reports say so in the same words, the
 // thickness to the places that give it as typed (0.05 mm is not "0.1").
@@ -102,7 +123,7 @@ void thinFlangeLines(double b, int32_t BFA, const REAL& HFA) {
 // Steps 2 and 3: the neutral axis and the moment of inertia of the
 // transformed section (GB50010-2010 6.7.6), each line with the numbers it used.
 void transformedSectionLines(const FatigueSection& sec, int32_t IB, int32_t IAB, int32_t BFA, const REAL& HFA,
-                             const REAL& AS, const REAL& ASBAR, const REAL& aE, const REAL& h0) {
+                             const REAL& AS, const REAL& ASBAR, double aE, const REAL& h0) {
     using Kind = FatigueSection::Kind;
     if (sec.kind == Kind::Single || sec.kind == Kind::Double) {
         WR(9, R"(换算截面的受压区高度$x_0$由混凝土规范式(6.7.6-1),\ 即\\[9pt])");
@@ -132,8 +153,8 @@ void transformedSectionLines(const FatigueSection& sec, int32_t IB, int32_t IAB,
         WR(9, R"x($I^f_0=\frac{b"_fx^3_0}{3}-\frac{(b"_f-b)(x_0-h"_f)^3}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x");
         WR(9, R"(\indent$=\frac{)", Iw(4, BFA), R"(\times)", Fw(7, 2, x0), R"(^3}{3}-\frac{()", Iw(4, BFA), "-",
            Iw(4, IB), R"()\times()", Fw(7, 2, x0), "-", Fw(5, 1, HFA), R"()^3}{3}$\\[9pt])");
-        WR(9, R"(\indent$\quad+)", Fw(7, 4, aE), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(7, 2, x0), "-",
-           Iw(3, IAB), R"()^2+)", Fw(7, 4, aE), R"(\times)", Fw(7, 1, AS), R"(\times()", Iw(4, INT(h0)), "-",
+        WR(9, R"(\indent$\quad+)", Fw(7, 4, aE), R"(\times)", typedArea(ASBAR), R"(\times()", Fw(7, 2, x0), "-",
+           Iw(3, IAB), R"()^2+)", Fw(7, 4, aE), R"(\times)", typedArea(AS), R"(\times()", Iw(4, INT(h0)), "-",
            Fw(7, 2, x0), ")^2=", texScaled(I0), R"(mm^4$\\[9pt])");
     } else {
         if (sec.kind == Kind::InFlange)
@@ -147,10 +168,10 @@ void transformedSectionLines(const FatigueSection& sec, int32_t IB, int32_t IAB,
             WR(9, R"($I^f_0=\frac{)", width, R"(x^3_0}{3}+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Iw(4, sec.kind == Kind::InFlange ? BFA : IB), R"(\times)", Fw(7, 2, x0),
            R"(^3}{3}+)",
-           sec.doubly ? rec(Fw(7, 4, aE), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(7, 2, x0), "-",
+           sec.doubly ? rec(Fw(7, 4, aE), R"(\times)", typedArea(ASBAR), R"(\times()", Fw(7, 2, x0), "-",
                             Iw(3, IAB), ")^2+")
                       : std::string(),
-           Fw(7, 4, aE), R"(\times)", Fw(7, 1, AS), R"(\times()", Iw(4, INT(h0)), "-", Fw(7, 2, x0), ")^2=",
+           Fw(7, 4, aE), R"(\times)", typedArea(AS), R"(\times()", Iw(4, INT(h0)), "-", Fw(7, 2, x0), ")^2=",
            texScaled(I0), R"(mm^4$\\[9pt])");
     }
 
@@ -185,7 +206,7 @@ void concreteCheck(const REAL& XM2, const REAL& XM1, const REAL& fc, const REAL&
 }
 
 // Step 5: check 2, the stress range of the tension bars (6.7.5-2).
-void barCheck(const REAL& aE, const REAL& XM2, const REAL& XM1, const REAL& h0, const REAL& x0, double I0,
+void barCheck(double aE, const REAL& XM2, const REAL& XM1, const REAL& h0, const REAL& x0, double I0,
               int32_t ISS) {
     const REAL ssmin = aE * XM1 * 1.0e6f * (h0 - x0) / I0;
     const REAL ssmax = aE * XM2 * 1.0e6f * (h0 - x0) / I0;
@@ -355,7 +376,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const REAL h0 = h - IA;
     const REAL bfa = static_cast<double>(BFA), as2 = static_cast<double>(IAB);
     WR(8, " b=", Fw(7, 0, b), "; h=", Fw(7, 0, h), " bf=", Iw(6, BF), "; hf=", Fw(7, 0, HF), "; b\"f=", Iw(6, BFA),
-       "; h\"f=", Fw(7, 0, HFA), "mm");
+       "; h\"f=", flangeThickness(7, 0, b, BFA, HFA), "mm");
     WR(8, " H0=", Fw(7, 1, h0), "mm; C", Iw(2, ICS), ";纵筋强度=", Iw(4, ISS), "; 箍筋强度=", Iw(4, JSS),
        "MPa; As=", Fw(7, 1, AS), "; A\"s=", Fw(7, 1, ASBAR), "mm^2");
     WR(8, " Mfmax=", Fw(7, 1, XM2), "; Mfmin=", Fw(7, 1, XM1), "kN-m; Vfmax=", Fw(7, 1, VM2), "; Vfmin=",
@@ -365,7 +386,9 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const REAL Es = GETES(ISS);
     const REAL fc = GETFC(grade);
     const REAL ft = GETFT(grade);
-    const REAL aE = Es / Ecf;
+    // alpha_E^f in double: the section's coefficients print it past a
+    // REAL's digits
+    const double aE = double(Es) / Ecf;
     WR(8, " Es=", Fw(9, 0, Es), "; Ecf=", Fw(9, 0, Ecf), "; αef=", Fw(6, 3, aE));
 
     sheetHeading(701, "woj0701.pdf", "受弯构件疲劳验算");
@@ -377,7 +400,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "$b=", Iw(4, IB), R"(mm,\ h=)", Iw(4, IH), R"(mm,\ b_f=)", Iw(6, BF), R"(mm,\ h_f=)", Fw(6, 1, HF),
-       R"x(mm,\ b"_f=)x", Iw(6, BFA), R"x(mm,\ h"_f=)x", Fw(6, 1, HFA), R"(mm$\\[9pt])");
+       R"x(mm,\ b"_f=)x", Iw(6, BFA), R"x(mm,\ h"_f=)x", flangeThickness(6, 1, b, BFA, HFA), R"(mm$\\[9pt])");
     WR(9, "$a=", Iw(3, IA), R"x(mm,\ a"=)x", Iw(3, IAB), R"(mm$,\ 混凝土C)", Iw(2, ICS), R"(,\ 纵筋)", Iw(3, ISS),
        R"(MPa,\ 箍筋)", Iw(3, JSS), R"(MPa\\[9pt])");
     WR(9, "$A_s=", Fw(7, 1, AS), R"x(mm^2,\ A"_s=)x", Fw(7, 1, ASBAR), R"(mm^2$,\ 箍筋直径=)", Iw(2, IDG),
@@ -390,7 +413,8 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
        R"($\\[9pt])");
 
     thinFlangeLines(b, BFA, HFA);
-    const FatigueSection sec = fatigueSection(b, h0, as2, bfa, HFA, aE, AS, ASBAR);
+    const FatigueSection sec = fatigueSection(b, h0, as2, bfa, HFA, aE, printedAt(AS, givenPlaces(AS, 1)),
+                                              printedAt(ASBAR, givenPlaces(ASBAR, 1)));
     transformedSectionLines(sec, IB, IAB, BFA, HFA, AS, ASBAR, aE, h0);
     const REAL x0 = sec.x0;
     const double I0 = sec.I0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/lookups.h"
@@ -191,7 +192,7 @@ TEST_F(Zun104, HandChecked) {
              R"($y_{sn}=y_d-a_s= 339.7- 45=   294.7mm$\\[9pt])",
              R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{ 931.58\times 560.00\times 259.72- 108.77\times    942.0\times 294.7}{     419224.}=  251.2mm$\\[9pt])",
              R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}= 1209.00- 277.418+   6.00\times   4.981= 961.47N/mm^2$\\[9pt])",
-             R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s= 961.4665\times 560.00- 108.7711\times    942.0=    435958.9N$\\[9pt])",
+             R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s= 961.46649\times 560.00- 108.7711\times    942.0=    435958.9N$\\[9pt])",
              // the moment used, named in the input echo and the method line
              R"(荷载标准组合弯矩值:\ $M_k=     400.00kN\bullet m$\\[9pt])",
              R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])",
@@ -1151,6 +1152,10 @@ const std::vector<RedoneLine> kRedone104 = {
      [](const std::vector<double>& n) { return n[0] * n[1] - n[2] * n[3]; }},
     {"N_p0, brief", 8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", "", false, "As=(", 8, -1, false,
      [](const std::vector<double>& n) { return (n[0] - n[1] + n[2] * n[3]) * n[4] - n[5] * n[6]; }},
+    {"N_pt", 9, R"($N_{pt}=\sigma_{con}A_p=)", "", false, "A_p=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"N_pt, brief", 8, " 张拉时(锚固前)预加力Npt=σcon×Ap=", "", false, "σcon×Ap=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
     {"sigma_ck", 9, R"($\sigma_{ck}=\frac{M_k}{W_0}=)", "", false, R"({W_0}=)", 3, -1, false,
      [](const std::vector<double>& n) { return n[0] / n[1]; }},
     {"sigma_pc", 9, R"($\sigma_{pc}=\frac{N_{pII}}{A_c})", "", false, R"(y_d=)", 7, -1, false,
@@ -1411,5 +1416,42 @@ TEST_F(Zun104, ControlStressAndWhatFollowsItPrintTheirValues) {
     EXPECT_EQ(cases, 108);
     EXPECT_GT(lines8, 50);
 }
+// The jack's force at tensioning, N_pt = sigma_con A_p, over psi typed to
+// four places (sigma_con to the thousandth: at two its line missed by up to
+// 4.9 N), three steels, areas typed to the hundredth and a_p to the
+// hundredth, with and without bars: N_pt's lines and N_p0's redo to their
+// last place from what they print, not merely to a REAL's seven digits (a
+// REAL sigma_l5 printed 132.422546), and a_p prints as typed (68.35 had
+// printed 68.3 beside lines worked from 68.35).
+TEST_F(Zun104, ForceLinesRedoWithTheControlStressAndAreaAsWorked) {
+    const auto rows = rowsNamed(kRedone104, {"N_pt", "N_pt, brief", "N_p0", "N_p0, brief", "e_p"});
+    int cases = 0, tensioning = 0;
+    for (const float psi : {0.7225f, 0.7535f, 0.755f, 0.65f})
+        for (const int32_t jss : {1860, 1570, 1080})
+            for (const float Ap : {560.0f, 812.5f, 1112.25f})
+                for (const auto& [ap, apTyped] : {std::pair{80.0f, "80.0"}, std::pair{68.35f, "68.35"}})
+                    for (const float As : {0.0f, 942.0f}) {
+                        in = In{};
+                        in.PSI = psi;
+                        in.JSS = jss;
+                        in.KSC = jss == 1080 ? 0 : 1;
+                        in.ARP = Ap;
+                        in.AD = ap;
+                        in.AS = As;
+                        SCOPED_TRACE(testing::Message() << "psi " << psi << ", f_ptk " << jss << ", A_p " << Ap
+                                                        << ", a_p " << apTyped << ", A_s " << As);
+                        reopen();
+                        run();
+                        ++cases;
+                        const auto u8 = lines(8), u9 = lines(9);
+                        expectLinesRedo(u8, u9, rows, RedoReading{.strict = true});
+                        const std::string npt = lineWith(u9, R"($N_{pt}=\sigma_{con}A_p=)");
+                        if (!npt.empty()) ++tensioning;
+                        EXPECT_NE(lineWith(u9, "$e_{pn}=y_n-a_p=").find(std::string(apTyped) + "="), std::string::npos);
+                    }
+    EXPECT_EQ(cases, 144);
+    EXPECT_GT(tensioning, 100);
+}
+
 }  // namespace
 }  // namespace woj::test

@@ -277,54 +277,95 @@ TEST_F(Zun203, EveryLineRedoesFromWhatItPrints) {
 // Over depths, eccentricities from 1 mm (where N_u1 takes h_0 past the
 // digits a REAL holds) to the far resultant's neighbourhood (where e' is
 // small), areas with the places typed, each layer with or without bars or
-// tendons, two bar grades and three steels: both capacities redo in both
-// reports from the numbers they print, to their last place (h_0 to the
-// hundredth put N_u1 137 N out, and N_u2 missed in 7 of 10 members), and
-// each is what the clause gives from the inputs.
+// tendons, two bar grades and three steels, and the covers of each layer
+// nearer and farther than the other's (a < a' and a > a', and a_s, a_p
+// apart within a layer): both capacities redo in both reports from the
+// numbers they print, to the newton (h_0 to the hundredth put N_u1 137 N out,
+// and N_u2 missed in 7 of 10 members; held to a REAL's seven digits N_u1
+// missed by 4.4 N at 10 MN and 44 N at e 1 mm), and each is what 6.2.23
+// gives from the inputs, the moments about each layer's resultant with the
+// other layer's covers.
 TEST_F(Zun203, CapacityLinesRedoOverAGrid) {
     const auto rows = rowsNamed(kRedone203, {"N_u1", "N_u1, brief", "N_u2", "N_u2, brief"});
-    int cases = 0;
-    for (const int32_t h : {300, 600})
-        for (const int32_t e : {1, 3, 10, 150})
-            for (const float As : {0.0f, 314.16f})
-                for (const float topAs : {300.0f, 201.06f})
-                    for (const float Ap : {500.0f, 139.5f})
-                        for (const float topAp : {0.0f, 98.7f})
-                            for (const int32_t bars : {300, 400})
+    const auto resultants = rowsNamed(kRedone203, {"a", "a, brief"});
+    struct Covers {
+        int32_t as, ap, asp, app;   // a_s, a_p, a'_s, a'_p
+    };
+    struct Area {
+        float held;      // as the dialog hands it
+        double typed;    // as typed: the capacities take it so
+    };
+    int cases = 0, small = 0;
+    for (const Covers& c : {Covers{40, 80, 35, 70}, Covers{35, 50, 60, 90}, Covers{70, 45, 30, 40}})
+        for (const int32_t h : {300, 600, 1500})
+            for (const int32_t e : {1, 3, 10, 150})
+                for (const Area As : {Area{0.0f, 0.0}, Area{314.16f, 314.16}})
+                    for (const Area topAs : {Area{300.0f, 300.0}, Area{201.06f, 201.06}, Area{6434.0f, 6434.0}})
+                        for (const Area Ap : {Area{500.0f, 500.0}, Area{139.5f, 139.5}})
+                            for (const Area topAp : {Area{0.0f, 0.0}, Area{98.7f, 98.7}, Area{3892.5f, 3892.5}})
                                 for (const int32_t steel : {1720, 1080}) {
+                                    const int32_t bars = topAs.typed > 1000.0 ? 400 : 300;
                                     in = In{};
                                     in.IH = h;
                                     in.IE = e;
-                                    in.AS = As;
-                                    in.ASBAR = topAs;
-                                    in.AP = Ap;
-                                    in.APB = topAp;
+                                    in.AS = As.held;
+                                    in.ASBAR = topAs.held;
+                                    in.AP = Ap.held;
+                                    in.APB = topAp.held;
                                     in.ISS = bars;
                                     in.JSS = steel;
-                                    in.IAB = 35;
-                                    in.IAPB = 70;
-                                    SCOPED_TRACE(testing::Message() << "h " << h << ", e " << e << ", A_s " << As
-                                                                    << ", A'_s " << topAs << ", A_p " << Ap << ", A'_p "
-                                                                    << topAp << ", HRB" << bars << ", " << steel);
+                                    in.IA = c.as;
+                                    in.IAP = c.ap;
+                                    in.IAB = c.asp;
+                                    in.IAPB = c.app;
+                                    SCOPED_TRACE(testing::Message() << "a_s " << c.as << ", a_p " << c.ap << ", a'_s "
+                                                                    << c.asp << ", a'_p " << c.app << ", h " << h
+                                                                    << ", e " << e << ", A_s " << As.typed << ", A'_s "
+                                                                    << topAs.typed << ", A_p " << Ap.typed << ", A'_p "
+                                                                    << topAp.typed << ", HRB" << bars << ", " << steel);
                                     rerun();
                                     ++cases;
                                     const auto u8 = lines(8), u9 = lines(9);
                                     // a member whose e passes h_0 - a' has no capacity lines
                                     if (lineWith(u8, " Nu1=").empty()) continue;
-                                    EXPECT_EQ(expectLinesRedo(u8, u9, rows, RedoReading{.strict = true, .real = true}), 4);
+                                    ++small;
+                                    EXPECT_EQ(expectLinesRedo(u8, u9, rows, RedoReading{.strict = true}), 4);
+                                    // the resultants' lines with the areas as typed
+                                    expectLinesRedo(u8, u9, resultants, RedoReading{.every = true, .strict = true});
+                                    if (As.typed == 314.16)
+                                        EXPECT_NE(lineWith(u9, R"($a=\frac{F_{py}A_pa_p)").find("314.16"), std::string::npos);
                                     // 6.2.23 from the inputs, the resultants in double
+                                    // of the areas as handed over, the moments of
+                                    // the areas as typed
                                     const double fy = GETFY(bars), fpy = GETFPY(steel);
-                                    const double a = (fpy * Ap * 80 + fy * As * 40) / (fpy * Ap + fy * As),
-                                                 aTop = (fpy * topAp * 70 + fy * topAs * 35) / (fpy * topAp + fy * topAs);
+                                    const double a = (fpy * Ap.held * c.ap + fy * As.held * c.as) /
+                                                     (fpy * Ap.held + fy * As.held),
+                                                 aTop = (fpy * topAp.held * c.app + fy * topAs.held * c.asp) /
+                                                        (fpy * topAp.held + fy * topAs.held);
                                     const double h0 = h - a, h0p = h - aTop, ep = h - a - e - aTop;
-                                    const double nu1 = (fy * topAs * (h0 - 35) + fpy * topAp * (h0 - 70)) / e,
-                                                 nu2 = (fy * As * (h0p - 40) + fpy * Ap * (h0p - 80)) / ep;
+                                    const double nu1 = (fy * topAs.typed * (h0 - c.asp) + fpy * topAp.typed * (h0 - c.app)) / e,
+                                                 nu2 = (fy * As.typed * (h0p - c.as) + fpy * Ap.typed * (h0p - c.ap)) / ep;
                                     const std::string taken = " 小偏心受拉，取二者较小值，Nu=";
                                     const auto stated = redoNumbers(lineWith(u8, taken), taken);
                                     ASSERT_EQ(stated.size(), 1u);
                                     EXPECT_NEAR(stated[0], std::min(nu1, nu2) / 1000.0, 0.0051) << nu1 << ", " << nu2;
+                                    // each capacity's line gives it to the newton
+                                    const auto nu = [&](const char* name) {
+                                        std::vector<std::string> found;
+                                        for (std::size_t i = 0; i + 1 < u8.size(); ++i)
+                                            if (u8[i].rfind(name, 0) == 0) found.push_back(u8[i + 1]);
+                                        return found.empty() ? std::vector<double>{} : redoNumbers(found[0], " =[");
+                                    };
+                                    const auto n1 = nu(" Nu1="), n2 = nu(" Nu2=");
+                                    ASSERT_FALSE(n1.empty());
+                                    EXPECT_EQ(n1.back(), std::round(nu1)) << nu1;
+                                    if (ep > 0.0) {
+                                        ASSERT_FALSE(n2.empty());
+                                        EXPECT_EQ(n2.back(), std::round(nu2)) << nu2;
+                                    }
                                 }
-    EXPECT_EQ(cases, 512);
+    EXPECT_EQ(cases, 2592);
+    EXPECT_GT(small, 1000);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // WOJ-101: check of a pretensioned beam or slab.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "prestressed/pretensionedbeam.h"
 #include "prestressed/zunpc0.h"
@@ -47,8 +48,9 @@ protected:
 // hb = 530, Ac = 600x120 + 200x530 + 400x150 - 2358 = 235642, aEp = 6.0,
 // A0 = 235642 + 6 x 2358 = 249790, y0 = 417.1858, I0 = 18725037367 in
 // double (its terms about y0 417.2 give 18725037417, the sheet's; a REAL
-// printed 18725038080), W0 = 44884164; sigma_con = 1395 > 0.7 fptk, so sl4 = 0.2(0.75-0.575)1395
-// = 48.825; slI = 19.5 + 40 + 48.825 = 108.325; Np0I = 1286.675 x 1680 =
+// printed 18725038080), W0 = 44884165 (I0 over the y0 held, in double;
+// a REAL printed 44884164); sigma_con = 1395 > 0.7 fptk, so sl4 =
+// 0.2(0.75-0.575)1395 = 48.825; slI = 19.5 + 40 + 48.825 = 108.325; Np0I = 1286.675 x 1680 =
 // 2161614; sigma_pc = 18.571 > 16 (fails), sigma'_pc = -0.865; sigma_cc =
 // 20.237 > 0.8 f'_ck = 0.8 x 21.42 = 17.14 at f'_cu = 32 (fails), the top in
 // 1.975 tension within f'_tk = 2.09 (GB50010 10.1.11);
@@ -138,7 +140,7 @@ TEST_F(Zun101, HandChecked) {
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 第二批预应力损失为：",
         " 4)使用阶段抗裂度验算",
-        " σck=Mk/W0=  650000000./ 44884164.=  14.48MPa",
+        " σck=Mk/W0=  650000000./ 44884165.=  14.48MPa",
         " σck-σpcII=14.48-15.17=-0.69MPa",
         " σck-σpcII≤Ftk= 2.39MPa,满足抗裂要求",
         " (抗裂验算仅为正截面、裂缝控制等级二级;未验算斜截面抗裂(第7.1.6条)及先张法构件端部(第7.1.9条),未考虑要求一级的环境)",
@@ -2438,6 +2440,116 @@ void expectArmAsWorked(const PrintedNumber& printed, double worked, const std::s
     EXPECT_LE(std::fabs(printed.value - worked), 0.5 * std::pow(10.0, -printed.places) * (1.0 + 1.0e-9) + 1.0e-9)
         << worked << " printed as " << printed.value << ": " << line;
 }
+
+// GB50010-2010 6.2.14 where the zone is shallower than 2a' (a wide flange,
+// few tendons): moments about the compression bars, each tension layer's arm
+// from its own cover to a'_s, M_u = f_py A_p (h - a_p - a'_s) + f_y A_s (h -
+// a_s - a'_s), with the covers of the two faces apart either way and the
+// tendons above or below the bars: the capacity each gives, to the 0.01
+// kN.m printed (single precision as the engine works it), and its line
+// redoes from what it prints.
+TEST_F(Zun101, CapacityBelowTwiceTheCoverAboutTheCompressionBars) {
+    const auto rows = rowsNamed(kRedone101, {"M_u, x below 2a'"});
+    int cases = 0;
+    for (const int32_t as : {30, 60})
+        for (const int32_t asp : {30, 60})
+            for (const float ap : {40.0f, 70.0f})
+                for (const int32_t h : {500, 800}) {
+                    in = In{};
+                    in.IB = 200;
+                    in.IH = h;
+                    in.IBB = 1200;
+                    in.HFA = 120.0f;
+                    in.IBF = 0;
+                    in.HF = 0.0f;
+                    in.ARP = 139.0f;
+                    in.APB = 0.0f;
+                    in.AS = 226.0f;
+                    in.ASB = 226.0f;
+                    in.IA = as;
+                    in.IAB = asp;
+                    in.AD = ap;
+                    in.XM = 10.0f;
+                    in.XMK = 8.0f;
+                    in.XMQ = 6.0f;
+                    SCOPED_TRACE(testing::Message() << "a_s " << as << ", a'_s " << asp << ", a_p " << ap << ", h " << h);
+                    reopen();
+                    run();
+                    ++cases;
+                    const auto u8 = lines(8), u9 = lines(9);
+                    ASSERT_NE(lineWith(u9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+)"), "");
+                    expectLinesRedo(u8, u9, rows, RedoReading{.strict = true, .real = true});
+                    const auto mu = printedNumbers(lineWith(u8, " Mu="), " Mu=");
+                    ASSERT_FALSE(mu.empty());
+                    const double worked = (1320.0 * 139.0 * (h - ap - asp) + 360.0 * 226.0 * (h - as - asp)) / 1.0e6;
+                    EXPECT_NEAR(mu[0].value, worked, 0.01) << worked;
+                }
+    EXPECT_EQ(cases, 16);
+}
+
+// Lines that printed a value a REAL held, or a typed input at fewer places
+// than they worked it at, over I sections whose gamma_m Table 7.2.4
+// interpolates, depths that put gamma on a rounding tie, moments typed to
+// the tenth and hundredth, a_p and beta typed with a place more than their
+// fields: sigma_ck's M_k is the moment as typed (955.9 x 10^6, not a REAL's
+// 955900032) and its W_0 the one sigma_pcII's line divides by; gamma_m is
+// the table's value to its places (1.4345, not 1.43449998); a_p and beta
+// print as typed (68.35 and 0.825, not 68.3 and 0.82); and those lines,
+// gamma's, y_p's, the first estimate of x and M_u's redo to their last
+// place from what they print.
+TEST_F(Zun101, LinesPrintTheValuesTheyWork) {
+    const auto rows = rowsNamed(kRedone101, {"sigma_ck", "sigma_ck, brief", "gamma", "gamma, brief", "y_p",
+                                             "f'_cu", "f'_cu, brief", "0.5 beta f_cu", "0.5 beta f_cu, brief",
+                                             "M_u, first type", "M_u, second type", "M_u, x below 2a'"});
+    struct Flanges {
+        int32_t IB, IBF, IBB;
+        double gammaM;   // Table 7.2.4's, interpolated
+    };
+    int cases = 0;
+    for (const Flanges& f : {Flanges{200, 538, 600, 1.4345}, Flanges{150, 337, 600, 1.39675},
+                             Flanges{200, 537, 640, 1.35 + 0.15 * 337.0 / 640.0}})
+        for (const int32_t h : {600, 800, 1000})
+            for (const auto& [Mk, typed] : {std::pair{955.9f, 955.9}, std::pair{374.8f, 374.8}, std::pair{123.45f, 123.45}})
+                for (const auto& [ap, apTyped] : {std::pair{60.0f, " 60.0"}, std::pair{68.35f, "68.35"}})
+                    for (const auto& [beta, betaTyped] : {std::pair{0.8f, "0.80"}, std::pair{0.825f, "0.825"}}) {
+                        in = In{};
+                        in.IB = f.IB;
+                        in.IBF = f.IBF;
+                        in.IBB = f.IBB;
+                        in.HF = 100.0f;
+                        in.IH = h;
+                        in.XMK = Mk;
+                        in.XM = std::max(900.0f, Mk);
+                        in.XMQ = 0.75f * Mk;
+                        in.AD = ap;
+                        in.SCC = beta;
+                        SCOPED_TRACE(testing::Message() << "b " << f.IB << ", b_f " << f.IBF << ", b'_f " << f.IBB
+                                                        << ", h " << h << ", M_k " << typed << ", a_p " << apTyped
+                                                        << ", beta " << betaTyped);
+                        reopen();
+                        run();
+                        ++cases;
+                        const auto u8 = lines(8), u9 = lines(9);
+                        expectLinesRedo(u8, u9, rows, RedoReading{.every = true, .strict = true});
+                        const auto ck = printedNumbers(lineWith(u8, " σck=Mk/W0="), "Mk/W0=");
+                        ASSERT_EQ(ck.size(), 3u);
+                        EXPECT_EQ(ck[0].value, std::round(typed * 1.0e6));
+                        const auto pcII = printedNumbers(lineWith(u9, R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+)"),
+                                                         R"({W_0}=\frac{)");
+                        ASSERT_EQ(pcII.size(), 5u);
+                        EXPECT_EQ(std::round(pcII[3].value), ck[1].value);
+                        const std::string gammaLine = lineWith(u9, R"($\gamma=(0.7+120/h)\gamma_m =()");
+                        const auto g = printedNumbers(gammaLine, R"(\gamma_m =()");
+                        ASSERT_EQ(g.size(), 5u);
+                        EXPECT_LE(std::fabs(g[3].value - f.gammaM), 0.5 * std::pow(10.0, -g[3].places) * (1.0 + 1e-9))
+                            << gammaLine;
+                        EXPECT_NE(lineWith(u9, R"(y_p=y_0-a_p=)").find(std::string("-") + apTyped + "="), std::string::npos);
+                        EXPECT_NE(lineWith(u9, R"($f^’_{cu}=\beta f_{cu}=)").find(std::string("=") + betaTyped + R"(\times)"),
+                                  std::string::npos);
+                    }
+    EXPECT_EQ(cases, 108);
+}
+
 
 // Over sections with and without either flange, tendons and bars in either
 // layer, two grades and steels: the lines of N_p0 e_p0 and e_p0 after both

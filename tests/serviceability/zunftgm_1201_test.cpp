@@ -1,6 +1,7 @@
 // ZUN-1201: fatigue check of a flexural member on its transformed section.
 #include <cmath>
 #include <regex>
+#include <utility>
 
 #include "runtime/text.h"
 #include "serviceability/zunftgm.h"
@@ -54,8 +55,9 @@ protected:
 // Worked independently in single precision (alpha_E = 200000 / 13000 =
 // 15.385, h0 = 460): 125 x0^2 + 19332.3 x0 - 8892861 = 0 gives x0 = 200.38,
 // I0 = 250 x0^3 / 3 + 15.385 x 1256.6 (460 - x0)^2 = 1.97352e9 mm4 (the
-// brief prints it whole: 1973520556 from x0 = 200.380508 and alpha_E =
-// 15.3846149 as held, where a REAL's digits had printed 1973520512);
+// brief prints it whole: 1973520619 from x0 = 200.380508 and alpha_E =
+// 15.3846154 in double, where a REAL alpha_E 15.3846149 had printed
+// 1973520556, and a REAL I0 1973520512);
 // sigma_c = 100e6 x 200.38 / I0 = 10.15 <= 0.86 x 14.3 = 12.30;
 // sigma_s = 15.385 x M (460 - 200.38) / I0: 202.39 and 60.72, range 141.67,
 // ratio 0.3 gives 149 (HRB400); z0 = 393.2, tau = 60000 / (250 z0) = 0.610
@@ -69,8 +71,8 @@ TEST_F(Zunftgm, HandCheckedRectangleAllMet) {
         " H0=  460.0mm; C30;纵筋强度= 400; 箍筋强度= 335MPa; As= 1256.6; A\"s=    0.0mm^2",
         " Mfmax=  100.0; Mfmin=   30.0kN-m; Vfmax=   60.0; Vfmin=   18.0kN",
         " Es=  200000.; Ecf=   13000.; αef=15.385",
-        " 方程系数A=   125.; B=  19332.3; C=   -8892861. √BB-4AC=     69427.4; X0= 200.38",
-        " I0f=       1973520556.; ρcf=0.30; γp=  0.86",
+        " 方程系数A=   125.; B=  19332.3; C=   -8892862. √BB-4AC=     69427.4; X0= 200.38",
+        " I0f=       1973520619.; ρcf=0.30; γp=  0.86",
         " σcf=  10.15≤ 12.30=Fcf,满足要求",
         // ratio 0.3, a point of Table 4.2.6-1 (HRB400)
         " ρsf=0.3000; △Fyf= 149.0MPa(表4.2.6-1,400级)",
@@ -202,9 +204,9 @@ TEST_F(Zunftgm, FlangedSections) {
         " H0=  460.0mm; C30;纵筋强度= 400; 箍筋强度= 335MPa; As= 2945.0; A\"s=  402.0mm^2",
         " Mfmax=  150.0; Mfmin=   45.0kN-m; Vfmax=  150.0; Vfmin=   45.0kN",
         " Es=  200000.; Ecf=   13000.; αef=15.385",
-        " c1=   -1750000.; c2=  -21088922.",
-        " 方程系数A=   125.; B=  86492.3; C=  -22838922. √BB-4AC=    137478.7; X0= 203.95",
-        " I0f=       4702324505.; ρcf=0.30; γp=  0.86",
+        " c1=   -1750000.; c2=  -21088923.",
+        " 方程系数A=   125.; B=  86492.3; C=  -22838923. √BB-4AC=    137478.7; X0= 203.95",
+        " I0f=       4702324595.; ρcf=0.30; γp=  0.86",
         " σcf=   6.51≤ 12.30=Fcf,满足要求",
         " ρsf=0.3000; △Fyf= 149.0MPa(表4.2.6-1,400级)",
         " △σsf=  87.96≤149.00=△Fyf,满足要求",
@@ -227,7 +229,7 @@ TEST_F(Zunftgm, FlangedSections) {
     EXPECT_EQ(l[5], " 方程系数A=   125.; B= 168016.9; C=  -19827746. √BB-4AC=    195303.8; X0= 109.15");
     EXPECT_EQ(l[6], " 初次算出x0小于翼缘厚度,下面按b=b\"f重新计算x0");
     EXPECT_EQ(l[7], " 方程系数A=   600.; B=  25516.9; C=   -9140246. √BB-4AC=    150292.1; X0= 103.98");
-    EXPECT_EQ(l[8], " I0f=       2925376949.; ρcf=0.30; γp=  0.86");
+    EXPECT_EQ(l[8], " I0f=       2925377068.; ρcf=0.30; γp=  0.86");
     EXPECT_EQ(l[9], " σcf=   5.33≤ 12.30=Fcf,满足要求");
     EXPECT_EQ(l[11], " △σsf= 196.59＞149.00=△Fyf,不满足要求");
     // The sheet shows the x0 it goes on with and the I0 it uses, each line
@@ -292,7 +294,7 @@ TEST_F(Zunftgm, ReversalCasesWorkedByHand) {
     // Case 2's brief report: the flanged root, the note, the rectangle's
     // root and the shear factor with the rule that gave it.
     const auto brief = lines(8);
-    EXPECT_TRUE(hasLine(brief, " 方程系数A=   750.; B=  35773.3; C=  -19956266. √BB-4AC=    247282.3; X0= 141.01"));
+    EXPECT_TRUE(hasLine(brief, " 方程系数A=   750.; B=  35773.3; C=  -19956267. √BB-4AC=    247282.3; X0= 141.01"));
     EXPECT_TRUE(hasLine(brief, " Ftf=  1.026; ρcf=-.21; γp=  0.60; Z0= 603.0 mm"));
     EXPECT_TRUE(hasLine(brief, " ρcf<0,混凝土承受拉-压疲劳应力,γp取0.60(GB50010-2010第4.1.6条)"));
     const auto sheet = lines(9);
@@ -462,7 +464,7 @@ TEST_F(Zunftgm, ThinFlangeCountsAsRectangle) {
     const auto l = lines(8);
     ASSERT_GE(l.size(), 6u);
     EXPECT_EQ(l[4], " h\"f= 10.0mm≤10mm,受压翼缘不计入,按宽度为b的矩形截面计算");
-    EXPECT_EQ(l[5], " 方程系数A=   125.; B=  19332.3; C=   -8892861. √BB-4AC=     69427.4; X0= 200.38");
+    EXPECT_EQ(l[5], " 方程系数A=   125.; B=  19332.3; C=   -8892862. √BB-4AC=     69427.4; X0= 200.38");
     EXPECT_TRUE(hasLine(lines(9), R"x($h"_f= 10.0mm\leq 10mm$，受压翼缘不计入，按宽度为$b$的矩形截面计算\\[9pt])x"));
 }
 
@@ -549,7 +551,7 @@ TEST_F(Zunftgm, RatiosAtTheEndsOfTheTables) {
     run();
     auto l = lines(8);
     ASSERT_EQ(l.size(), 13u);
-    EXPECT_EQ(l[5], " I0f=       1973520556.; ρcf=-.30; γp=  0.60");
+    EXPECT_EQ(l[5], " I0f=       1973520619.; ρcf=-.30; γp=  0.60");
     EXPECT_EQ(l[6], " ρcf<0,混凝土承受拉-压疲劳应力,γp取0.60(GB50010-2010第4.1.6条)");
     EXPECT_EQ(l[7], " σcf=  10.15＞  8.58=Fcf,不满足要求");
     EXPECT_EQ(l[8], " ρsf=-.3000; △Fyf= 175.0MPa(表4.2.6-1,400级)");
@@ -769,6 +771,93 @@ TEST_F(Zunftgm, RootsInertiaAndInterpolationsRedo) {
         }
     }
     EXPECT_GE(flangedInertias, 1);
+}
+
+// The flanged section's constant terms of 6.7.6-3, c1 = -(b'f - b) h'f^2 / 2
+// and c2 = -alpha_E (A's a's + As h0), to the unit the brief prints them:
+// alpha_E = Es / Ecf and the areas as typed, worked here in double (a REAL
+// alpha_E and area printed c2 -180923072 for the -180923076.9 the inputs
+// give), over grades, areas with the places typed, with and without A's;
+// the section's lines print the areas as typed.
+TEST_F(Zunftgm, FlangeTermsAsTheInputsGiveThem) {
+    int cases = 0;
+    for (const int32_t grade : {30, 40, 50})
+        for (const auto& [As, as] : {std::pair{1256.6f, 1256.6}, std::pair{2945.0f, 2945.0}, std::pair{6031.86f, 6031.86}})
+            for (const auto& [Asp, asp] : {std::pair{0.0f, 0.0}, std::pair{402.12f, 402.12}})
+                for (const int32_t a2 : {35, 60}) {
+                    in = In{};
+                    in.ICS = grade;
+                    in.AS = As;
+                    in.ASBAR = Asp;
+                    in.IAB = a2;
+                    in.BFA = 600;
+                    in.HFA = 100.5f;
+                    in.XM2 = 150.0f;
+                    in.XM1 = 45.0f;
+                    SCOPED_TRACE(testing::Message() << "C" << grade << ", A_s " << As << ", A's " << Asp << ", a's " << a2);
+                    reopen();
+                    run();
+                    ++cases;
+                    const std::string terms = lineWith(lines(8), " c1=");
+                    const auto c1Shown = printedNumbers(terms, " c1=", true), c2Shown = printedNumbers(terms, "c2=", true);
+                    ASSERT_FALSE(c1Shown.empty());
+                    ASSERT_EQ(c2Shown.size(), 1u);
+                    const double Ecf = grade == 30 ? 13000 : grade == 40 ? 15000 : 16000;
+                    const double aE = 200000.0 / Ecf, h0 = 460.0;
+                    const double c1 = -0.5 * (600 - 250) * 100.5 * 100.5, c2 = -aE * (asp * a2 + as * h0);
+                    EXPECT_EQ(c1Shown[0].value, std::round(c1));
+                    EXPECT_EQ(c2Shown[0].value, std::round(c2)) << c2;
+                    // the section's lines substitute the areas as typed
+                    if (as == 6031.86) {
+                        int typed = 0;
+                        for (const std::string& l : lines(9)) typed += l.find(R"(\times 6031.86)") != std::string::npos;
+                        EXPECT_GE(typed, 1);
+                    }
+                }
+    EXPECT_EQ(cases, 36);
+}
+
+// h'f in both reports' input lines with the places that show on which side
+// of 10 mm it lies, which decides whether the flange counts: read back it
+// lies on the same side of 10 as typed (or on 10 itself), nearer the
+// thickness typed than 10 is (the brief printed 10.04 and 10.4 as "10." and
+// 10.5 as "11." beside a flange counted, 9.96 as "10." beside one left out),
+// and whole thicknesses print as before.
+TEST_F(Zunftgm, FlangeThicknessPrintedOnItsSideOfTenMillimetres) {
+    struct Case {
+        float HFA;
+        const char* brief;   // the brief's field, nullptr: only its side checked
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {10.0f, "    10.", "  10.0"},    {10.04f, "    10.04", "  10.04"}, {10.4f, "    10.4", "  10.4"},
+        {10.5f, "    10.5", "  10.5"},    {9.96f, "     9.96", "   9.96"},   {9.5f, "     9.5", "   9.5"},
+        {10.45f, nullptr, nullptr},      {10.05f, nullptr, nullptr},    {9.995f, nullptr, nullptr},
+        {10.001f, nullptr, nullptr},     {12.0f, "    12.", "  12.0"},   {100.0f, "   100.", " 100.0"},
+        {123.45f, "   123.", nullptr},  {0.0f, "     0.", "   0.0"},    {10.9f, "    11.", "  10.9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "h'f " << c.HFA);
+        reopen();
+        in.BFA = 600;
+        in.HFA = c.HFA;
+        run();
+        const std::string brief = lineWith(lines(8), " b=");
+        const std::string sheet = lineWith(lines(9), R"(mm,\ b_f=)");
+        const auto at = brief.find("h\"f="), sheetAt = sheet.find(R"x(h"_f=)x");
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_NE(sheetAt, std::string::npos);
+        const std::string field = brief.substr(at + 4, brief.find("mm", at) - at - 4);
+        const std::string sheetField = sheet.substr(sheetAt + 5, sheet.find("mm", sheetAt) - sheetAt - 5);
+        if (c.brief) EXPECT_EQ(field, c.brief);
+        if (c.sheet) EXPECT_EQ(sheetField, c.sheet);
+        for (const std::string& f : {field, sheetField}) {
+            const double shown = std::stod(f), typed = c.HFA;
+            EXPECT_EQ(shown > 10.0, typed > 10.0) << f;
+            EXPECT_EQ(shown < 10.0, typed < 10.0) << f;
+            if (typed != 10.0) EXPECT_LT(std::fabs(shown - typed), std::fabs(typed - 10.0)) << f;
+        }
+    }
 }
 
 }  // namespace
