@@ -43,7 +43,7 @@ Section section(int32_t ib, int32_t ih, const REAL& bf, const REAL& hf, const RE
     return s;
 }
 
-Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t iab) {
+Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia) {
     Eccentricity c;
     c.e0 = std::fabs(xm * 1000.0f / xn);
     c.ea = accidentalEccentricity(static_cast<double>(ih));
@@ -52,20 +52,22 @@ Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia
     c.sum = printedSum({c.e0, c.ea}, 1, 1, 1 + kMostExtraPlaces);
     c.places = c.sum.totalPlaces;
     c.ei = c.sum.shown;
-    c.e = printedAt(c.ei + ih / 2.0 - iab, c.places);
+    // from the far bars, about which the moment is taken (h0 = h - a): from
+    // a' the design had been short wherever a' > a
+    c.e = printedAt(c.ei + ih / 2.0 - ia, c.places);
     return c;
 }
 
 Field eccentricityField(const Eccentricity& c, int w, int d, double v) { return withPlaces(w, d, c.places, v); }
 
-void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t iab, bool flangedWall) {
+void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t ia, bool flangedWall) {
     const Field e = eccentricityField(c, 10, 1, c.e), e0 = Fw(10, 1, c.e0);
     if (flangedWall) WR(8, " 偏心距e=", e, "mm; e0=", e0, " mm");
     else WR(8, " 偏心距e=", e, "mm; e0,ea=", e0, Fw(10, 1, c.ea), " mm");
     WR(9, "$e_i=e_0+e_a=", c.sum.term(7, c.e0), "+", c.sum.term(7, c.ea), "=", c.sum.printedTotal(7),
        R"(mm$\\[9pt])");
-    WR(9, flangedWall ? "$e=e_i+h_w/2-a^,_s=" : "$e=e_i+h/2-a^,_s=", eccentricityField(c, 7, 1, c.ei), "+", Iw(7, ih),
-       "/2-", Iw(4, iab), "=", eccentricityField(c, 7, 1, c.e), R"(mm$\\[9pt])");
+    WR(9, flangedWall ? "$e=e_i+h_w/2-a_s=" : "$e=e_i+h/2-a_s=", eccentricityField(c, 7, 1, c.ei), "+", Iw(7, ih),
+       "/2-", Iw(4, ia), "=", eccentricityField(c, 7, 1, c.e), R"(mm$\\[9pt])");
 }
 
 namespace {
@@ -627,8 +629,8 @@ std::optional<Setup> setUp(const Arguments& a, bool flangedWall, REAL& alpha1, R
     axialRatioLines(s.m, a.kgrade, s.sec.ac, a.xn);
     s.least = leastEndBars(a.kgrade, a.ib);
     s.flangedEnd = a.ib < a.bf || a.ib < a.bfa;
-    s.ecc = eccentricity(a.xm, a.xn, a.ih, a.iab);
-    eccentricityLines(s.ecc, a.ih, a.iab, flangedWall);
+    s.ecc = eccentricity(a.xm, a.xn, a.ih, a.ia);
+    eccentricityLines(s.ecc, a.ih, a.ia, flangedWall);
     s.load = loading(s.m, a.ib, a.bfa, a.hfa, a.gamma0, a.kgrade, a.xn);
     s.h0 = static_cast<double>(a.ih - a.ia);
     return s;

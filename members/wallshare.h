@@ -60,7 +60,8 @@ Section section(int32_t ib, int32_t ih, const REAL& bf, const REAL& hf, const RE
 
 // GB50010-2010 6.2.5 and 6.2.17: e_i = e_0 + e_a printed as a sum that
 // adds (its terms and total at the places that show it), and e = e_i + h/2
-// - a' from the e_i printed, at e_i's places. The design works from e as
+// - a from the e_i printed, at e_i's places: from the far bars A_s, about
+// which 6.2.17-3 and 6.2.19 take the moment. The design works from e as
 // printed, so that every line substituting it redoes.
 struct Eccentricity {
     REAL e0, ea;
@@ -68,10 +69,10 @@ struct Eccentricity {
     int places;              // of e_i and e
     double ei, e;            // as printed
 };
-Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t iab);
+Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia);
 // e_i = e_0 + e_a and e on the sheet, e on the brief report; a flanged
 // wall's names its length h_w and gives e_0 alone on the brief report.
-void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t iab, bool flangedWall);
+void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t ia, bool flangedWall);
 // A value a line substitutes for e or e_i (Fw(w, d, v)), at their places.
 Field eccentricityField(const Eccentricity& c, int w, int d, double v);
 

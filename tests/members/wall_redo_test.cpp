@@ -213,7 +213,7 @@ const std::vector<WallLine> kWallLines = {
     // Both walls: the eccentricity, the least end bars, 11.7.16's axial
     // ratio and the check out of the plane of bending.
     {"e_i", 9, "$e_i=e_0+e_a=", {}, "", "e_0+e_a=", 1, 1.0},
-    {"e", 9, "$e=e_i+h", {}, "", "a^,_s=", 1, 1.0},
+    {"e", 9, "$e=e_i+h", {}, "", "a_s=", 1, 1.0},
     {"e'", 9, "$e^,=e_i-h", {}, "", "a^,_s=", 1, 1.0},
     {"the least end bars by ratio", 9, R"(端部纵筋最小配筋(GB50010-2010表11.7.19)", {}, "", "A_c=", 1, 1.0},
     {"the least end bars by ratio, brief", 8, " 端部纵筋最小配筋(GB50010-2010表11.7.19", {}, "", "Ac=", 1, 1.0},

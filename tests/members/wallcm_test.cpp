@@ -71,7 +71,7 @@ TEST_F(Wallcm, LargeEccentricityWithoutFlange) {
     EXPECT_EQ(body(r), (std::vector<std::string>{
         R"(高规7.2.15-16阴影面积$A_c=   80000.mm^2$\\[9pt])",
         R"($e_i=e_0+e_a= 1500.0+   66.7= 1566.7mm$\\[9pt])",
-        R"($e=e_i+h/2-a^,_s= 1566.7+   2000/2- 100= 2466.7mm$\\[9pt])",
+        R"($e=e_i+h/2-a_s= 1566.7+   2000/2- 100= 2466.7mm$\\[9pt])",
         kXiFormula0,
         R"(\indent$=\frac{1.0\times    1000000.-(1-\frac{2}{0.842})\times270.\times  800.0-      0.0}{1.00\times14.3\times  200\times  1900.+\frac{2\times270.\times  800.0}{0.8\times0.842}}=0.213$\\[9pt])",
         R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])",
@@ -86,6 +86,38 @@ TEST_F(Wallcm, LargeEccentricityWithoutFlange) {
     EXPECT_FLOAT_EQ(ASW, 800.0f);
     EXPECT_FLOAT_EQ(ALPHA1, 1.0f);
     expectTypesets(r, "wallcm-large");
+}
+
+// e is measured from the far bars, about which the moment is taken
+// (GB50010-2010 6.2.17-3, 6.2.19; h0 = h - a): 200 x 2000, C30, HRB400, no
+// web bars, M 1500, N 1000, x = 1e6 / (14.3 x 200) = 349.7 either way.
+//  - a = 50, a' = 150: h0 = 1950, e = 1566.7 + 1000 - 50 = 2516.7, M_c =
+//    1e6 x (1950 - 174.8) = 1775.17 kN.m, As = (2516.7e6 - 1775.17e6) /
+//    (360 x 1800) = 1144.3; e from a' (2416.7) had given 990.0, short.
+//  - a = 150, a' = 50: h0 = 1850, e = 2416.7, M_c = 1675.17 kN.m, As =
+//    1144.3 again; e from a' had given 1298.6.
+TEST_F(Wallcm, EccentricityFromTheTensionBars) {
+    struct Case { int32_t ia, iab; const char* brief; const char* sheet; };
+    const Case cases[] = {
+        {50, 150, " 偏心距e=    2516.7mm; e0,ea=    1500.0      66.7 mm",
+         R"($e=e_i+h/2-a_s= 1566.7+   2000/2-  50= 2516.7mm$\\[9pt])"},
+        {150, 50, " 偏心距e=    2416.7mm; e0,ea=    1500.0      66.7 mm",
+         R"($e=e_i+h/2-a_s= 1566.7+   2000/2- 150= 2416.7mm$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ia);
+        reopen();
+        in.IA = c.ia;
+        in.IAB = c.iab;
+        in.HSW = 1800.0f;
+        in.RHOSW = 0.0f;
+        auto r = run();
+        EXPECT_TRUE(hasLine(r.brief, c.brief));
+        EXPECT_TRUE(hasLine(body(r), c.sheet));
+        EXPECT_TRUE(hasLine(r.brief, " x= 349.7 mm; ξ=" + std::string(c.ia == 50 ? "0.179" : "0.189") + "≤ξb,是大偏心受压"));
+        EXPECT_NEAR(AS, 1144.3f, 0.05f);
+        EXPECT_EQ(KERR, kWallDesigned);
+    }
 }
 
 // x < 2a' (a = a' = 200, h0 = 1800, omega = 0.8889): xi = 1270000 / 5755500

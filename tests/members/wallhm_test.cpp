@@ -44,6 +44,34 @@ protected:
     static std::vector<std::string> design(const LibraryResult& r) { return beforeLeastBars(r.brief); }
 };
 
+// e is measured from the far bars (GB50010-2010 6.2.17-3; JGJ 3-2010
+// 7.2.8-2's e_0 + h_w0 - h_w/2): the wall of WALLCM's case, 200 x 2000,
+// C30, HRB400, no web bars, M 1500, N 1000, x = 1e6 / (14.3 x 200) = 349.7:
+// with a = 50, a' = 150, e = 2516.7 and As = 1144.3 (990.0 from a', short);
+// with a = 150, a' = 50, e = 2416.7 and As = 1144.3 (1298.6 from a').
+TEST_F(Wallhm, EccentricityFromTheTensionBars) {
+    struct Case { int32_t ia, iab; const char* brief; const char* sheet; };
+    const Case cases[] = {
+        {50, 150, " 偏心距e=    2516.7mm; e0=    1500.0 mm", R"($e=e_i+h_w/2-a_s= 1566.7+   2000/2-  50= 2516.7mm$\\[9pt])"},
+        {150, 50, " 偏心距e=    2416.7mm; e0=    1500.0 mm", R"($e=e_i+h_w/2-a_s= 1566.7+   2000/2- 150= 2416.7mm$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ia);
+        reopen();
+        in.IH = 2000;
+        in.IA = c.ia;
+        in.IAB = c.iab;
+        in.ASW = 0.0f;
+        in.XM = 1500.0f;
+        in.XN = 1000.0f;
+        auto r = run();
+        EXPECT_TRUE(hasLine(r.brief, c.brief));
+        EXPECT_TRUE(hasLine(body(r), c.sheet));
+        EXPECT_NEAR(AS, 1144.3f, 0.05f);
+        EXPECT_EQ(KERR, kWallDesigned);
+    }
+}
+
 // Large eccentricity, no flange: h_w0 = 2800, e = 1500 + 100 + 1500 - 200
 // = 2900; x = (2e6 + 270 x 1000) / (14.3 x 200 + 1.5 x 270 x 1000 / 2800)
 // = 2270000 / 3004.6 = 755.5, xi = 0.270 <= 0.518;
@@ -64,7 +92,7 @@ TEST_F(Wallhm, LargeEccentricityWithoutFlange) {
     }));
     EXPECT_EQ(body(r), (std::vector<std::string>{
         R"($e_i=e_0+e_a= 1500.0+  100.0= 1600.0mm$\\[9pt])",
-        R"($e=e_i+h_w/2-a^,_s= 1600.0+   3000/2- 200= 2900.0mm$\\[9pt])",
+        R"($e=e_i+h_w/2-a_s= 1600.0+   3000/2- 200= 2900.0mm$\\[9pt])",
         R"($x=\frac{\gamma_0N+f_{yw}A_{sw}}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])",
         R"(\indent$=\frac{1.0\times 2000000.+270.\times 1000.0}{1.00\times14.3\times  200+\frac{1.5\times270.\times 1000.0}{  2800.}}=  755.5$mm\\[9pt])",
         R"($\xi=x/h_{w0}=0.270\leq \xi_b=0.518$,\ 属于大偏心受压\\[9pt])",
@@ -221,20 +249,22 @@ TEST_F(Wallhm, SmallEccentricityWithoutFlange) {
 
 // With the tension bars at a = 100 and the compression bars at a' = 200 the
 // lever arm of both the xi formula and As is h_w0 - a' = 2700 (GB50010-2010
-// 6.2.17-8): xi = 0.892, As = 1762.9. Taking h_w0 - a = 2800 instead gives
-// 0.897 and 1688.4, four per cent short.
+// 6.2.17-8), and e is taken from the tension bars, e = 211.1 + 1500 - 100 =
+// 1611.1: xi = 4703708 / (4157282000 / 761.4 + 8294000) + 0.518 = 0.860,
+// As = (9e6 x 1611.1 - 2860 x 2900^2 x 0.860 x 0.570) / (360 x 2700) =
+// 2787.4. e from a' (1511.1) had given 1762.9, 37 per cent short.
 TEST_F(Wallhm, SmallEccentricityLeverArmEndsAtTheCompressionBars) {
     in.IA = 100;
     in.XM = 1000.0f;
     in.XN = 9000.0f;
     auto r = run();
-    EXPECT_EQ(design(r).back(), " ξ=           0.892");
+    EXPECT_EQ(design(r).back(), " ξ=           0.860");
     const auto b = body(r);
     ASSERT_EQ(b.size(), 11u);
     EXPECT_NE(b[6].find(R"({(0.80-0.518)\times(  2900-200)})"), std::string::npos) << b[6];
-    EXPECT_EQ(b[9], R"($=\frac{1.0\times 9000000.\times 1511.1-1.00\times14.3\times  200\times 2900.^2\times0.89214\times(1-0.5\times0.89214)}{360.\times( 2900.-200)}$\\[9pt])");
-    EXPECT_EQ(b[10], R"($= 1762.9mm^2$\\[9pt])");
-    EXPECT_NEAR(AS, 1762.9, 0.05);
+    EXPECT_EQ(b[9], R"($=\frac{1.0\times 9000000.\times 1611.1-1.00\times14.3\times  200\times 2900.^2\times0.860\times(1-0.5\times0.860)}{360.\times( 2900.-200)}$\\[9pt])");
+    EXPECT_EQ(b[10], R"($= 2787.4mm^2$\\[9pt])");
+    EXPECT_NEAR(AS, 2787.4, 0.05);
 }
 
 // Small eccentricity with a 600 x 200 compression flange, seismic (N =
@@ -670,8 +700,9 @@ TEST_F(Wallhm, WebBarsCarryNoMoreThanTheyCan) {
 //  - 200 x 2000, a 200, a' 150, C60, HRB300 bars, grade 1, b'f 650.5 x 187.5,
 //    M 14007.08, N 8668, A_sw 8000: x = (7367800 - 2276433) / (0.98 x 27.5
 //    x 200) = 944.6 (xi 0.525 < 0.556), M_c = 6759.82, M_f = 2276433 x
-//    (1800 - 93.75) = 3884.16 kN.m, As = (7367800 x 2532.6 - 6759.82e6 -
-//    3884.16e6) / (270 x 1650) = 17992.6 (held at xi_b: 17422.5).
+//    (1800 - 93.75) = 3884.16 kN.m, e = 1682.6 + 1000 - 200 = 2482.6 (from
+//    the tension bars), As = (7367800 x 2482.6 - 6759.82e6 - 3884.16e6) /
+//    (270 x 1650) = 17165.7.
 TEST_F(Wallhm, SmallEccentricityLargeWithoutTheWebBars) {
     in = {1.0f, 300, 2000, 0.0f, 0.0f, 0.0f, 0.0f, 25, 500, 300, 100, 100, 2, 2850.0f, 2893.6f, 3617.0f};
     auto r = run();
@@ -690,11 +721,11 @@ TEST_F(Wallhm, SmallEccentricityLargeWithoutTheWebBars) {
     r = run();
     ls = sheetBody(r);
     EXPECT_EQ(lineStarting(r.brief, " 不计分布筋"), " 不计分布筋,ξ=ξb时轴力已平衡有余,为大偏心受压,迭代 18次: x=  944.6mm; ξ= 0.525");
-    EXPECT_TRUE(hasLine(ls, R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_f}{f^,_y(h_{w0}-a^,)}=\frac{0.85\times 8668000.\times 2532.6- 6759823099.- 3884163380.}{270.\times( 1800.- 150)}= 17992.6mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_f}{f^,_y(h_{w0}-a^,)}=\frac{0.85\times 8668000.\times 2482.6- 6759823099.- 3884163380.}{270.\times( 1800.- 150)}= 17165.7mm^2$\\[9pt])"));
     EXPECT_EQ(lineStarting(ls, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=)"),
-              R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=  5091370.+  4858002.-  4858002.+  2276433.=   7367803.N\approx\gamma_{RE}N=   7367800.N$\\[9pt])");
+              R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=  5091370.+  4634736.-  4634736.+  2276433.=   7367803.N\approx\gamma_{RE}N=   7367800.N$\\[9pt])");
     for (const auto& l : ls) EXPECT_EQ(l.find("两式所得"), std::string::npos) << l;
-    EXPECT_NEAR(AS, 17992.6, 0.05);
+    EXPECT_NEAR(AS, 17165.7, 0.05);
     expectTypesets(r, "wallhm-large-without-web-bars");
 }
 
