@@ -18,9 +18,10 @@ namespace woj::wall {
 
 // The arguments both walls take, as their set-up reads them, and the rows
 // of their tables these make. Each is checked against what the design can
-// take before anything is worked from it: sizes above nothing (a and a'
-// leaving h - a - a' > 0, the flanges none or more and together thinner
-// than h, the section's area a number a REAL holds), a grade of C15 to C80
+// take before anything is worked from it: sizes above nothing and none past
+// the longest length (kLongestCalculationLength; a and a' leaving h - a - a'
+// > 0, the flanges none or more and together thinner than h, the section's
+// area a number a REAL holds), a grade of C15 to C80
 // (the strengths' table), the steel codes of the bar table, gamma_0 of 0.9
 // to 1.5 (GB50010-2010 3.3.2 asks at least 0.9; past 1.5 no safety class
 // reaches, and a factor of 3.4e38 had overflowed the lines; not read in
@@ -210,6 +211,27 @@ void byEccentricity(bool belowTwoA, const REAL& xi, const REAL& xib, const Roads
 // A compression flange thinner than 1 mm is no flange.
 inline bool hasFlange(const REAL& hfa) { return hfa > 1.0f; }
 
+// GB50010-2010 6.2.18: a wall's compression zone is a rectangle b'_f wide
+// while x <= h'_f, and past it the web b with the overhang (b'_f - b) h'_f
+// beside it. A compressed end without a flange (h'_f of 1 mm or less) or as
+// wide as the web is the web alone.
+struct CompressionZone {
+    double b, bfa, hfa;   // hfa 0 where there is no flange
+    bool endDiffers() const { return hfa > 0.0 && bfa != b; }
+    // x within the compressed end: at h'_f both forms are the same section
+    bool within(double x) const { return !(x > hfa); }
+    // the overhang's depth at the zone's depth x
+    double overhangDepth(double x) const { return x < hfa ? x : hfa; }
+};
+CompressionZone compressionZone(int32_t ib, const REAL& bfa, const REAL& hfa);
+
+// A rectangle WIDTH wide and X deep at alpha_1 f_c: its moment about the far
+// bars, h0 from the compressed face (6.2.17-2's alpha_1 f_c b x (h0 - 0.5x)).
+double rectangleMoment(double alpha1, double fc, double width, double x, double h0);
+// The moment of the zone Z, X deep, about the far bars (6.2.18): the
+// rectangle b'_f wide within the end, the web's and the overhang's past it.
+double zoneMoment(const CompressionZone& z, double alpha1, double fc, double x, double h0);
+
 // The force of the compression flange outside the web.
 REAL flangeForce(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa);
 
@@ -283,9 +305,11 @@ void overhangWithinLine(const WallSmallInput& in, const WallSmallState& s);
 // is the caller's. Returns the end bars each end takes: AS, or what the
 // check needs where AS falls short (KERR kWallAxialGoverns); where the bars
 // would be as much as the section or more, both reports say the section is
-// too small and there is no design (AS 0, KERR kWallRefused).
+// too small and there is no design (AS 0, KERR kWallRefused). The check's
+// heading names the road taken: a small eccentricity, or, where the design
+// past xi_b found none (WallSmallDesign::Large), an eccentric compression.
 REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& ac, const REAL& asw, const Loading& l,
-                     const REAL& as, int32_t& kerr);
+                     const REAL& as, bool smallEccentricity, int32_t& kerr);
 
 // GB50010-2010 11.7.16: the axial ratio N / (f_c A) of a wall of seismic
 // grade 1 to 3 (0.5, 0.4 at intensity 9, for grade 1; 0.6 for 2 and 3),

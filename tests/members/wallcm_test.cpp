@@ -120,6 +120,45 @@ TEST_F(Wallcm, EccentricityFromTheTensionBars) {
     }
 }
 
+// A compressed end narrower than the web (b'f 124 < b 180, h'f 500) in
+// small eccentricity: the large eccentricity's trial, a rectangle 124 wide,
+// reaches x = 629.1 > h'f, so the zone passes into the web and xi = 0.800 >
+// xi_b; the balances then settle at x = 481.9, within the end. Both reports
+// say where the final depth is (they had said only "受压区进入腹板").
+TEST_F(Wallcm, FinalDepthNamesItsZone) {
+    in = {1.0f, 180, 800, 0.0f, 0.0f, 124.0f, 500.0f, 1.0f, 20, 300, 500, 40, 40, 5, 0.8f, 577.9f, 782.6f};
+    auto r = run();
+    const auto d = design(r);
+    const auto trial = std::find(d.begin(), d.end(), std::string(" x=  629.1mm>h\"f= 500.0,受压区进入腹板"));
+    ASSERT_NE(trial, d.end());
+    const auto found = std::find(trial, d.end(), std::string(" 迭代 25次: x=  481.9mm; ξ= 0.634"));
+    ASSERT_NE(found, d.end());
+    ASSERT_NE(found + 1, d.end());
+    EXPECT_EQ(*(found + 1), " 迭代所得x=  481.9mm≤h\"f= 500.0,受压区在翼缘内");
+    EXPECT_TRUE(hasLine(body(r), R"(迭代所得$x=  481.9mm\leq h^,_f= 500.0mm$,\ 受压区在翼缘内\\[9pt])"));
+    EXPECT_NEAR(AS, 2997.8f, 0.05f);
+    // where the trial and the final depth lie on the same side, nothing more
+    reopen();
+    in = In{};
+    in.BFA = 600.0f;
+    in.HFA = 200.0f;
+    in.XM = 500.0f;
+    in.XN = 6000.0f;
+    r = run();
+    EXPECT_TRUE(hasLine(r.brief, " x=  706.1mm>h\"f= 200.0,受压区进入腹板"));
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("迭代所得"), std::string::npos) << l;
+}
+
+// A wall 2^31 - 1 mm thick had been designed: the one rule for lengths
+// refuses it, in its own words.
+TEST_F(Wallcm, ThicknessPastTheLongestLength) {
+    in.IB = 2147483647;
+    auto r = run();
+    EXPECT_EQ(r.brief, std::vector<std::string>{" 墙厚b=2147483647超出适用范围(不应大于100000), WALLCM未计算"});
+    EXPECT_EQ(AS, 0.0f);
+    EXPECT_EQ(KERR, kWallRefused);
+}
+
 // x < 2a' (a = a' = 200, h0 = 1800, omega = 0.8889): xi = 1270000 / 5755500
 // = 0.2207, x = 397.2 < 400; moments about the compression bars:
 // e' = 1566.7 - 1000 + 200 = 766.7; M'sw = [0.5 - 1.5^2 x 0.125^2] x 270 x
