@@ -18,6 +18,7 @@
 
 #include "basis/bars.h"
 #include "members/wall.h"
+#include "members/wallshare.h"
 #include "report/places.h"
 #include "tests/members/wallsupport.h"
 
@@ -655,6 +656,20 @@ TEST_F(WallRedo, LinesRedoOverASweepOfLoads) {
             }
 }
 
+// A worked operand held as a REAL is printed no further than it holds,
+// however much the line's result hangs on it: xi_b of the code's table,
+// 0.518, had been printed "0.51800001" where 6.2.17-8's denominator nearly
+// cancelled. Operands that are no REAL keep the places the line needs.
+TEST(WallLineOperands, WorkedRealPrintedNoFurtherThanItHolds) {
+    const double xib = static_cast<double>(0.518f);
+    const auto sensitive = [](const std::vector<double>& v) { return 1.0e-4 / (v[0] - 0.51799999); };
+    const wall::SubstitutedLine held = wall::lineOperands({}, {{5, 3, xib}}, sensitive({xib}), 3, sensitive);
+    EXPECT_EQ(printedValue(held[0]), 0.518);
+    // the same value off a REAL's grid takes the places the line needs
+    const double off = xib + 1.0e-12;
+    const wall::SubstitutedLine free = wall::lineOperands({}, {{5, 3, off}}, sensitive({off}), 3, sensitive);
+    EXPECT_GT(printedValue(free[0]), 0.518);
+}
+
 }  // namespace
 }  // namespace woj::test
-
