@@ -13,6 +13,7 @@
 // least that carry it, within rounding. WALLHM's GB50010-2010 6.2.17-8 is
 // the clause's own approximation of both balances: its designs carry 98.9 %
 // to 101.4 % of the moment over the grid, and are held to 2 %.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -155,12 +156,16 @@ protected:
     }
     // The road each call took, read from its brief report, which begins each
     // call with " b=".
-    static std::vector<std::string> flangedWallRoads(const LibraryResult& r, const std::vector<FlangedCall>& calls) {
+    static std::vector<std::vector<std::string>> callBriefs(const LibraryResult& r) {
         std::vector<std::vector<std::string>> briefs;
         for (const std::string& l : r.brief) {
             if (l.rfind(" b=", 0) == 0) briefs.emplace_back();
             if (!briefs.empty()) briefs.back().push_back(l);
         }
+        return briefs;
+    }
+    static std::vector<std::string> flangedWallRoads(const LibraryResult& r, const std::vector<FlangedCall>& calls) {
+        const std::vector<std::vector<std::string>> briefs = callBriefs(r);
         EXPECT_EQ(briefs.size(), calls.size());
         std::vector<std::string> taken;
         for (const std::vector<std::string>& brief : briefs) {
@@ -230,8 +235,8 @@ TEST_F(WallEquilibrium, FlangedWallCarriesItsLoadWithItsBars) {
 // the depth comes from the force balance ("ξ=ξb时轴力已平衡有余"), else
 // 6.2.17-8 or both balances. Walls whose force at xi_b, worked here by
 // 6.2.18, lies 0.1 % above gamma N and 0.1 % below it take the road that
-// side names, and carry it; WALLCM carries the same walls. A boundary
-// moved either way changes a road.
+// side names (6.2.17-8 not tried below it), and carry it; WALLCM carries
+// the same walls. A boundary moved either way changes a road.
 TEST_F(WallEquilibrium, ForceAtXibDecidesTheRoad) {
     const GridWall walls[] = {{200, 2000, 100, 100, 0.0f, 0.0f},   {200, 2000, 50, 150, 0.0f, 0.0f},
                               {200, 2000, 150, 50, 0.0f, 0.0f},    {180, 2000, 50, 80, 1000.0f, 180.0f},
@@ -259,8 +264,14 @@ TEST_F(WallEquilibrium, ForceAtXibDecidesTheRoad) {
         for (const GridCase& c : cases) calls.push_back(flangedWallCall(c));
     });
     const std::vector<std::string> taken = flangedWallRoads(r, calls);
+    const std::vector<std::vector<std::string>> briefs = callBriefs(r);
+    ASSERT_EQ(briefs.size(), calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE(cases[i].trace());
+        // 6.2.17-8 tried (its brief line " FZ=") only past the boundary
+        const bool tried = std::any_of(briefs[i].begin(), briefs[i].end(),
+                                       [](const std::string& l) { return l.rfind(" FZ=", 0) == 0; });
+        EXPECT_EQ(tried, !carriedAtXib[i]);
         if (carriedAtXib[i]) EXPECT_EQ(taken[i], "large without the web bars");
         else EXPECT_TRUE(taken[i] == "6.2.17-8" || taken[i] == "both balances") << taken[i];
         expectFlangedWallCarried(calls[i], taken[i]);
