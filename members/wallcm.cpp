@@ -37,6 +37,13 @@ RealRule webZone(int32_t ih, int32_t ia, int32_t iab) {
     };
 }
 
+// Where the zone's depth SHOWN lies against h'_f (HF as given), on both
+// reports: "x= 629.1mm>h"f= 500.0,受压区进入腹板".
+Statement zoneStatement(const Field& shown, bool within, const Field& hf) {
+    return {"x=", shown, "mm", within ? kLeq : Symbol{">", ">"}, Symbol{"h\"f", "h^,_f"}, "=", hf,
+            onSheetOnly({"mm"}), wall::wallWords(within ? ",受压区在翼缘内" : ",受压区进入腹板")};
+}
+
 // The sign piece before a magnitude: "-" for a positive term subtracted,
 // "+" when the term itself is negative.
 const char* minusOf(double v) { return v < 0.0 ? "+" : "-"; }
@@ -116,11 +123,8 @@ double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, con
         // The depth found lies on the other side of h'_f than the trial of
         // the large eccentricity said ("x= 629.1mm>h"f= 500.0,受压区进入腹板"
         // had stood for a zone that settled at 481.9 mm within the end).
-        const bool within = w.zone.within(s.x);
-        const Field shown = Fw(7, 1, s.x), hf = wall::givenField(6, 1, w.HFA);
-        WR(8, " 迭代所得x=", shown, "mm", within ? "≤" : ">", "h\"f=", hf, within ? ",受压区在翼缘内" : ",受压区进入腹板");
-        WR(9, "迭代所得$x=", shown, within ? R"(mm\leq h^,_f=)" : "mm>h^,_f=", hf,
-           within ? R"(mm$,\ 受压区在翼缘内\\[9pt])" : R"(mm$,\ 受压区进入腹板\\[9pt])");
+        (Statement{words("迭代所得")} + zoneStatement(Fw(7, 1, s.x), w.zone.within(s.x), wall::givenField(6, 1, w.HFA)))
+            .write();
     }
     if (l.flange) wall::overhangWithinLine(in, s);
     wall::stressLine(in, s.xi, s.sigma, 6, 3);
@@ -399,10 +403,10 @@ REAL relativeDepth(const WebBarWall& w, bool& inFlange) {
         const Field shown = Fw(7, 1, x), hf = wall::givenField(6, 1, w.HFA);
         // At h'_f the rectangle and the flanged section are the same.
         inFlange = !(x > w.HFA);
-        WR(8, " x=", shown, "mm", inFlange ? "≤" : ">", "h\"f=", hf, inFlange ? ",受压区在翼缘内" : ",受压区进入腹板");
-        WR(9, "$x=", shown, inFlange ? R"(mm\leq h^,_f=)" : "mm>h^,_f=", hf,
-           inFlange ? R"(mm$,\ 受压区在翼缘内,\ 按宽度$b^,_f$的矩形截面计算\\[9pt])"
-                    : R"(mm$,\ 受压区进入腹板,\ 重新计算$\xi$\\[9pt])");
+        // the sheet says what follows
+        const Statement next = inFlange ? Statement{words("", R"(,\ 按宽度)"), onSheetOnly({"b^,_f"}), words("", "的矩形截面计算")}
+                                        : Statement{words("", R"(,\ 重新计算)"), onSheetOnly({R"(\xi)"})};
+        (zoneStatement(shown, inFlange, hf) + next).write();
         if (inFlange) return xi;
     }
     return formDepth(w, {false, static_cast<double>(w.IB), l.nf});

@@ -184,14 +184,22 @@ bool argumentsRefused(const ArgumentCheck& c, REAL& as, int32_t& kerr) {
 
 bool noCompression(const REAL& xn, REAL& as, int32_t& kerr) {
     if (xn > 0.0f) return false;
-    refuse(rec(" N=", Fw(10, 1, xn), "kN,不是偏心受压,未求出A\"s"),
-           rec("$N=", Fw(10, 1, xn), R"(kN$,\ 不是偏心受压,\ 未求出$A^,_s$\\[9pt])"), as, kerr);
+    refuse(Statement{"N=", Fw(10, 1, xn), "kN"} + notDesigned(",不是偏心受压"), as, kerr);
     return true;
 }
 
-void refuse(const std::string& brief, const std::string& sheet, REAL& as, int32_t& kerr) {
-    WR(8, brief);
-    WR(9, sheet);
+Piece wallWords(std::string_view brief) {
+    std::string sheet;
+    for (const char c : brief) sheet += c == ',' ? std::string(",\\ ") : std::string(1, c);
+    return words(brief, sheet);
+}
+
+Statement notDesigned(std::string_view reason) {
+    return {wallWords(std::string(reason) + ",未求出"), kEndBars};
+}
+
+void refuse(const Statement& why, REAL& as, int32_t& kerr) {
+    why.write();
     as = 0.0f;
     kerr = kWallRefused;
 }
@@ -270,8 +278,8 @@ void byEccentricity(bool belowTwoA, const REAL& xi, const REAL& xib, const Roads
     } else if (xi > xib) {
         as = roads.small();
     } else {
-        refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, xib), ",无法判别大小偏心,未求出A\"s"),
-               rec(R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, xib), R"($,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])"),
+        refuse(Statement{Symbol{"ξ", R"(\xi)"}, "=", Fw(5, 3, xi), Symbol{"; ξb=", R"(,\ \xi_b=)"}, Fw(5, 3, xib)} +
+                   notDesigned(",无法判别大小偏心"),
                as, kerr);
     }
 }
@@ -288,8 +296,7 @@ WallSmallInput smallInput(const Setup& s, int32_t ib, int32_t ih, int32_t iab, c
 
 bool notFound(const WallSmallDesign& d, REAL& as, int32_t& kerr) {
     if (d.kind != WallSmallDesign::NotFound) return false;
-    refuse(rec(" 迭代", Iw(3, d.passes), "次未求得x,未求出A\"s"),
-           rec("迭代", Iw(3, d.passes), R"(次未求得$x$,\ 未求出$A^,_s$\\[9pt])"), as, kerr);
+    refuse(Statement{wallWords(rec("迭代", Iw(3, d.passes), "次未求得")), "x"} + notDesigned(""), as, kerr);
     return true;
 }
 
@@ -583,9 +590,9 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
         const double bars = 2.0 * a + asw;
         if (!(bars >= ac)) return false;
         const Field shown = Fw(9, 1, printedSum({{2.0, a}, asw}, 1, 1, 1).shown), area = Fw(9, 0, ac);
-        refuse(rec(" A's=2As+Asw=", shown, "mm^2≥A=", area, "mm^2,钢筋不能多于截面,截面太小,请增大后再算,未求出A\"s"),
-               rec(R"($A^,_s=2A_s+A_{sw}=)", shown, R"(mm^2\geq A=)", area,
-                   R"(mm^2$,\ 钢筋不能多于截面,\ 截面太小,\ 请增大后再算,\ 未求出$A^,_s$\\[9pt])"),
+        refuse(Statement{Symbol{"A's", "A^,_s"}, "=", Symbol{"2As+Asw", "2A_s+A_{sw}"}, "=", shown, "mm^2", kGeq, "A=",
+                         area, "mm^2"} +
+                   notDesigned(",钢筋不能多于截面,截面太小,请增大后再算"),
                none, kerr);
         return true;
     };

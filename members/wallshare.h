@@ -12,6 +12,7 @@
 #include "members/wall.h"
 #include "report/arguments.h"
 #include "report/places.h"
+#include "report/statement.h"
 #include "runtime/real.h"
 
 namespace woj::wall {
@@ -156,9 +157,17 @@ void concreteMomentLine(const WallSmallInput& in, WallSmallState& s, int32_t b, 
 // is no A's from them, AS = 0 and KERR = kWallRefused. True when that is so.
 bool noCompression(const REAL& xn, REAL& as, int32_t& kerr);
 
+// Words as the walls' sheets set them: each comma followed by a TeX space
+// (",未求出" is ",\ 未求出").
+Piece wallWords(std::string_view brief);
+// A'_s, as both reports name the end bars.
+inline constexpr Symbol kEndBars{"A\"s", "A^,_s"};
+// A refusal's close, REASON (",不是偏心受压") and that no A'_s was found.
+Statement notDesigned(std::string_view reason);
+
 // A wall the routine cannot design (no case fits, no solution): both
-// reports give the reason, AS = 0 and KERR = kWallRefused.
-void refuse(const std::string& brief, const std::string& sheet, REAL& as, int32_t& kerr);
+// reports state WHY, AS = 0 and KERR = kWallRefused.
+void refuse(const Statement& why, REAL& as, int32_t& kerr);
 
 // The least bars at each end of a wall, GB50010-2010: without seismic design
 // 9.4.8 (4 bars of 12 mm or 2 of 16 mm, so at least 2 x 201.1 mm2); with it

@@ -159,6 +159,26 @@ TEST_F(Wallcm, ThicknessPastTheLongestLength) {
     EXPECT_EQ(KERR, kWallRefused);
 }
 
+// The refusals both walls share, each stated once for both reports: xi
+// that is no number (no road) and a small eccentricity no depth balances.
+TEST_F(Wallcm, SharedRefusalsOnBothReports) {
+    REAL as = 123.0f;
+    int32_t kerr = kWallDesigned;
+    const auto r = runBody([&] {
+        const wall::Roads none{[] { return REAL(1.0f); }, [] { return REAL(2.0f); }, [] { return REAL(3.0f); }};
+        wall::byEccentricity(false, REAL(std::nanf("")), REAL(0.518f), none, as, kerr);
+        WallSmallDesign d{WallSmallDesign::NotFound, {}, 100, false, {}};
+        wall::notFound(d, as, kerr);
+    });
+    EXPECT_EQ(r.brief, (std::vector<std::string>{" ξ=  NaN; ξb=0.518,无法判别大小偏心,未求出A\"s",
+                                                 " 迭代100次未求得x,未求出A\"s"}));
+    EXPECT_EQ(sheetBody(r), (std::vector<std::string>{
+                                R"($\xi=  NaN,\ \xi_b=0.518$,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])",
+                                R"(迭代100次未求得$x$,\ 未求出$A^,_s$\\[9pt])"}));
+    EXPECT_EQ(as, 0.0f);
+    EXPECT_EQ(kerr, kWallRefused);
+}
+
 // x < 2a' (a = a' = 200, h0 = 1800, omega = 0.8889): xi = 1270000 / 5755500
 // = 0.2207, x = 397.2 < 400; moments about the compression bars:
 // e' = 1566.7 - 1000 + 200 = 766.7; M'sw = [0.5 - 1.5^2 x 0.125^2] x 270 x
