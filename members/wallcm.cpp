@@ -615,8 +615,7 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
     if (IB >= BF) {
         const int32_t length = IB > 400 ? IB : 400;
         const REAL azd = static_cast<double>(IB) * length;
-        WR(8, " 高规7.2.15-16阴影面积AZD=", Fw(9, 0, azd), " mm^2");
-        WR(9, "高规7.2.15-16阴影面积$A_c=", Fw(9, 0, azd), R"(mm^2$\\[9pt])");
+        Statement{words("高规7.2.15-16阴影面积"), Symbol{"AZD", "A_c"}, "=", Fw(9, 0, azd), wall::kAreaUnit}.write();
     }
     ASW = IB * (RHOSW * 0.01f * HSW);
     const std::optional<wall::Setup> set = wall::setUp(args, false, ALPHA1, AS, KERR);

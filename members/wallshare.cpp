@@ -247,15 +247,10 @@ REAL leastEndBarsGovern(const LeastEndBars& l, double as, bool flangedEnd, int32
         }
     }
     if (!(as < l.area)) return as;
-    if (!needsBars(as)) {
-        // A need of none or less is no area to compare with the minimum.
-        WR(8, " 计算不需配筋,最小配筋控制,取A\"s=", Fw(7, 1, l.area), " mm^2");
-        WR(9, R"(计算不需配筋,\ 最小配筋控制,\ 取$A_s=A^,_s=)", Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
-    } else {
-        WR(8, " A\"s=", Fw(9, 1, as), "<", Fw(7, 1, l.area), ",最小配筋控制,取A\"s=", Fw(7, 1, l.area), " mm^2");
-        WR(9, R"($A_s=A^,_s=)", Fw(9, 1, as), "<", Fw(7, 1, l.area), R"(mm^2$,\ 最小配筋控制,\ 取$A_s=A^,_s=)",
-           Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
-    }
+    const Statement taken{wallWords(",最小配筋控制,取"), kBothEndBars, "=", Fw(7, 1, l.area), kAreaUnit};
+    // A need of none or less is no area to compare with the minimum.
+    if (!needsBars(as)) (Statement{wallWords("计算不需配筋")} + taken).write();
+    else (Statement{kBothEndBars, "=", Fw(9, 1, as), "<", Fw(7, 1, l.area), onSheetOnly({"mm^2"})} + taken).write();
     kerr = kWallLeastGoverns;
     return l.area;
 }

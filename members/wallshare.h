@@ -160,8 +160,11 @@ bool noCompression(const REAL& xn, REAL& as, int32_t& kerr);
 // Words as the walls' sheets set them: each comma followed by a TeX space
 // (",未求出" is ",\ 未求出").
 Piece wallWords(std::string_view brief);
-// A'_s, as both reports name the end bars.
+// A'_s, as both reports name the end bars, and A_s = A'_s; an area's unit
+// after its value.
 inline constexpr Symbol kEndBars{"A\"s", "A^,_s"};
+inline constexpr Symbol kBothEndBars{"A\"s", "A_s=A^,_s"};
+inline constexpr Symbol kAreaUnit{" mm^2", "mm^2"};
 // A refusal's close, REASON (",不是偏心受压") and that no A'_s was found.
 Statement notDesigned(std::string_view reason);
 
