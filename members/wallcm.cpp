@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct WebBarWall {
     const wall::Setup& s;
     int32_t IB, IH, ISS, ISW, IAB;
     REAL BFA, HFA, HSW, ASW, omega;
+    wall::CompressionZone zone;
 };
 
 // The web bars' zone h_sw: at least 1 mm, so that omega = h_sw / h0 is a
@@ -33,6 +35,13 @@ RealRule webZone(int32_t ih, int32_t ia, int32_t iab) {
             c.require(!(hsw > room), a, hsw, {"不应大于h0-a'=" + r, R"(不应大于$h_0-a^,_s=)" + r + "$"});
         }
     };
+}
+
+// Where the zone's depth SHOWN lies against h'_f (HF as given), on both
+// reports: "x= 629.1mm>h"f= 500.0,受压区进入腹板".
+Statement zoneStatement(const Field& shown, bool within, const Field& hf) {
+    return {"x=", shown, "mm", within ? kLeq : Symbol{">", ">"}, Symbol{"h\"f", "h^,_f"}, "=", hf,
+            onSheetOnly({"mm"}), wall::wallWords(within ? ",受压区在翼缘内" : ",受压区进入腹板")};
 }
 
 // The sign piece before a magnitude: "-" for a positive term subtracted,
@@ -87,7 +96,8 @@ WebBarForces webBarLines(WebBarForces web, const REAL& beta1, const REAL& omega,
 // and at that depth every term of the moment balance (which gives A_s) and
 // of the force balance (which the depth satisfies), each as its line gives
 // it.
-double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, const WallSmallInput& in) {
+double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, const WallSmallInput& in,
+                              bool trialInFlange) {
     const wall::Loading& l = w.s.load;
     WallSmallState s = d.at;
     WR(9, R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f_y\leq\sigma_s\leq f_y$（式6.2.8-3）;\ )",
@@ -109,6 +119,13 @@ double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, con
         WR(8, " 全截面受压仍不足以平衡轴力: ξ=", Fw(6, 3, s.xi), "; σs=-fy,按轴力平衡求As");
     }
     if (s.x < s.xi * in.h0) WR(9, R"($\xi h_0>h$,\ 受压区取$x=h=)", Fw(7, 1, s.x), R"(mm$\\[9pt])");
+    if (w.zone.endDiffers() && w.zone.within(s.x) != trialInFlange) {
+        // The depth found lies on the other side of h'_f than the trial of
+        // the large eccentricity said ("x= 629.1mm>h"f= 500.0,受压区进入腹板"
+        // had stood for a zone that settled at 481.9 mm within the end).
+        (Statement{words("迭代所得")} + zoneStatement(Fw(7, 1, s.x), w.zone.within(s.x), wall::givenField(6, 1, w.HFA)))
+            .write();
+    }
     if (l.flange) wall::overhangWithinLine(in, s);
     wall::stressLine(in, s.xi, s.sigma, 6, 3);
     const WebBarForces web = webBarLines(webBarForces(s.xi, in.beta1, in.omega, in.fyw, in.asw, in.hsw), w.s.m.beta1,
@@ -199,9 +216,9 @@ WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi) {
     s.msw = web.msw;
     s.x = xi * in.h0 < in.h ? xi * in.h0 : in.h;
     const double concrete = in.alpha1 * in.fc * in.b * s.x;
-    s.mc = concrete * (in.h0 - 0.5 * s.x);
+    s.mc = wall::rectangleMoment(in.alpha1, in.fc, in.b, s.x, in.h0);
     // GB50010-2010 6.2.18: the compressed end's overhang to the zone's depth.
-    const double f = s.x < in.hfa ? s.x : in.hfa;
+    const double f = wall::CompressionZone{in.b, in.bfa, in.hfa}.overhangDepth(s.x);
     // N_f a REAL as the brief report prints it, M_f in double from it (a
     // REAL had printed M_f 1944799872. for 1144000 x 1700)
     s.nf = REAL(in.alpha1 * in.fc * (in.bfa - in.b) * f);
@@ -312,6 +329,20 @@ struct DepthForm {
     REAL nf;
 };
 
+// GB50010-2010 6.2.19-1 with -3, A_s = A'_s at yield, the zone WIDTH wide
+// beside the overhang's force NF: xi = (gamma N - (1 - 2/omega) f_yw A_sw
+// - N_f) / (alpha_1 f_c width h0 + f_yw A_sw / (0.5 beta_1 omega)).
+double webBarXi(double gn, double fyw, double asw, double omega, double beta1, double nf, double alpha1, double fc,
+                double width, double h0) {
+    return (gn - (1.0 - 2.0 / omega) * fyw * asw - nf) / (alpha1 * fc * width * h0 + fyw * asw / (0.5 * beta1 * omega));
+}
+
+// The same with every web bar yielding in tension, N_sw = -f_yw A_sw:
+// xi = (gamma N + f_yw A_sw - N_f) / (alpha_1 f_c width h0).
+double yieldedWebXi(double gn, double fyw, double asw, double nf, double alpha1, double fc, double width, double h0) {
+    return (gn + fyw * asw - nf) / (alpha1 * fc * width * h0);
+}
+
 // GB50010-2010 6.2.18 with 6.2.19-1 and -3, A_s = A'_s at yield: xi of the
 // form F, and, where that leaves all the web bars in tension (xi below
 // beta_1 (1 - omega), webBarForces), xi with N_sw = -f_yw A_sw. Each on
@@ -320,8 +351,7 @@ REAL formDepth(const WebBarWall& w, const DepthForm& F) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
     const REAL h0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc, fyw = m.fyw, beta1 = m.beta1, omega = w.omega;
-    const REAL xi = (l.gn - (1.0f - 2.0f / omega) * fyw * w.ASW - F.nf) /
-                    (alpha1 * fc * F.width * h0 + fyw * w.ASW / (0.5f * beta1 * omega));
+    const REAL xi = webBarXi(l.gn, fyw, w.ASW, omega, beta1, F.nf, alpha1, fc, F.width, h0);
     // the width as printed: b'_f as the caller gives it, b a whole number
     const Field width = F.flangeWidth ? wall::givenField(5, 0, F.width) : Iw(5, w.IB);
     const double widthShown = F.flangeWidth ? printedValue(width) : static_cast<double>(w.IB);
@@ -331,8 +361,7 @@ REAL formDepth(const WebBarWall& w, const DepthForm& F) {
     const wall::SubstitutedLine f = wall::lineOperands(
         {{4, 0, fyw}, {4, 2, alpha1}, {4, 1, fc}, {3, 1, beta1}, {12, 0, l.n1000}, {7, 1, w.ASW}, {9, 1, F.nf}},
         {{5, 3, omega}}, xi, 3, [&](const std::vector<double>& v) {
-            return (l.factor * v[4] - (1.0 - 2.0 / v[7]) * v[0] * v[5] - v[6]) /
-                   (v[1] * v[2] * widthShown * h0 + 2.0 * v[0] * v[5] / (v[3] * v[7]));
+            return webBarXi(l.factor * v[4], v[0], v[5], v[7], v[3], v[6], v[1], v[2], widthShown, h0);
         });
     WR(9, R"($\xi=\frac{)", l.gName, R"(N-(1-\frac{2}{\omega})f_{yw}A_{sw})",
        F.flangeWidth ? "" : R"(-\alpha_1f_c(b^,_f-b)h^,_f)", R"(}{\alpha_1f_c)", b, R"(h_0+\frac{2f_{yw}A_{sw}})",
@@ -344,12 +373,12 @@ REAL formDepth(const WebBarWall& w, const DepthForm& F) {
     const double lowest = beta1 * (1.0 - omega);
     if (!(xi < lowest)) return xi;
     // Above the web bars' zone: the concrete alone takes N and their tension.
-    const REAL held = (l.gn + fyw * w.ASW - F.nf) / (alpha1 * fc * F.width * h0);
+    const REAL held = yieldedWebXi(l.gn, fyw, w.ASW, F.nf, alpha1, fc, F.width, h0);
     // f_yw, alpha_1, f_c, N, A_sw, N_f
     const wall::SubstitutedLine g = wall::lineOperands(
         {{4, 0, fyw}, {4, 2, alpha1}, {4, 1, fc}, {12, 0, l.n1000}, {7, 1, w.ASW}, {9, 1, F.nf}}, {}, held, 3,
         [&](const std::vector<double>& v) {
-            return (l.factor * v[3] + v[0] * v[4] - v[5]) / (v[1] * v[2] * widthShown * h0);
+            return yieldedWebXi(l.factor * v[3], v[0], v[4], v[5], v[1], v[2], widthShown, h0);
         });
     WR(8, " ξ=", Fw(5, 3, f.result), "<β1(1-ω)=", Fw(5, 3, lowest), ",分布筋全部受拉屈服,Nsw=-fywAsw,ξ=",
        Fw(5, 3, g.result));
@@ -361,10 +390,6 @@ REAL formDepth(const WebBarWall& w, const DepthForm& F) {
     return held;
 }
 
-// Whether the compressed end differs from the web: a flange (or a narrower
-// end) that the zone may stay within.
-bool endDiffers(const WebBarWall& w) { return w.s.load.flange && w.BFA != static_cast<REAL>(w.IB); }
-
 // The zone's depth (GB50010-2010 6.2.18): where the compressed end differs
 // from the web, first as a rectangle b'_f wide; the zone within h'_f holds
 // it, past h'_f the web and the overhang's force take it. INFLANGE tells
@@ -372,16 +397,16 @@ bool endDiffers(const WebBarWall& w) { return w.s.load.flange && w.BFA != static
 REAL relativeDepth(const WebBarWall& w, bool& inFlange) {
     inFlange = false;
     const wall::Loading& l = w.s.load;
-    if (endDiffers(w)) {
+    if (w.zone.endDiffers()) {
         const REAL xi = formDepth(w, {true, static_cast<double>(w.BFA), 0.0f});
         const double x = xi * w.s.h0;
         const Field shown = Fw(7, 1, x), hf = wall::givenField(6, 1, w.HFA);
         // At h'_f the rectangle and the flanged section are the same.
         inFlange = !(x > w.HFA);
-        WR(8, " x=", shown, "mm", inFlange ? "≤" : ">", "h\"f=", hf, inFlange ? ",受压区在翼缘内" : ",受压区进入腹板");
-        WR(9, "$x=", shown, inFlange ? R"(mm\leq h^,_f=)" : "mm>h^,_f=", hf,
-           inFlange ? R"(mm$,\ 受压区在翼缘内,\ 按宽度$b^,_f$的矩形截面计算\\[9pt])"
-                    : R"(mm$,\ 受压区进入腹板,\ 重新计算$\xi$\\[9pt])");
+        // the sheet says what follows
+        const Statement next = inFlange ? Statement{words("", R"(,\ 按宽度)"), onSheetOnly({"b^,_f"}), words("", "的矩形截面计算")}
+                                        : Statement{words("", R"(,\ 重新计算)"), onSheetOnly({R"(\xi)"})};
+        (zoneStatement(shown, inFlange, hf) + next).write();
         if (inFlange) return xi;
     }
     return formDepth(w, {false, static_cast<double>(w.IB), l.nf});
@@ -483,13 +508,18 @@ REAL largeEccentricity(const WebBarWall& w, const REAL& xi, const REAL& x, bool 
         WR(9, R"(\indent$=[0.5-(\frac{)", f[4], "-", f[0], "}{", wall::givenField(4, 1, m.beta1), R"(\times)", f[5],
            R"(})^2]\times)", f[1], R"(\times)", f[3], R"(\times)", f[2], "=", Fw(9, 2, f.result), R"(kN\bullet m$\\[9pt])");
     }
-    double mc = alpha1 * fc * w.IB * h0 * h0 * xi * (1.0f - 0.5f * xi);
+    // GB50010-2010 6.2.18's M_c at x = xi h0; each line's from the xi it
+    // prints (and b'_f, h'_f as given), in the form it prints
+    double mc = wall::zoneMoment(w.zone, alpha1, fc, xi * h0, h0);
+    const auto redoneAt = [&](double a1, double f, double bfa, double hfa, double xiShown) {
+        return wall::zoneMoment({static_cast<double>(w.IB), bfa, hfa}, a1, f, xiShown * h0, h0) / 1.0e6;
+    };
     if (!l.flange) WR(8, " Msw=", Fw(13, 0, web.msw), " N·mm");
-    if (!endDiffers(w)) {
+    if (!w.zone.endDiffers()) {
         // alpha_1, f_c; xi
         const wall::SubstitutedLine f = wall::lineOperands(
             {{4, 2, alpha1}, {4, 1, fc}}, {{5, 3, xi}}, mc / 1.0e6, 2,
-            [&](const std::vector<double>& v) { return v[0] * v[1] * v[2] * (1.0 - 0.5 * v[2]) * w.IB * h0 * h0 / 1.0e6; });
+            [&](const std::vector<double>& v) { return redoneAt(v[0], v[1], w.IB, 0.0, v[2]); });
         mc = f.result * 1.0e6;
         WR(9, R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0$\\[9pt])");
         WR(9, R"(\indent$=)", f[0], R"(\times)", f[1], R"(\times)", f[2], R"(\times(1-0.5\times)", f[2], R"()\times)",
@@ -497,10 +527,11 @@ REAL largeEccentricity(const WebBarWall& w, const REAL& xi, const REAL& x, bool 
     } else if (inFlange) {
         // GB50010-2010 6.2.18: within h'_f a rectangle b'_f wide. alpha_1,
         // f_c, b'_f; xi
-        mc = alpha1 * fc * w.BFA * h0 * h0 * xi * (1.0f - 0.5f * xi);
         const wall::SubstitutedLine f = wall::lineOperands(
             {{4, 2, alpha1}, {4, 1, fc}, {5, 0, w.BFA}}, {{5, 3, xi}}, mc / 1.0e6, 2,
-            [&](const std::vector<double>& v) { return v[0] * v[1] * v[3] * (1.0 - 0.5 * v[3]) * v[2] * h0 * h0 / 1.0e6; });
+            [&](const std::vector<double>& v) {
+                return redoneAt(v[0], v[1], v[2], std::numeric_limits<double>::infinity(), v[3]);
+            });
         mc = f.result * 1.0e6;
         WR(9, R"($M_c=\alpha_1f_c\xi(1-0.5\xi)b^,_fh^2_0$\\[9pt])");
         WR(9, R"(\indent$=)", f[0], R"(\times)", f[1], R"(\times)", f[3], R"(\times(1-0.5\times)", f[3], R"()\times)",
@@ -508,13 +539,9 @@ REAL largeEccentricity(const WebBarWall& w, const REAL& xi, const REAL& x, bool 
     } else {
         // Past h'_f: the web and the overhang, each with its moment.
         // alpha_1, f_c, b'_f, h'_f; xi
-        mc += alpha1 * fc * (w.BFA - w.IB) * w.HFA * (h0 - 0.5f * w.HFA);
         const wall::SubstitutedLine f = wall::lineOperands(
             {{4, 2, alpha1}, {4, 1, fc}, {5, 0, w.BFA}, {6, 1, w.HFA}}, {{5, 3, xi}}, mc / 1.0e6, 2,
-            [&](const std::vector<double>& v) {
-                return v[0] * v[1] *
-                       (v[4] * (1.0 - 0.5 * v[4]) * w.IB * h0 * h0 + (v[2] - w.IB) * v[3] * (h0 - 0.5 * v[3])) / 1.0e6;
-            });
+            [&](const std::vector<double>& v) { return redoneAt(v[0], v[1], v[2], v[3], v[4]); });
         mc = f.result * 1.0e6;
         WR(9, R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
         WR(9, R"(\indent$=)", f[0], R"(\times)", f[1], R"(\times)", f[4], R"(\times(1-0.5\times)", f[4], R"()\times)",
@@ -545,7 +572,7 @@ REAL largeEccentricity(const WebBarWall& w, const REAL& xi, const REAL& x, bool 
 // Small eccentricity, GB50010-2010 6.2.19: the depth at which the force and
 // the moment balance hold together (the iteration had stopped where x moved
 // by 50 mm or less: 4636.0 for 4694.3 mm2). Refuses where none does.
-REAL smallEccentricity(const WebBarWall& w, const REAL& xi, int32_t& KERR) {
+REAL smallEccentricity(const WebBarWall& w, const REAL& xi, bool trialInFlange, int32_t& KERR) {
     const wall::Materials& m = w.s.m;
     WR(9, R"($\xi>\xi_b=)", Fw(5, 3, m.xib), R"($,\ 是小偏心受压,\ 以下迭代求解\\[9pt])");
     WR(8, " ξ=", Fw(5, 3, xi), "＞ξb,是小偏心受压");
@@ -553,8 +580,9 @@ REAL smallEccentricity(const WebBarWall& w, const REAL& xi, int32_t& KERR) {
     const WallSmallDesign d = wallSmallDesign(in);
     REAL as = 0.0f;
     if (wall::notFound(d, as, KERR)) return as;
-    as = wall::leastEndBarsGovern(w.s.least, smallEccentricityLines(w, d, in), w.s.flangedEnd, KERR);
-    return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, w.s.load, as, KERR);
+    as = wall::leastEndBarsGovern(w.s.least, smallEccentricityLines(w, d, in, trialInFlange), w.s.flangedEnd, KERR);
+    return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, w.s.load, as, d.kind != WallSmallDesign::Large,
+                                 KERR);
 }
 
 }  // namespace
@@ -587,14 +615,13 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
     if (IB >= BF) {
         const int32_t length = IB > 400 ? IB : 400;
         const REAL azd = static_cast<double>(IB) * length;
-        WR(8, " 高规7.2.15-16阴影面积AZD=", Fw(9, 0, azd), " mm^2");
-        WR(9, "高规7.2.15-16阴影面积$A_c=", Fw(9, 0, azd), R"(mm^2$\\[9pt])");
+        Statement{words("高规7.2.15-16阴影面积"), Symbol{"AZD", "A_c"}, "=", Fw(9, 0, azd), wall::kAreaUnit}.write();
     }
     ASW = IB * (RHOSW * 0.01f * HSW);
     const std::optional<wall::Setup> set = wall::setUp(args, false, ALPHA1, AS, KERR);
     if (!set) return;
     const wall::Setup& s = *set;
-    const WebBarWall w{s, IB, IH, ISS, ISW, IAB, BFA, HFA, HSW, ASW, HSW / s.h0};
+    const WebBarWall w{s, IB, IH, ISS, ISW, IAB, BFA, HFA, HSW, ASW, HSW / s.h0, wall::compressionZone(IB, BFA, HFA)};
     bool inFlange = false;
     const REAL xi = relativeDepth(w, inFlange);
     const REAL x = xi * s.h0;
@@ -604,7 +631,7 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
                               return wall::leastEndBarsGovern(s.least, largeEccentricity(w, xi, x, inFlange),
                                                               s.flangedEnd, KERR);
                           },
-                          [&] { return smallEccentricity(w, xi, KERR); }},
+                          [&] { return smallEccentricity(w, xi, inFlange, KERR); }},
                          AS, KERR);
 }
 

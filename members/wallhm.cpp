@@ -20,6 +20,7 @@ struct Flanged {
     REAL GAMMA0;
     int32_t IB, IH, ISS, ISW, IA, IAB;
     REAL BFA, HFA, ASW, XN;
+    wall::CompressionZone zone;
 };
 
 // A_sw none or more and no more than the web b h_w0 that JGJ 3-2010 7.2.8
@@ -111,48 +112,62 @@ double balancesSolved(const Flanged& w, const WallSmallInput& in, int32_t& KERR)
     return s.as;
 }
 
-// Whether the compressed end is taken apart from the web (GB50010-2010
-// 6.2.18): b'_f wider than it, or a flange narrower than it (a compressed
-// end narrower than the web had been designed as the web's, 4 % short of
-// the moment in small eccentricity).
-bool endDiffers(const Flanged& w) {
-    return w.IB < w.BFA || (w.s.load.flange && w.BFA < static_cast<REAL>(w.IB));
+// Large-eccentricity force balance, JGJ 3-2010 7.2.8-1 and -8, the zone
+// WIDTH wide beside the overhang's force NF: the web bars act over h_w0 -
+// 1.5x, their force (h_w0 - 1.5x) fyw Asw / h_w0, so x = (gamma N + f_yw
+// A_sw - N_f) / (alpha_1 f_c width + 1.5 f_yw A_sw / h_w0).
+double spreadWebDepth(double gn, double fyw, double asw, double nf, double alpha1, double fc, double width,
+                      double hw0) {
+    return (gn + fyw * asw - nf) / (alpha1 * fc * width + 1.5 * fyw * asw / hw0);
 }
 
-// Large-eccentricity force balance, JGJ 3-2010 7.2.8-1 and -8: the web bars
-// act over h_w0 - 1.5x, their force (h_w0 - 1.5x) fyw Asw / h_w0. Each line
-// gives x from what it prints; the design keeps its own.
+// JGJ 3-2010 7.2.8-9: the web bars' moment M_sw = 0.5 (h_w0 - 1.5x)^2 A_sw
+// f_yw / h_w0.
+double spreadWebMoment(double hw0, double x, double asw, double fyw) {
+    const double arm = hw0 - 1.5 * x;
+    return 0.5 * arm * arm * asw * fyw / hw0;
+}
+
+// Whether the lines take the flanged forms: where the compressed end
+// differs from the web (wall::CompressionZone), and, as this routine's
+// reports have always had them, where b'_f is wider than the web without a
+// flange's thickness (N_f = 0, h'_f 0: the web's numbers in those forms).
+bool flangedForms(const Flanged& w) { return w.zone.endDiffers() || w.IB < w.BFA; }
+
+// The zone's depth, the compressed end taken apart from the web where it
+// differs (GB50010-2010 6.2.18, wall::CompressionZone): each line gives x
+// from what it prints; the design keeps its own.
 REAL compressionDepth(const Flanged& w) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
-    const REAL hw0 = w.s.h0, fyw = m.fyw, r = 1.5f * fyw * w.ASW / hw0;
+    const REAL hw0 = w.s.h0, fyw = m.fyw;
     // f_yw, A_sw, alpha_1, f_c, the width (b or b'f); N and N_f
     const auto operands = [&](const REAL& width, const REAL& nf, double x) {
         return wall::lineOperands(
             {{4, 0, fyw}, {7, 1, w.ASW}, {4, 2, m.alpha1}, {4, 1, m.fc}, {5, 0, width}, {9, 0, l.n1000}, {9, 1, nf}}, {},
             x, 1, [&](const std::vector<double>& v) {
-                return (l.factor * v[5] + v[0] * v[1] - v[6]) / (v[2] * v[3] * v[4] + 1.5 * v[0] * v[1] / hw0);
+                return spreadWebDepth(l.factor * v[5], v[0], v[1], v[6], v[2], v[3], v[4], hw0);
             });
     };
     const auto numbers = [&](const wall::SubstitutedLine& f, const Field& width, const char* plus, const char* end) {
         WR(9, R"(\indent$=\frac{)", l.g, f[5], "+", f[0], R"(\times)", f[1], "}{", f[2], R"(\times)", f[3], R"(\times)",
            width, plus, f[0], R"(\times)", f[1], "}{", Fw(7, 0, hw0), "}}=", Fw(7, 1, f.result), end);
     };
-    if (!endDiffers(w)) {
-        const REAL x = (l.gn + fyw * w.ASW) / (m.alpha1 * m.fc * w.IB + r);
+    if (!flangedForms(w)) {
+        const REAL x = spreadWebDepth(l.gn, fyw, w.ASW, 0.0, m.alpha1, m.fc, w.IB, hw0);
         WR(9, "$x=\\frac{", l.gName, "N+f_{yw}A_{sw}", R"(}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
         const wall::SubstitutedLine f = operands(w.IB, 0.0f, x);
         numbers(f, Iw(5, w.IB), R"(+\frac{1.5\times)", R"($mm\\[9pt])");
         return x;
     }
-    const REAL x = (l.gn + fyw * w.ASW) / (m.alpha1 * m.fc * w.BFA + r);
+    const REAL x = spreadWebDepth(l.gn, fyw, w.ASW, 0.0, m.alpha1, m.fc, w.BFA, hw0);
     WR(9, "$x=\\frac{", l.gName, "N+f_{yw}A_{sw}", R"(}{\alpha_1f_cb^,_f+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
     const wall::SubstitutedLine f = operands(w.BFA, 0.0f, x);
     numbers(f, f[4], R"(+1.5\times\frac{)", R"($mm\\[9pt])");
-    if (!(x > w.HFA)) return x;
+    if (w.zone.within(x)) return x;
     // The neutral axis leaves the flange: the web below it carries the rest.
     WR(9, R"($x>h^,_f$,\ 重新计算$x$\\[9pt])");
-    const REAL xw = (l.gn + fyw * w.ASW - l.nf) / (m.alpha1 * m.fc * w.IB + r);
+    const REAL xw = spreadWebDepth(l.gn, fyw, w.ASW, l.nf, m.alpha1, m.fc, w.IB, hw0);
     WR(9, "$x=\\frac{", l.gName, R"(N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b_w)h^,_f})",
        R"({\alpha_1f_cb_w+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
     const wall::SubstitutedLine g = operands(w.IB, l.nf, xw);
@@ -166,14 +181,14 @@ REAL compressionDepth(const Flanged& w) {
 // (JGJ 3-2010 7.2.8-4) where the zone leaves it, in double: a REAL had
 // printed "Mc= 4330921472.". x is printed with the places its lines need
 // (755.5 had given 5233.83 for 5233.81 kN.m).
-double concreteMoment(const Flanged& w, const REAL& x, const REAL& xi) {
+double concreteMoment(const Flanged& w, const REAL& x) {
     const wall::Materials& m = w.s.m;
     const REAL hw0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc;
     // alpha_1 f_c width x (h_w0 - 0.5 x) to RESULT at PLACES, in N.mm per UNIT
     const auto operands = [&](const REAL& width, double result, int places, double unit) {
         return wall::lineOperands({{4, 2, alpha1}, {4, 1, fc}, {5, 0, width}}, {{7, 1, x}}, result, places,
                                   [&](const std::vector<double>& v) {
-                                      return v[0] * v[1] * v[2] * v[3] * (hw0 - 0.5 * v[3]) / unit;
+                                      return wall::rectangleMoment(v[0], v[1], v[2], v[3], hw0) / unit;
                                   });
     };
     const auto arm = [&](const wall::SubstitutedLine& f, const Field& width) {
@@ -182,14 +197,14 @@ double concreteMoment(const Flanged& w, const REAL& x, const REAL& xi) {
         return f.result * 1.0e6;
     };
     if (!w.s.load.flange) {
-        const double mc = alpha1 * fc * w.IB * x * (hw0 - 0.5f * x);
+        const double mc = wall::rectangleMoment(alpha1, fc, w.IB, x, hw0);
         WR(9, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$\\[9pt])");
         return arm(operands(w.IB, mc / 1.0e6, 2, 1.0e6), Iw(5, w.IB));
     }
     if (x <= w.HFA) {
         // from x, as its line: xi held as a REAL had printed 484531456. for
         // 484531468.5
-        const double mc = alpha1 * fc * w.BFA * x * (hw0 - 0.5 * x);
+        const double mc = wall::rectangleMoment(alpha1, fc, w.BFA, x, hw0);
         WR(9, R"($M_c=\alpha_1f_cb^,_fx(h_{w0}-0.5x)$\\[9pt])");
         const wall::SubstitutedLine f = operands(w.BFA, mc / 1.0e6, 2, 1.0e6);
         return arm(f, f[2]);
@@ -197,13 +212,13 @@ double concreteMoment(const Flanged& w, const REAL& x, const REAL& xi) {
     WR(9, R"(按高规式(7.2.8-4),\ \\[9pt])");
     WR(9, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)+)", R"(\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)$\\[9pt])");
     // Each part to the digits a REAL holds of the N.mm the sum's line prints.
-    const wall::SubstitutedLine f = operands(w.IB, alpha1 * fc * w.IB * hw0 * hw0 * xi * (1.0f - 0.5f * xi), 0, 1.0);
+    const wall::SubstitutedLine f = operands(w.IB, wall::rectangleMoment(alpha1, fc, w.IB, x, hw0), 0, 1.0);
     WR(9, R"(\indent$=)", f[0], R"(\times)", f[1], R"(\times)", Iw(5, w.IB), R"(\times)", f[3], R"(\times()",
        Fw(6, 0, hw0), R"(-0.5\times)", f[3], R"()$\\[9pt])");
     const wall::SubstitutedLine g = wall::lineOperands(
         {{4, 2, alpha1}, {4, 1, fc}, {5, 0, w.BFA}, {7, 1, w.HFA}}, {},
-        alpha1 * fc * (w.BFA - w.IB) * w.HFA * (hw0 - w.HFA / 2.0f), 0,
-        [&](const std::vector<double>& v) { return v[0] * v[1] * (v[2] - w.IB) * v[3] * (hw0 - 0.5 * v[3]); });
+        wall::rectangleMoment(alpha1, fc, w.BFA - w.IB, w.HFA, hw0), 0,
+        [&](const std::vector<double>& v) { return wall::rectangleMoment(v[0], v[1], v[2] - w.IB, v[3], hw0); });
     WR(9, R"(\indent$+)", g[0], R"(\times)", g[1], R"(\times()", g[2], "-", Iw(4, w.IB), R"()\times)", g[3],
        R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", g[3], R"()$\\[9pt])");
     const double mw = f.result, mfl = g.result;
@@ -220,14 +235,13 @@ REAL largeEccentricity(const Flanged& w, const REAL& x, const REAL& xi, int32_t&
     const double e = w.s.ecc.e;
     WR(9, R"($\xi=x/h_{w0}=)", Fw(5, 3, xi), R"(\leq \xi_b=)", Fw(5, 3, w.s.m.xib), R"($,\ 属于大偏心受压\\[9pt])");
     WR(8, " x=", Fw(6, 1, x), "mm;ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
-    const double mc = concreteMoment(w, x, xi);
+    const double mc = concreteMoment(w, x);
     WR(9, R"(按高规式(7.2.8-9),\ \\[9pt])");
     WR(9, R"($M_{sw}=0.5(h_{w0}-1.5x)^2A_{sw}f_{yw}/h_{w0}$\\[9pt])");
-    const double arm = hw0 - 1.5f * x;
     // A_sw, f_yw; x
     const wall::SubstitutedLine f = wall::lineOperands(
-        {{7, 1, w.ASW}, {4, 0, fyw}}, {{7, 1, x}}, 0.5 * arm * arm * w.ASW * fyw / hw0 / 1.0e6, 2,
-        [&](const std::vector<double>& v) { return 0.5 * (hw0 - 1.5 * v[2]) * (hw0 - 1.5 * v[2]) * v[0] * v[1] / hw0 / 1.0e6; });
+        {{7, 1, w.ASW}, {4, 0, fyw}}, {{7, 1, x}}, spreadWebMoment(hw0, x, w.ASW, fyw) / 1.0e6, 2,
+        [&](const std::vector<double>& v) { return spreadWebMoment(hw0, v[2], v[0], v[1]) / 1.0e6; });
     const double msw = f.result * 1.0e6;
     WR(9, R"(\indent$=0.5\times()", Fw(6, 0, hw0), R"(-1.5\times)", f[2], R"()^2\times)", f[0], R"(\times)", f[1], "/",
        Fw(7, 0, hw0), "=", Fw(9, 2, f.result), R"(kN\bullet m$\\[9pt])");
@@ -399,9 +413,9 @@ double smallAreaLines(const Flanged& w, const SymmetricSmall& sm, bool flanged, 
     const wall::SubstitutedLine f = wall::lineOperands(
         {{4, 2, m.alpha1}, {4, 1, m.fc}, {4, 0, m.fy}, {5, 0, w.BFA}, {5, 0, hf}, {9, 0, l.n1000}}, {{5, 3, xi}},
         sm.As, 1, [&](const std::vector<double>& v) {
-            const double flange = flanged ? (v[3] - w.IB) * v[4] * (hw0 - 0.5 * v[4]) : 0.0;
-            return (l.factor * v[5] * printedValue(e) -
-                    v[0] * v[1] * (v[6] * (1.0 - 0.5 * v[6]) * w.IB * hw0 * hw0 + flange)) /
+            // 6.2.17-8's flanged form takes the zone past h'_f
+            const double flange = flanged ? wall::rectangleMoment(v[0], v[1], v[3] - w.IB, v[4], hw0) : 0.0;
+            return (l.factor * v[5] * printedValue(e) - wall::rectangleMoment(v[0], v[1], w.IB, v[6] * hw0, hw0) - flange) /
                    (v[2] * (hw0 - w.IAB));
         });
     if (!flanged) {
@@ -451,34 +465,48 @@ REAL smallEccentricity(const Flanged& w, const REAL& xi, int32_t& KERR) {
         as = balancesSolved(w, in, KERR);
         if (KERR == kWallRefused) return as;
         as = wall::leastEndBarsGovern(w.s.least, as, w.s.flangedEnd, KERR);
-        return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, l, as, KERR);
+        return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, l, as, false, KERR);
     }
-    const bool flanged = endDiffers(w);
+    const bool flanged = flangedForms(w);
     const REAL hf = l.flange ? w.HFA : REAL(0.0f);
     // in double: a REAL had printed M_f 484531456. for 484531468.5
     const double nf = flanged ? static_cast<double>(l.nf) : 0.0, mf = nf * (hw0 - 0.5 * hf);
     const EccentricSection sec{l.gn, e, m.alpha1, m.fc, m.fy, static_cast<double>(w.IB), hw0,
                                static_cast<double>(w.IAB)};
     const SymmetricSmall sm = symmetricSmall(sec, e, m.xib, m.beta1, nf, mf);
-    // The lines print xi as their operands give it; the design keeps its own.
-    if (flanged) flangedSmallLines(w, sm, hf);
-    else plainSmallLines(w, sm);
+    // A denominator of nil or less, or xi of nil or less, is no depth: that
+    // trial is named for what it is, its xi not printed (" ξ= -1.641不在..."
+    // had been); the lines print xi as their operands give it, the design
+    // keeps its own.
+    const bool possible = sm.denominator > 0.0 && sm.xi > 0.0;
+    if (possible) {
+        if (flanged) flangedSmallLines(w, sm, hf);
+        else plainSmallLines(w, sm);
+    }
     // N less the balanced zone's force, as the brief report has always had
     // it: gamma_RE N in seismic design, N without.
     const REAL fz = (l.seismic ? kGammaREWall * 1000.0f * w.XN : 1000.0f * w.XN) - m.xib * m.alpha1 * m.fc * w.IB * hw0;
-    WR(8, "; FZ=", Fw(16, 1, fz));
-    WR(8, " ξ=", Fw(16, 3, sm.xi));
+    WR(8, " FZ=", Fw(16, 1, fz));
+    if (possible) WR(8, " ξ=", Fw(16, 3, sm.xi));
     if (!approximateXiHolds(sm.xi, sm.denominator, m.xib, w.IH, hw0)) {
-        WR(8, " ξ=", Fw(7, 3, sm.xi), "不在ξb<ξ≤h/hw0=", Fw(5, 3, w.IH / hw0), "之内,近似公式不适用");
-        WR(9, R"($\xi=)", Fw(7, 3, sm.xi), R"($不在$\xi_b<\xi\leq h/h_{w0}=)", Fw(5, 3, w.IH / hw0),
-           R"($之内,\ 上式不适用,\ 由式(6.2.17-1)、(6.2.17-2)及(6.2.8-3)联立求解($x\leq h$)\\[9pt])");
+        const std::string solved = R"(由式(6.2.17-1)、(6.2.17-2)及(6.2.8-3)联立求解($x\leq h$)\\[9pt])";
+        if (possible) {
+            WR(8, " ξ=", Fw(7, 3, sm.xi), "不在ξb<ξ≤h/hw0=", Fw(5, 3, w.IH / hw0), "之内,近似公式不适用");
+            WR(9, R"($\xi=)", Fw(7, 3, sm.xi), R"($不在$\xi_b<\xi\leq h/h_{w0}=)", Fw(5, 3, w.IH / hw0),
+               R"($之内,\ 上式不适用,\ )", solved);
+        } else {
+            const bool denominator = !(sm.denominator > 0.0);
+            WR(8, denominator ? " 近似公式(6.2.17-8)的分母不大于0" : " 近似公式(6.2.17-8)所得ξ不大于0", ",近似公式不适用");
+            WR(9, denominator ? R"(式(6.2.17-8)的分母不大于$0$)" : R"(式(6.2.17-8)所得$\xi$不大于$0$)",
+               R"(,\ 该式不适用,\ )", solved);
+        }
         as = balancesSolved(w, in, KERR);
         if (KERR == kWallRefused) return as;
     } else {
         as = smallAreaLines(w, sm, flanged, hf);
     }
     as = wall::leastEndBarsGovern(w.s.least, as, w.s.flangedEnd, KERR);
-    return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, l, as, KERR);
+    return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, l, as, true, KERR);
 }
 
 }  // namespace
@@ -511,7 +539,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
     const std::optional<wall::Setup> set = wall::setUp(args, true, ALPHA1, AS, KERR);
     if (!set) return;
     const wall::Setup& s = *set;
-    const Flanged w{s, GAMMA0, IB, IH, ISS, ISW, IA, IAB, BFA, HFA, ASW, XN};
+    const Flanged w{s, GAMMA0, IB, IH, ISS, ISW, IA, IAB, BFA, HFA, ASW, XN, wall::compressionZone(IB, BFA, HFA)};
     const REAL x = compressionDepth(w);
     const REAL xi = x / s.h0;
     wall::byEccentricity(x < 2 * static_cast<double>(IAB), xi, s.m.xib,

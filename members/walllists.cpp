@@ -4,10 +4,27 @@
 #include <cstddef>
 
 #include "basis/bars.h"
+#include "report/arguments.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
+
+const Argument kNeed{"所需钢筋面积", "所需钢筋面积"};
+
+// The helpers' one table: the need a number (none or less is served by the
+// first group) and, for a given count, at least one bar. They write no
+// report: a refusal is IOVER = kBarGroupRefused alone, the groups' values
+// left as they were (a need that is no number had been given the largest
+// group).
+bool refused(const ArgumentCheck& c, int32_t& iover) {
+    if (!c.refused()) return false;
+    iover = kBarGroupRefused;
+    return true;
+}
+bool needRefused(const char* routine, const REAL& areq, int32_t& iover) {
+    return refused(ArgumentCheck(routine, {{kNeed, areq, rule::finite()}}), iover);
+}
 
 struct Group {
     int32_t d, n;
@@ -16,7 +33,9 @@ struct Group {
 
 // The first group that reaches the need; past the last, IOVER and the last.
 template <std::size_t N>
-void pickGroup(const Group (&t)[N], int32_t& iover, int32_t& nd, int32_t& nn, const REAL& areq, REAL& aprov) {
+void pickGroup(const char* routine, const Group (&t)[N], int32_t& iover, int32_t& nd, int32_t& nn, const REAL& areq,
+               REAL& aprov) {
+    if (needRefused(routine, areq, iover)) return;
     iover = 0;
     std::size_t k = 0;
     while (k + 1 < N && !(areq <= t[k].area)) ++k;
@@ -90,28 +109,32 @@ const Pair<REAL, 6> kWebRatio{{0.15f, 0.20f, 0.25f, 0.30f, 0.35f, 0.40f}, 0.15f,
 }  // namespace
 
 void DETDIMA4(int32_t& IOVER, int32_t& ND, int32_t& NN, const REAL& AREQ, REAL& APROV) {
-    pickGroup(kDima4, IOVER, ND, NN, AREQ, APROV);
+    pickGroup("DETDIMA4", kDima4, IOVER, ND, NN, AREQ, APROV);
 }
 void DETDA616(int32_t& IOVER, int32_t& ND, int32_t& NN, const REAL& AREQ, REAL& APROV) {
-    pickGroup(kDa616, IOVER, ND, NN, AREQ, APROV);
+    pickGroup("DETDA616", kDa616, IOVER, ND, NN, AREQ, APROV);
 }
 void DETDA614(int32_t& IOVER, int32_t& ND, int32_t& NN, const REAL& AREQ, REAL& APROV) {
-    pickGroup(kDa614, IOVER, ND, NN, AREQ, APROV);
+    pickGroup("DETDA614", kDa614, IOVER, ND, NN, AREQ, APROV);
 }
 void DETDIMA8(int32_t& IOVER, int32_t& ND, int32_t& NN, const REAL& AREQ, REAL& APROV) {
-    pickGroup(kDima8, IOVER, ND, NN, AREQ, APROV);
+    pickGroup("DETDIMA8", kDima8, IOVER, ND, NN, AREQ, APROV);
 }
 
 void DETDA612(int32_t& IOVER, int32_t& ND, int32_t& NN, const REAL& AREQ, REAL& APROV) {
+    if (needRefused("DETDA612", AREQ, IOVER)) return;
     constexpr std::size_t n = sizeof kDa612 / sizeof kDa612[0];
     if (!(AREQ <= kDa612[n - 1].area)) {
         IOVER = 1;
         return;
     }
-    pickGroup(kDa612, IOVER, ND, NN, AREQ, APROV);
+    pickGroup("DETDA612", kDa612, IOVER, ND, NN, AREQ, APROV);
 }
 
 void DETDIMA(int32_t& IOVER, int32_t& ND, const int32_t& NN, const REAL& AREQ, REAL& APROV) {
+    if (refused(ArgumentCheck("DETDIMA", {{kNeed, AREQ, rule::finite()}, {{"钢筋根数", "钢筋根数"}, NN, rule::wholeAbove(0)}}),
+                IOVER))
+        return;
     IOVER = 0;
     for (int i = 0; i < kDimaBars; ++i) {
         ND = kBarD[i];

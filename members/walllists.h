@@ -11,7 +11,12 @@ namespace woj {
 // Bar groups from fixed tables ordered by rising area: the first group
 // whose area APROV reaches AREQ gives the diameter ND (mm) and count NN.
 // Past the last group IOVER is 1: DETDA612 then leaves ND, NN and APROV as
-// they were; the others give their largest group, which falls short.
+// they were; the others give their largest group, which falls short. An
+// AREQ that is no number (or past the magnitudes report/arguments.h lets a
+// REAL argument have), or for DETDIMA a count NN below 1, is refused: IOVER
+// is kBarGroupRefused and ND, NN and APROV are left as they were. They write
+// no report.
+constexpr int32_t kBarGroupRefused = 2;
 void DETDIMA4(int32_t& IOVER, int32_t& ND, int32_t& NN, const REAL& AREQ, REAL& APROV);
 void DETDA616(int32_t& IOVER, int32_t& ND, int32_t& NN, const REAL& AREQ, REAL& APROV);
 void DETDA614(int32_t& IOVER, int32_t& ND, int32_t& NN, const REAL& AREQ, REAL& APROV);

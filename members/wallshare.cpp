@@ -43,7 +43,7 @@ Section section(int32_t ib, int32_t ih, const REAL& bf, const REAL& hf, const RE
     return s;
 }
 
-Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t iab) {
+Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia) {
     Eccentricity c;
     c.e0 = std::fabs(xm * 1000.0f / xn);
     c.ea = accidentalEccentricity(static_cast<double>(ih));
@@ -52,20 +52,22 @@ Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia
     c.sum = printedSum({c.e0, c.ea}, 1, 1, 1 + kMostExtraPlaces);
     c.places = c.sum.totalPlaces;
     c.ei = c.sum.shown;
-    c.e = printedAt(c.ei + ih / 2.0 - iab, c.places);
+    // from the far bars, about which the moment is taken (h0 = h - a): from
+    // a' the design had been short wherever a' > a
+    c.e = printedAt(c.ei + ih / 2.0 - ia, c.places);
     return c;
 }
 
 Field eccentricityField(const Eccentricity& c, int w, int d, double v) { return withPlaces(w, d, c.places, v); }
 
-void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t iab, bool flangedWall) {
+void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t ia, bool flangedWall) {
     const Field e = eccentricityField(c, 10, 1, c.e), e0 = Fw(10, 1, c.e0);
     if (flangedWall) WR(8, " 偏心距e=", e, "mm; e0=", e0, " mm");
     else WR(8, " 偏心距e=", e, "mm; e0,ea=", e0, Fw(10, 1, c.ea), " mm");
     WR(9, "$e_i=e_0+e_a=", c.sum.term(7, c.e0), "+", c.sum.term(7, c.ea), "=", c.sum.printedTotal(7),
        R"(mm$\\[9pt])");
-    WR(9, flangedWall ? "$e=e_i+h_w/2-a^,_s=" : "$e=e_i+h/2-a^,_s=", eccentricityField(c, 7, 1, c.ei), "+", Iw(7, ih),
-       "/2-", Iw(4, iab), "=", eccentricityField(c, 7, 1, c.e), R"(mm$\\[9pt])");
+    WR(9, flangedWall ? "$e=e_i+h_w/2-a_s=" : "$e=e_i+h/2-a_s=", eccentricityField(c, 7, 1, c.ei), "+", Iw(7, ih),
+       "/2-", Iw(4, ia), "=", eccentricityField(c, 7, 1, c.e), R"(mm$\\[9pt])");
 }
 
 namespace {
@@ -76,6 +78,15 @@ RealRule importanceFactor(int32_t kgrade) {
         if (seismic(kgrade)) return;
         c.atLeast(a, gamma0, 0.9f);
         c.require(!(gamma0 > 1.5f), a, gamma0, {"不应大于1.5", "不应大于$1.5$"});
+    };
+}
+
+// A flange's width or thickness: none, or a length the one rule for lengths
+// takes (a flange of 1e13 mm had been worked).
+RealRule flangeSize() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& v) {
+        if (v > 0.0f) calculationLengthArgument(c, a, v);
+        else c.atLeast(a, v, 0.0f);
     };
 }
 
@@ -138,15 +149,17 @@ std::vector<ArgumentRow> argumentTable(const Arguments& a, std::initializer_list
     std::vector<ArgumentRow> table{
         {{"重要性系数γ0", R"(重要性系数$\gamma_0$)"}, a.gamma0, importanceFactor(a.kgrade)},
         {kSeismicGrade, a.kgrade, rule::seismicGrade()},
-        {{"墙厚b", "墙厚$b$"}, a.ib, rule::wholeAbove(0)},
-        {{"墙长h", "墙长$h$"}, a.ih, rule::wholeAbove(0)},
-        {{"受拉筋合力点至截面边缘a", "受拉筋合力点至截面边缘$a_s$"}, a.ia, rule::wholeAbove(0)},
-        {{"受压筋合力点至截面边缘a'", "受压筋合力点至截面边缘$a^,_s$"}, a.iab, rule::wholeAbove(0)},
+        // Every size by the one rule for lengths: a wall 100001 mm thick had
+        // been designed 60,001,200 mm2 of end bars.
+        {{"墙厚b", "墙厚$b$"}, a.ib, rule::wholeLength()},
+        {{"墙长h", "墙长$h$"}, a.ih, rule::wholeLength()},
+        {{"受拉筋合力点至截面边缘a", "受拉筋合力点至截面边缘$a_s$"}, a.ia, rule::wholeLength()},
+        {{"受压筋合力点至截面边缘a'", "受压筋合力点至截面边缘$a^,_s$"}, a.iab, rule::wholeLength()},
         {{"h-a-a'", R"($h-a_s-a^,_s$)"}, a.ih, roomBetweenBars(a.ia, a.iab)},
-        {{"受拉端翼缘宽bf", "受拉端翼缘宽$b_f$"}, a.bf, rule::atLeast(0.0f)},
-        {{"受拉端翼缘厚hf", "受拉端翼缘厚$h_f$"}, a.hf, rule::atLeast(0.0f)},
-        {{"受压端翼缘宽b'f", "受压端翼缘宽$b^,_f$"}, a.bfa, rule::atLeast(0.0f)},
-        {{"受压端翼缘厚h'f", "受压端翼缘厚$h^,_f$"}, a.hfa, rule::atLeast(0.0f)},
+        {{"受拉端翼缘宽bf", "受拉端翼缘宽$b_f$"}, a.bf, flangeSize()},
+        {{"受拉端翼缘厚hf", "受拉端翼缘厚$h_f$"}, a.hf, flangeSize()},
+        {{"受压端翼缘宽b'f", "受压端翼缘宽$b^,_f$"}, a.bfa, flangeSize()},
+        {{"受压端翼缘厚h'f", "受压端翼缘厚$h^,_f$"}, a.hfa, flangeSize()},
         {{"两端翼缘厚hf+h'f", R"(两端翼缘厚$h_f+h^,_f$)"}, a.hf, flangesThinnerThanWall(a.hfa, a.ih)},
         {{"截面面积Ac", "截面面积$A_c$"}, a.ib, finiteArea(a)},
         // The strengths' table ends at C80: a grade past it had been
@@ -171,14 +184,22 @@ bool argumentsRefused(const ArgumentCheck& c, REAL& as, int32_t& kerr) {
 
 bool noCompression(const REAL& xn, REAL& as, int32_t& kerr) {
     if (xn > 0.0f) return false;
-    refuse(rec(" N=", Fw(10, 1, xn), "kN,不是偏心受压,未求出A\"s"),
-           rec("$N=", Fw(10, 1, xn), R"(kN$,\ 不是偏心受压,\ 未求出$A^,_s$\\[9pt])"), as, kerr);
+    refuse(Statement{"N=", Fw(10, 1, xn), "kN"} + notDesigned(",不是偏心受压"), as, kerr);
     return true;
 }
 
-void refuse(const std::string& brief, const std::string& sheet, REAL& as, int32_t& kerr) {
-    WR(8, brief);
-    WR(9, sheet);
+Piece wallWords(std::string_view brief) {
+    std::string sheet;
+    for (const char c : brief) sheet += c == ',' ? std::string(",\\ ") : std::string(1, c);
+    return words(brief, sheet);
+}
+
+Statement notDesigned(std::string_view reason) {
+    return {wallWords(std::string(reason) + ",未求出"), kEndBars};
+}
+
+void refuse(const Statement& why, REAL& as, int32_t& kerr) {
+    why.write();
     as = 0.0f;
     kerr = kWallRefused;
 }
@@ -226,15 +247,10 @@ REAL leastEndBarsGovern(const LeastEndBars& l, double as, bool flangedEnd, int32
         }
     }
     if (!(as < l.area)) return as;
-    if (!needsBars(as)) {
-        // A need of none or less is no area to compare with the minimum.
-        WR(8, " 计算不需配筋,最小配筋控制,取A\"s=", Fw(7, 1, l.area), " mm^2");
-        WR(9, R"(计算不需配筋,\ 最小配筋控制,\ 取$A_s=A^,_s=)", Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
-    } else {
-        WR(8, " A\"s=", Fw(9, 1, as), "<", Fw(7, 1, l.area), ",最小配筋控制,取A\"s=", Fw(7, 1, l.area), " mm^2");
-        WR(9, R"($A_s=A^,_s=)", Fw(9, 1, as), "<", Fw(7, 1, l.area), R"(mm^2$,\ 最小配筋控制,\ 取$A_s=A^,_s=)",
-           Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
-    }
+    const Statement taken{wallWords(",最小配筋控制,取"), kBothEndBars, "=", Fw(7, 1, l.area), kAreaUnit};
+    // A need of none or less is no area to compare with the minimum.
+    if (!needsBars(as)) (Statement{wallWords("计算不需配筋")} + taken).write();
+    else (Statement{kBothEndBars, "=", Fw(9, 1, as), "<", Fw(7, 1, l.area), onSheetOnly({"mm^2"})} + taken).write();
     kerr = kWallLeastGoverns;
     return l.area;
 }
@@ -257,8 +273,8 @@ void byEccentricity(bool belowTwoA, const REAL& xi, const REAL& xib, const Roads
     } else if (xi > xib) {
         as = roads.small();
     } else {
-        refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, xib), ",无法判别大小偏心,未求出A\"s"),
-               rec(R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, xib), R"($,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])"),
+        refuse(Statement{Symbol{"ξ", R"(\xi)"}, "=", Fw(5, 3, xi), Symbol{"; ξb=", R"(,\ \xi_b=)"}, Fw(5, 3, xib)} +
+                   notDesigned(",无法判别大小偏心"),
                as, kerr);
     }
 }
@@ -268,17 +284,14 @@ double nearEccentricity(const Eccentricity& c, int32_t ih, int32_t iab) { return
 WallSmallInput smallInput(const Setup& s, int32_t ib, int32_t ih, int32_t iab, const REAL& bfa, const REAL& hfa,
                           double asw, double hsw, double omega) {
     const Materials& m = s.m;
-    const bool flange = s.load.flange;
-    return {s.load.gn, s.ecc.e, m.alpha1, m.fc, static_cast<double>(ib), static_cast<double>(ih), s.h0,
-            static_cast<double>(iab), m.fy, m.fyw, asw, hsw, omega, m.beta1, m.xib,
-            flange ? static_cast<double>(bfa) : static_cast<double>(ib), flange ? static_cast<double>(hfa) : 0.0,
-            nearEccentricity(s.ecc, ih, iab)};
+    const CompressionZone z = compressionZone(ib, bfa, hfa);
+    return {s.load.gn, s.ecc.e, m.alpha1, m.fc, z.b, static_cast<double>(ih), s.h0, static_cast<double>(iab), m.fy,
+            m.fyw, asw, hsw, omega, m.beta1, m.xib, z.bfa, z.hfa, nearEccentricity(s.ecc, ih, iab)};
 }
 
 bool notFound(const WallSmallDesign& d, REAL& as, int32_t& kerr) {
     if (d.kind != WallSmallDesign::NotFound) return false;
-    refuse(rec(" 迭代", Iw(3, d.passes), "次未求得x,未求出A\"s"),
-           rec("迭代", Iw(3, d.passes), R"(次未求得$x$,\ 未求出$A^,_s$\\[9pt])"), as, kerr);
+    refuse(Statement{wallWords(rec("迭代", Iw(3, d.passes), "次未求得")), "x"} + notDesigned(""), as, kerr);
     return true;
 }
 
@@ -400,13 +413,15 @@ SubstitutedLine lineOperands(std::initializer_list<Operand> given, std::initiali
     }
     std::vector<int> least;
     for (const Operand& o : ops) least.push_back(o.d);
+    // (0.80-0.51800001) had printed xi_b past what it holds
+    const auto held = [&](std::size_t i, int at) { return std::min(at, std::max(most[i], ops[i].d)); };
     const std::vector<int> p = substitutedPlaces(least, result, places, [&](const std::vector<int>& at) {
         std::vector<double> v(shown);
-        for (std::size_t i = 0; i < ops.size(); ++i) v.push_back(printedAt(ops[i].v, at[i]));
+        for (std::size_t i = 0; i < ops.size(); ++i) v.push_back(printedAt(ops[i].v, held(i, at[i])));
         return REDO(v);
     });
     std::vector<Field> w;
-    for (std::size_t i = 0; i < ops.size(); ++i) w.push_back(withPlaces(ops[i].w, ops[i].d, p[i], ops[i].v));
+    for (std::size_t i = 0; i < ops.size(); ++i) w.push_back(withPlaces(ops[i].w, ops[i].d, held(i, p[i]), ops[i].v));
     const double shownResult = printedAt(result, places), redone = redoneAt(w);
     if (!redoesToReal(redone, shownResult, places) && std::isfinite(redone) && std::isfinite(shownResult) &&
         shownResult != 0.0) {
@@ -473,9 +488,13 @@ void stressLine(const WallSmallInput& in, double xi, double sigma, int w, int d)
         const Field fy = givenField(4, 0, in.fy), beta1 = givenField(4, 2, in.beta1);
         // Each try: both a place more, then xi_b with as many as xi (xi at
         // xi_b, 0.5564 against 0.556, is the bound itself).
+        // xi_b, a REAL of the code's table, no further than it holds
+        // ("0.51800001" had been printed)
+        const int xibMost = std::max(3, placesGivingBack(in.xib, 3, 3 + kMostExtraPlaces));
         const auto at = [&](int tried) {
             const int more = tried / 2, xibPlaces = tried % 2 == 0 ? 3 + more : std::max(3, d) + more;
-            return std::vector<Field>{fy, beta1, withPlaces(5, 3, xibPlaces, in.xib), withPlaces(w, d, d + more, xi)};
+            return std::vector<Field>{fy, beta1, withPlaces(5, 3, std::min(xibPlaces, xibMost), in.xib),
+                                      withPlaces(w, d, d + more, xi)};
         };
         const int tried = fewestPlaces(0, 2 * kMostExtraPlaces + 2, [&](int t) {
             std::vector<double> v;
@@ -493,6 +512,24 @@ void stressLine(const WallSmallInput& in, double xi, double sigma, int w, int d)
 bool reachesBound(double redone, double bound) {
     // a double's own rounding of an exact tie (360 x 0.279 / -0.279) kept
     return redone * bound > 0.0 && std::fabs(redone) >= std::fabs(bound) * (1.0 - 1.0e-12);
+}
+
+CompressionZone compressionZone(int32_t ib, const REAL& bfa, const REAL& hfa) {
+    const bool flange = hasFlange(hfa);
+    return {static_cast<double>(ib), flange ? static_cast<double>(bfa) : static_cast<double>(ib),
+            flange ? static_cast<double>(hfa) : 0.0};
+}
+
+double rectangleMoment(double alpha1, double fc, double width, double x, double h0) {
+    // GB50010-2010 6.2.17-2
+    return alpha1 * fc * width * x * (h0 - 0.5 * x);
+}
+
+double zoneMoment(const CompressionZone& z, double alpha1, double fc, double x, double h0) {
+    // GB50010-2010 6.2.18
+    if (!z.endDiffers()) return rectangleMoment(alpha1, fc, z.b, x, h0);
+    if (z.within(x)) return rectangleMoment(alpha1, fc, z.bfa, x, h0);
+    return rectangleMoment(alpha1, fc, z.b, x, h0) + rectangleMoment(alpha1, fc, z.bfa - z.b, z.hfa, h0);
 }
 
 REAL flangeForce(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa) {
@@ -520,7 +557,7 @@ void concreteMomentLine(const WallSmallInput& in, WallSmallState& s, int32_t b, 
     // alpha_1, f_c; x
     const SubstitutedLine c = lineOperands(
         {{4, 2, in.alpha1}, {4, 1, in.fc}}, {{w, d, s.x}}, s.mc / 1.0e6, 2,
-        [&](const std::vector<double>& v) { return v[0] * v[1] * b * v[2] * (in.h0 - 0.5 * v[2]) / 1.0e6; });
+        [&](const std::vector<double>& v) { return rectangleMoment(v[0], v[1], b, v[2], in.h0) / 1.0e6; });
     if (c.result != s.mc / 1.0e6) {
         s.mc = c.result * 1.0e6;
         if (moment) s.as = wallMomentBars(in, s);
@@ -530,14 +567,16 @@ void concreteMomentLine(const WallSmallInput& in, WallSmallState& s, int32_t b, 
 }
 
 REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& ac, const REAL& asw, const Loading& l,
-                     const REAL& as, int32_t& kerr) {
+                     const REAL& as, bool smallEccentricity, int32_t& kerr) {
     // 0.9 phi (f_c A + f'_y A'_s), phi = 1; A less A'_s where A'_s / A > 3 %   // GB50010-2010 6.2.15
     const double fyc = axialCompressionFyc(iss), fywc = axialCompressionFyc(isw), fc = m.fc;
     const double nd = axialDemand(l.gn, 1.0);
     auto capacity = [&](double a) { return axialCapacity(1.0, fc, ac, 2.0 * a + asw, fyc * 2.0 * a + fywc * asw); };
     const char* gName = l.seismic ? "γRE" : "γ0";
-    WR(8, " 小偏心受压,按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取φ=1.0,按l0/b的φ由调用者验算");
-    WR(9, R"(小偏心受压构件按轴心受压验算垂直于弯矩作用平面的承载力(第6.2.17、6.2.15条):\ 本计算无构件高度,\ 取$\varphi=1.0$,\ 按$l_0/b$的$\varphi$由调用者验算\\[9pt])");
+    WR(8, smallEccentricity ? " 小偏心受压" : " 偏心受压",
+       ",按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取φ=1.0,按l0/b的φ由调用者验算");
+    WR(9, smallEccentricity ? "小偏心受压构件" : "偏心受压构件",
+       R"(按轴心受压验算垂直于弯矩作用平面的承载力(第6.2.17、6.2.15条):\ 本计算无构件高度,\ 取$\varphi=1.0$,\ 按$l_0/b$的$\varphi$由调用者验算\\[9pt])");
     // Bars as much as the section or more leave it no concrete: a state that
     // cannot be, with no verdict (f_c (A - A'_s) had been printed below nil
     // and the section said to carry N).
@@ -546,9 +585,9 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
         const double bars = 2.0 * a + asw;
         if (!(bars >= ac)) return false;
         const Field shown = Fw(9, 1, printedSum({{2.0, a}, asw}, 1, 1, 1).shown), area = Fw(9, 0, ac);
-        refuse(rec(" A's=2As+Asw=", shown, "mm^2≥A=", area, "mm^2,钢筋不能多于截面,截面太小,请增大后再算,未求出A\"s"),
-               rec(R"($A^,_s=2A_s+A_{sw}=)", shown, R"(mm^2\geq A=)", area,
-                   R"(mm^2$,\ 钢筋不能多于截面,\ 截面太小,\ 请增大后再算,\ 未求出$A^,_s$\\[9pt])"),
+        refuse(Statement{Symbol{"A's", "A^,_s"}, "=", Symbol{"2As+Asw", "2A_s+A_{sw}"}, "=", shown, "mm^2", kGeq, "A=",
+                         area, "mm^2"} +
+                   notDesigned(",钢筋不能多于截面,截面太小,请增大后再算"),
                none, kerr);
         return true;
     };
@@ -627,8 +666,8 @@ std::optional<Setup> setUp(const Arguments& a, bool flangedWall, REAL& alpha1, R
     axialRatioLines(s.m, a.kgrade, s.sec.ac, a.xn);
     s.least = leastEndBars(a.kgrade, a.ib);
     s.flangedEnd = a.ib < a.bf || a.ib < a.bfa;
-    s.ecc = eccentricity(a.xm, a.xn, a.ih, a.iab);
-    eccentricityLines(s.ecc, a.ih, a.iab, flangedWall);
+    s.ecc = eccentricity(a.xm, a.xn, a.ih, a.ia);
+    eccentricityLines(s.ecc, a.ih, a.ia, flangedWall);
     s.load = loading(s.m, a.ib, a.bfa, a.hfa, a.gamma0, a.kgrade, a.xn);
     s.h0 = static_cast<double>(a.ih - a.ia);
     return s;

@@ -12,15 +12,17 @@
 #include "members/wall.h"
 #include "report/arguments.h"
 #include "report/places.h"
+#include "report/statement.h"
 #include "runtime/real.h"
 
 namespace woj::wall {
 
 // The arguments both walls take, as their set-up reads them, and the rows
 // of their tables these make. Each is checked against what the design can
-// take before anything is worked from it: sizes above nothing (a and a'
-// leaving h - a - a' > 0, the flanges none or more and together thinner
-// than h, the section's area a number a REAL holds), a grade of C15 to C80
+// take before anything is worked from it: sizes above nothing and none past
+// the longest length (kLongestCalculationLength; a and a' leaving h - a - a'
+// > 0, the flanges none or more and together thinner than h, the section's
+// area a number a REAL holds), a grade of C15 to C80
 // (the strengths' table), the steel codes of the bar table, gamma_0 of 0.9
 // to 1.5 (GB50010-2010 3.3.2 asks at least 0.9; past 1.5 no safety class
 // reaches, and a factor of 3.4e38 had overflowed the lines; not read in
@@ -60,7 +62,8 @@ Section section(int32_t ib, int32_t ih, const REAL& bf, const REAL& hf, const RE
 
 // GB50010-2010 6.2.5 and 6.2.17: e_i = e_0 + e_a printed as a sum that
 // adds (its terms and total at the places that show it), and e = e_i + h/2
-// - a' from the e_i printed, at e_i's places. The design works from e as
+// - a from the e_i printed, at e_i's places: from the far bars A_s, about
+// which 6.2.17-3 and 6.2.19 take the moment. The design works from e as
 // printed, so that every line substituting it redoes.
 struct Eccentricity {
     REAL e0, ea;
@@ -68,10 +71,10 @@ struct Eccentricity {
     int places;              // of e_i and e
     double ei, e;            // as printed
 };
-Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t iab);
+Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia);
 // e_i = e_0 + e_a and e on the sheet, e on the brief report; a flanged
 // wall's names its length h_w and gives e_0 alone on the brief report.
-void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t iab, bool flangedWall);
+void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t ia, bool flangedWall);
 // A value a line substitutes for e or e_i (Fw(w, d, v)), at their places.
 Field eccentricityField(const Eccentricity& c, int w, int d, double v);
 
@@ -154,9 +157,20 @@ void concreteMomentLine(const WallSmallInput& in, WallSmallState& s, int32_t b, 
 // is no A's from them, AS = 0 and KERR = kWallRefused. True when that is so.
 bool noCompression(const REAL& xn, REAL& as, int32_t& kerr);
 
+// Words as the walls' sheets set them: each comma followed by a TeX space
+// (",未求出" is ",\ 未求出").
+Piece wallWords(std::string_view brief);
+// A'_s, as both reports name the end bars, and A_s = A'_s; an area's unit
+// after its value.
+inline constexpr Symbol kEndBars{"A\"s", "A^,_s"};
+inline constexpr Symbol kBothEndBars{"A\"s", "A_s=A^,_s"};
+inline constexpr Symbol kAreaUnit{" mm^2", "mm^2"};
+// A refusal's close, REASON (",不是偏心受压") and that no A'_s was found.
+Statement notDesigned(std::string_view reason);
+
 // A wall the routine cannot design (no case fits, no solution): both
-// reports give the reason, AS = 0 and KERR = kWallRefused.
-void refuse(const std::string& brief, const std::string& sheet, REAL& as, int32_t& kerr);
+// reports state WHY, AS = 0 and KERR = kWallRefused.
+void refuse(const Statement& why, REAL& as, int32_t& kerr);
 
 // The least bars at each end of a wall, GB50010-2010: without seismic design
 // 9.4.8 (4 bars of 12 mm or 2 of 16 mm, so at least 2 x 201.1 mm2); with it
@@ -208,6 +222,27 @@ void byEccentricity(bool belowTwoA, const REAL& xi, const REAL& xib, const Roads
 
 // A compression flange thinner than 1 mm is no flange.
 inline bool hasFlange(const REAL& hfa) { return hfa > 1.0f; }
+
+// GB50010-2010 6.2.18: a wall's compression zone is a rectangle b'_f wide
+// while x <= h'_f, and past it the web b with the overhang (b'_f - b) h'_f
+// beside it. A compressed end without a flange (h'_f of 1 mm or less) or as
+// wide as the web is the web alone.
+struct CompressionZone {
+    double b, bfa, hfa;   // hfa 0 where there is no flange
+    bool endDiffers() const { return hfa > 0.0 && bfa != b; }
+    // x within the compressed end: at h'_f both forms are the same section
+    bool within(double x) const { return !(x > hfa); }
+    // the overhang's depth at the zone's depth x
+    double overhangDepth(double x) const { return x < hfa ? x : hfa; }
+};
+CompressionZone compressionZone(int32_t ib, const REAL& bfa, const REAL& hfa);
+
+// A rectangle WIDTH wide and X deep at alpha_1 f_c: its moment about the far
+// bars, h0 from the compressed face (6.2.17-2's alpha_1 f_c b x (h0 - 0.5x)).
+double rectangleMoment(double alpha1, double fc, double width, double x, double h0);
+// The moment of the zone Z, X deep, about the far bars (6.2.18): the
+// rectangle b'_f wide within the end, the web's and the overhang's past it.
+double zoneMoment(const CompressionZone& z, double alpha1, double fc, double x, double h0);
 
 // The force of the compression flange outside the web.
 REAL flangeForce(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa);
@@ -282,9 +317,11 @@ void overhangWithinLine(const WallSmallInput& in, const WallSmallState& s);
 // is the caller's. Returns the end bars each end takes: AS, or what the
 // check needs where AS falls short (KERR kWallAxialGoverns); where the bars
 // would be as much as the section or more, both reports say the section is
-// too small and there is no design (AS 0, KERR kWallRefused).
+// too small and there is no design (AS 0, KERR kWallRefused). The check's
+// heading names the road taken: a small eccentricity, or, where the design
+// past xi_b found none (WallSmallDesign::Large), an eccentric compression.
 REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& ac, const REAL& asw, const Loading& l,
-                     const REAL& as, int32_t& kerr);
+                     const REAL& as, bool smallEccentricity, int32_t& kerr);
 
 // GB50010-2010 11.7.16: the axial ratio N / (f_c A) of a wall of seismic
 // grade 1 to 3 (0.5, 0.4 at intensity 9, for grade 1; 0.6 for 2 and 3),

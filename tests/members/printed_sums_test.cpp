@@ -58,7 +58,7 @@ protected:
         all.insert(all.end(), r.brief.begin(), r.brief.end());
         return all;
     }
-    // e_i = e_0 + e_a, e = e_i + h/2 - a' and e' = e_i - h/2 + a': the terms
+    // e_i = e_0 + e_a, e = e_i + h/2 - a and e' = e_i - h/2 + a': the terms
     // as printed give the total to its last printed place (e_i's terms may
     // take a place more than their total: 166.67 + 66.67 = 233.3).
     static int expectEccentricitiesAdd(const std::vector<std::string>& ls) {
@@ -70,9 +70,9 @@ protected:
                 else EXPECT_LE(std::fabs(n[0] + n[1] - n[2]), 0.5 * std::pow(10.0, -placesOf(l, 2)) + 1e-9) << l;
                 ++seen;
             } else if (l.rfind("$e=e_i+h", 0) == 0 || l.rfind("$e^,=e_i-h", 0) == 0) {
-                // e_i, h, 2, a', e: the signs stand before h/2 and a'; e as
-                // printed is the sum itself.
-                const auto n = signedNumbersAfter(l, "a^,_s=");
+                // e_i, h, 2, a or a', e: the signs stand before h/2 and the
+                // cover; e as printed is the sum itself.
+                const auto n = signedNumbersAfter(l, "_s=");
                 if (n.size() != 5) ADD_FAILURE() << l;
                 else EXPECT_NEAR(n[0] + n[1] / n[2] + n[3], n[4], 1e-9) << l;
                 ++seen;

@@ -18,6 +18,7 @@
 
 #include "basis/bars.h"
 #include "members/wall.h"
+#include "members/wallshare.h"
 #include "report/places.h"
 #include "tests/members/wallsupport.h"
 
@@ -213,7 +214,7 @@ const std::vector<WallLine> kWallLines = {
     // Both walls: the eccentricity, the least end bars, 11.7.16's axial
     // ratio and the check out of the plane of bending.
     {"e_i", 9, "$e_i=e_0+e_a=", {}, "", "e_0+e_a=", 1, 1.0},
-    {"e", 9, "$e=e_i+h", {}, "", "a^,_s=", 1, 1.0},
+    {"e", 9, "$e=e_i+h", {}, "", "a_s=", 1, 1.0},
     {"e'", 9, "$e^,=e_i-h", {}, "", "a^,_s=", 1, 1.0},
     {"the least end bars by ratio", 9, R"(端部纵筋最小配筋(GB50010-2010表11.7.19)", {}, "", "A_c=", 1, 1.0},
     {"the least end bars by ratio, brief", 8, " 端部纵筋最小配筋(GB50010-2010表11.7.19", {}, "", "Ac=", 1, 1.0},
@@ -541,7 +542,7 @@ const std::vector<WallCase<FlangedIn>> kFlangedCases = {
     {"6.2.17-8's xi far out",
      [](FlangedIn& v) {
          v = {1.1f, 200, 1200, 600.0f, 200.0f, 650.5f, 187.5f, 80, 400, 300, 200, 150, 1, 3700.300048828125f,
-              166.69230651855469f, 9028.5712890625f};
+              618.120849609375f, 9028.5712890625f};
      },
      "上式不适用"},
 };
@@ -655,6 +656,20 @@ TEST_F(WallRedo, LinesRedoOverASweepOfLoads) {
             }
 }
 
+// A worked operand held as a REAL is printed no further than it holds,
+// however much the line's result hangs on it: xi_b of the code's table,
+// 0.518, had been printed "0.51800001" where 6.2.17-8's denominator nearly
+// cancelled. Operands that are no REAL keep the places the line needs.
+TEST(WallLineOperands, WorkedRealPrintedNoFurtherThanItHolds) {
+    const double xib = static_cast<double>(0.518f);
+    const auto sensitive = [](const std::vector<double>& v) { return 1.0e-4 / (v[0] - 0.51799999); };
+    const wall::SubstitutedLine held = wall::lineOperands({}, {{5, 3, xib}}, sensitive({xib}), 3, sensitive);
+    EXPECT_EQ(printedValue(held[0]), 0.518);
+    // the same value off a REAL's grid takes the places the line needs
+    const double off = xib + 1.0e-12;
+    const wall::SubstitutedLine free = wall::lineOperands({}, {{5, 3, off}}, sensitive({off}), 3, sensitive);
+    EXPECT_GT(printedValue(free[0]), 0.518);
+}
+
 }  // namespace
 }  // namespace woj::test
-

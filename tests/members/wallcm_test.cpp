@@ -71,7 +71,7 @@ TEST_F(Wallcm, LargeEccentricityWithoutFlange) {
     EXPECT_EQ(body(r), (std::vector<std::string>{
         R"(高规7.2.15-16阴影面积$A_c=   80000.mm^2$\\[9pt])",
         R"($e_i=e_0+e_a= 1500.0+   66.7= 1566.7mm$\\[9pt])",
-        R"($e=e_i+h/2-a^,_s= 1566.7+   2000/2- 100= 2466.7mm$\\[9pt])",
+        R"($e=e_i+h/2-a_s= 1566.7+   2000/2- 100= 2466.7mm$\\[9pt])",
         kXiFormula0,
         R"(\indent$=\frac{1.0\times    1000000.-(1-\frac{2}{0.842})\times270.\times  800.0-      0.0}{1.00\times14.3\times  200\times  1900.+\frac{2\times270.\times  800.0}{0.8\times0.842}}=0.213$\\[9pt])",
         R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])",
@@ -86,6 +86,97 @@ TEST_F(Wallcm, LargeEccentricityWithoutFlange) {
     EXPECT_FLOAT_EQ(ASW, 800.0f);
     EXPECT_FLOAT_EQ(ALPHA1, 1.0f);
     expectTypesets(r, "wallcm-large");
+}
+
+// e is measured from the far bars, about which the moment is taken
+// (GB50010-2010 6.2.17-3, 6.2.19; h0 = h - a): 200 x 2000, C30, HRB400, no
+// web bars, M 1500, N 1000, x = 1e6 / (14.3 x 200) = 349.7 either way.
+//  - a = 50, a' = 150: h0 = 1950, e = 1566.7 + 1000 - 50 = 2516.7, M_c =
+//    1e6 x (1950 - 174.8) = 1775.17 kN.m, As = (2516.7e6 - 1775.17e6) /
+//    (360 x 1800) = 1144.3; e from a' (2416.7) had given 990.0, short.
+//  - a = 150, a' = 50: h0 = 1850, e = 2416.7, M_c = 1675.17 kN.m, As =
+//    1144.3 again; e from a' had given 1298.6.
+TEST_F(Wallcm, EccentricityFromTheTensionBars) {
+    struct Case { int32_t ia, iab; const char* brief; const char* sheet; };
+    const Case cases[] = {
+        {50, 150, " 偏心距e=    2516.7mm; e0,ea=    1500.0      66.7 mm",
+         R"($e=e_i+h/2-a_s= 1566.7+   2000/2-  50= 2516.7mm$\\[9pt])"},
+        {150, 50, " 偏心距e=    2416.7mm; e0,ea=    1500.0      66.7 mm",
+         R"($e=e_i+h/2-a_s= 1566.7+   2000/2- 150= 2416.7mm$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ia);
+        reopen();
+        in.IA = c.ia;
+        in.IAB = c.iab;
+        in.HSW = 1800.0f;
+        in.RHOSW = 0.0f;
+        auto r = run();
+        EXPECT_TRUE(hasLine(r.brief, c.brief));
+        EXPECT_TRUE(hasLine(body(r), c.sheet));
+        EXPECT_TRUE(hasLine(r.brief, " x= 349.7 mm; ξ=" + std::string(c.ia == 50 ? "0.179" : "0.189") + "≤ξb,是大偏心受压"));
+        EXPECT_NEAR(AS, 1144.3f, 0.05f);
+        EXPECT_EQ(KERR, kWallDesigned);
+    }
+}
+
+// A compressed end narrower than the web (b'f 124 < b 180, h'f 500) in
+// small eccentricity: the large eccentricity's trial, a rectangle 124 wide,
+// reaches x = 629.1 > h'f, so the zone passes into the web and xi = 0.800 >
+// xi_b; the balances then settle at x = 481.9, within the end. Both reports
+// say where the final depth is (they had said only "受压区进入腹板").
+TEST_F(Wallcm, FinalDepthNamesItsZone) {
+    in = {1.0f, 180, 800, 0.0f, 0.0f, 124.0f, 500.0f, 1.0f, 20, 300, 500, 40, 40, 5, 0.8f, 577.9f, 782.6f};
+    auto r = run();
+    const auto d = design(r);
+    const auto trial = std::find(d.begin(), d.end(), std::string(" x=  629.1mm>h\"f= 500.0,受压区进入腹板"));
+    ASSERT_NE(trial, d.end());
+    const auto found = std::find(trial, d.end(), std::string(" 迭代 25次: x=  481.9mm; ξ= 0.634"));
+    ASSERT_NE(found, d.end());
+    ASSERT_NE(found + 1, d.end());
+    EXPECT_EQ(*(found + 1), " 迭代所得x=  481.9mm≤h\"f= 500.0,受压区在翼缘内");
+    EXPECT_TRUE(hasLine(body(r), R"(迭代所得$x=  481.9mm\leq h^,_f= 500.0mm$,\ 受压区在翼缘内\\[9pt])"));
+    EXPECT_NEAR(AS, 2997.8f, 0.05f);
+    // where the trial and the final depth lie on the same side, nothing more
+    reopen();
+    in = In{};
+    in.BFA = 600.0f;
+    in.HFA = 200.0f;
+    in.XM = 500.0f;
+    in.XN = 6000.0f;
+    r = run();
+    EXPECT_TRUE(hasLine(r.brief, " x=  706.1mm>h\"f= 200.0,受压区进入腹板"));
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("迭代所得"), std::string::npos) << l;
+}
+
+// A wall 2^31 - 1 mm thick had been designed: the one rule for lengths
+// refuses it, in its own words.
+TEST_F(Wallcm, ThicknessPastTheLongestLength) {
+    in.IB = 2147483647;
+    auto r = run();
+    EXPECT_EQ(r.brief, std::vector<std::string>{" 墙厚b=2147483647超出适用范围(不应大于100000), WALLCM未计算"});
+    EXPECT_EQ(AS, 0.0f);
+    EXPECT_EQ(KERR, kWallRefused);
+}
+
+// The refusals both walls share, each stated once for both reports: xi
+// that is no number (no road) and a small eccentricity no depth balances.
+TEST_F(Wallcm, SharedRefusalsOnBothReports) {
+    REAL as = 123.0f;
+    int32_t kerr = kWallDesigned;
+    const auto r = runBody([&] {
+        const wall::Roads none{[] { return REAL(1.0f); }, [] { return REAL(2.0f); }, [] { return REAL(3.0f); }};
+        wall::byEccentricity(false, REAL(std::nanf("")), REAL(0.518f), none, as, kerr);
+        WallSmallDesign d{WallSmallDesign::NotFound, {}, 100, false, {}};
+        wall::notFound(d, as, kerr);
+    });
+    EXPECT_EQ(r.brief, (std::vector<std::string>{" ξ=  NaN; ξb=0.518,无法判别大小偏心,未求出A\"s",
+                                                 " 迭代100次未求得x,未求出A\"s"}));
+    EXPECT_EQ(sheetBody(r), (std::vector<std::string>{
+                                R"($\xi=  NaN,\ \xi_b=0.518$,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])",
+                                R"(迭代100次未求得$x$,\ 未求出$A^,_s$\\[9pt])"}));
+    EXPECT_EQ(as, 0.0f);
+    EXPECT_EQ(kerr, kWallRefused);
 }
 
 // x < 2a' (a = a' = 200, h0 = 1800, omega = 0.8889): xi = 1270000 / 5755500

@@ -2,6 +2,7 @@
 // caller's reports, framed here by the harness.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <regex>
 
 #include "members/wall.h"
@@ -44,6 +45,34 @@ protected:
     static std::vector<std::string> design(const LibraryResult& r) { return beforeLeastBars(r.brief); }
 };
 
+// e is measured from the far bars (GB50010-2010 6.2.17-3; JGJ 3-2010
+// 7.2.8-2's e_0 + h_w0 - h_w/2): the wall of WALLCM's case, 200 x 2000,
+// C30, HRB400, no web bars, M 1500, N 1000, x = 1e6 / (14.3 x 200) = 349.7:
+// with a = 50, a' = 150, e = 2516.7 and As = 1144.3 (990.0 from a', short);
+// with a = 150, a' = 50, e = 2416.7 and As = 1144.3 (1298.6 from a').
+TEST_F(Wallhm, EccentricityFromTheTensionBars) {
+    struct Case { int32_t ia, iab; const char* brief; const char* sheet; };
+    const Case cases[] = {
+        {50, 150, " 偏心距e=    2516.7mm; e0=    1500.0 mm", R"($e=e_i+h_w/2-a_s= 1566.7+   2000/2-  50= 2516.7mm$\\[9pt])"},
+        {150, 50, " 偏心距e=    2416.7mm; e0=    1500.0 mm", R"($e=e_i+h_w/2-a_s= 1566.7+   2000/2- 150= 2416.7mm$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ia);
+        reopen();
+        in.IH = 2000;
+        in.IA = c.ia;
+        in.IAB = c.iab;
+        in.ASW = 0.0f;
+        in.XM = 1500.0f;
+        in.XN = 1000.0f;
+        auto r = run();
+        EXPECT_TRUE(hasLine(r.brief, c.brief));
+        EXPECT_TRUE(hasLine(body(r), c.sheet));
+        EXPECT_NEAR(AS, 1144.3f, 0.05f);
+        EXPECT_EQ(KERR, kWallDesigned);
+    }
+}
+
 // Large eccentricity, no flange: h_w0 = 2800, e = 1500 + 100 + 1500 - 200
 // = 2900; x = (2e6 + 270 x 1000) / (14.3 x 200 + 1.5 x 270 x 1000 / 2800)
 // = 2270000 / 3004.6 = 755.5, xi = 0.270 <= 0.518;
@@ -64,7 +93,7 @@ TEST_F(Wallhm, LargeEccentricityWithoutFlange) {
     }));
     EXPECT_EQ(body(r), (std::vector<std::string>{
         R"($e_i=e_0+e_a= 1500.0+  100.0= 1600.0mm$\\[9pt])",
-        R"($e=e_i+h_w/2-a^,_s= 1600.0+   3000/2- 200= 2900.0mm$\\[9pt])",
+        R"($e=e_i+h_w/2-a_s= 1600.0+   3000/2- 200= 2900.0mm$\\[9pt])",
         R"($x=\frac{\gamma_0N+f_{yw}A_{sw}}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])",
         R"(\indent$=\frac{1.0\times 2000000.+270.\times 1000.0}{1.00\times14.3\times  200+\frac{1.5\times270.\times 1000.0}{  2800.}}=  755.5$mm\\[9pt])",
         R"($\xi=x/h_{w0}=0.270\leq \xi_b=0.518$,\ 属于大偏心受压\\[9pt])",
@@ -99,13 +128,13 @@ TEST_F(Wallhm, CompressedEndNarrowerThanTheWeb) {
     ASSERT_EQ(design(r).size(), 8u);
     EXPECT_EQ(design(r)[4], " α1×Fc(Bf-B)Hf=  -143000.");
     EXPECT_EQ(design(r)[5], " x= 803.1mm;ξ=0.287≤ξb,是大偏心受压");
-    EXPECT_EQ(design(r)[6], " Msw=   122714374.; Mc=  5122763597. N·mm");
+    EXPECT_EQ(design(r)[6], " Msw=   122714374.; Mc=  5122763815. N·mm");
     EXPECT_EQ(design(r)[7], " A\"s=       854.6 mm^2");
     const auto b = body(r);
     EXPECT_TRUE(hasLine(b, R"(\indent$=\frac{1.0\times 2000000.+270.\times 1000.0}{1.00\times14.3\times 150.+1.5\times\frac{270.\times 1000.0}{  2800.}}=  991.4$mm\\[9pt])"));
     // what the end lacks is added back, not "--143000.0"
     EXPECT_TRUE(hasLine(b, R"(\indent$=\frac{1.0\times 2000000.+270.\times 1000.0+ 143000.0}{1.00\times14.3\times  200+1.5\times\frac{270.\times 1000.0}{  2800.}}=  803.1mm$\\[9pt])"));
-    EXPECT_TRUE(hasLine(b, R"(\indent$=   5508863576.+   -386099979.=  5122.76kN\bullet m$\\[9pt])"));
+    EXPECT_TRUE(hasLine(b, R"(\indent$=   5508863794.+   -386099979.=  5122.76kN\bullet m$\\[9pt])"));
     EXPECT_NEAR(AS, 854.6, 0.05);
 }
 
@@ -135,7 +164,7 @@ TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
         " 偏心距e=    3400.0mm; e0=    2000.0 mm",
         " α1×Fc(Bf-B)Hf=  1144000.",
         " x= 707.6mm;ξ=0.253≤ξb,是大偏心受压",
-        " Msw=   145745894.; Mc=  8039093131. N·mm",
+        " Msw=   145745894.; Mc=  8039092951. N·mm",
         " A\"s=      2464.4 mm^2",
     }));
     const std::vector<std::string> sheet = {
@@ -147,14 +176,14 @@ TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
         R"($\xi=x/h_{w0}=0.253\leq \xi_b=0.518$,\ 属于大偏心受压\\[9pt])",
         R"(按高规式(7.2.8-4),\ \\[9pt])",
         R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)+\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)$\\[9pt])",
-        R"(\indent$=1.00\times14.3\times  200\times  707.5717\times( 2800.-0.5\times  707.5717)$\\[9pt])",
+        R"(\indent$=1.00\times14.3\times  200\times  707.57166\times( 2800.-0.5\times  707.57166)$\\[9pt])",
         R"(\indent$+1.00\times14.3\times( 600.- 200)\times  200.0\times( 2800.-0.5\times  200.0)$\\[9pt])",
-        R"(\indent$=   4950293295.+   3088799835.=  8039.09kN\bullet m$\\[9pt])",
+        R"(\indent$=   4950293116.+   3088799835.=  8039.09kN\bullet m$\\[9pt])",
     };
     auto b = body(r);
     ASSERT_GE(b.size(), 2 + sheet.size());
     EXPECT_EQ(std::vector<std::string>(b.begin() + 2, b.begin() + 2 + sheet.size()), sheet);
-    EXPECT_EQ(b.back(), R"(\indent$=\frac{1.0\times 3000000.\times 3400.0- 8039093131.+   145745894.}{360.\times(2800.-200)}= 2464.4mm^2$\\[9pt])");
+    EXPECT_EQ(b.back(), R"(\indent$=\frac{1.0\times 3000000.\times 3400.0- 8039092951.+   145745894.}{360.\times(2800.-200)}= 2464.4mm^2$\\[9pt])");
     expectTypesets(r, "wallhm-flange");
 
     reopen();
@@ -201,7 +230,7 @@ TEST_F(Wallhm, SmallEccentricityWithoutFlange) {
         " Ac=    600000.mm^2; 截面等效Be=   200.mm",
         " 偏心距e=    1511.1mm; e0=     111.1 mm",
         " ξ=1.102＞ξb,是小偏心受压",
-        "; FZ=       4851856.0",
+        " FZ=       4851856.0",
         " ξ=           0.880",
     }));
     const auto b = body(r);
@@ -221,20 +250,22 @@ TEST_F(Wallhm, SmallEccentricityWithoutFlange) {
 
 // With the tension bars at a = 100 and the compression bars at a' = 200 the
 // lever arm of both the xi formula and As is h_w0 - a' = 2700 (GB50010-2010
-// 6.2.17-8): xi = 0.892, As = 1762.9. Taking h_w0 - a = 2800 instead gives
-// 0.897 and 1688.4, four per cent short.
+// 6.2.17-8), and e is taken from the tension bars, e = 211.1 + 1500 - 100 =
+// 1611.1: xi = 4703708 / (4157282000 / 761.4 + 8294000) + 0.518 = 0.860,
+// As = (9e6 x 1611.1 - 2860 x 2900^2 x 0.860 x 0.570) / (360 x 2700) =
+// 2787.4. e from a' (1511.1) had given 1762.9, 37 per cent short.
 TEST_F(Wallhm, SmallEccentricityLeverArmEndsAtTheCompressionBars) {
     in.IA = 100;
     in.XM = 1000.0f;
     in.XN = 9000.0f;
     auto r = run();
-    EXPECT_EQ(design(r).back(), " ξ=           0.892");
+    EXPECT_EQ(design(r).back(), " ξ=           0.860");
     const auto b = body(r);
     ASSERT_EQ(b.size(), 11u);
     EXPECT_NE(b[6].find(R"({(0.80-0.518)\times(  2900-200)})"), std::string::npos) << b[6];
-    EXPECT_EQ(b[9], R"($=\frac{1.0\times 9000000.\times 1511.1-1.00\times14.3\times  200\times 2900.^2\times0.89214\times(1-0.5\times0.89214)}{360.\times( 2900.-200)}$\\[9pt])");
-    EXPECT_EQ(b[10], R"($= 1762.9mm^2$\\[9pt])");
-    EXPECT_NEAR(AS, 1762.9, 0.05);
+    EXPECT_EQ(b[9], R"($=\frac{1.0\times 9000000.\times 1611.1-1.00\times14.3\times  200\times 2900.^2\times0.860\times(1-0.5\times0.860)}{360.\times( 2900.-200)}$\\[9pt])");
+    EXPECT_EQ(b[10], R"($= 2787.4mm^2$\\[9pt])");
+    EXPECT_NEAR(AS, 2787.4, 0.05);
 }
 
 // Small eccentricity with a 600 x 200 compression flange, seismic (N =
@@ -261,7 +292,7 @@ TEST_F(Wallhm, SmallEccentricityWithFlange) {
         " 偏心距e=    1483.3mm; e0=      83.3 mm",
         " α1×Fc(Bf-B)Hf=  1144000.",
         " ξ=1.109＞ξb,是小偏心受压",
-        "; FZ=       6051856.0",
+        " FZ=       6051856.0",
         " ξ=           0.953",
     }));
     const auto b = body(r);
@@ -670,8 +701,9 @@ TEST_F(Wallhm, WebBarsCarryNoMoreThanTheyCan) {
 //  - 200 x 2000, a 200, a' 150, C60, HRB300 bars, grade 1, b'f 650.5 x 187.5,
 //    M 14007.08, N 8668, A_sw 8000: x = (7367800 - 2276433) / (0.98 x 27.5
 //    x 200) = 944.6 (xi 0.525 < 0.556), M_c = 6759.82, M_f = 2276433 x
-//    (1800 - 93.75) = 3884.16 kN.m, As = (7367800 x 2532.6 - 6759.82e6 -
-//    3884.16e6) / (270 x 1650) = 17992.6 (held at xi_b: 17422.5).
+//    (1800 - 93.75) = 3884.16 kN.m, e = 1682.6 + 1000 - 200 = 2482.6 (from
+//    the tension bars), As = (7367800 x 2482.6 - 6759.82e6 - 3884.16e6) /
+//    (270 x 1650) = 17165.7.
 TEST_F(Wallhm, SmallEccentricityLargeWithoutTheWebBars) {
     in = {1.0f, 300, 2000, 0.0f, 0.0f, 0.0f, 0.0f, 25, 500, 300, 100, 100, 2, 2850.0f, 2893.6f, 3617.0f};
     auto r = run();
@@ -680,8 +712,13 @@ TEST_F(Wallhm, SmallEccentricityLargeWithoutTheWebBars) {
     EXPECT_TRUE(hasLine(ls, R"(不计分布筋,\ $\xi=\xi_b$时轴力已平衡有余,\ 为大偏心受压:\ 由轴力平衡(两侧钢筋均屈服)迭代 17次,\ $x=  861.2mm,\ \xi= 0.453$,\ 由弯矩平衡求$A_s$\\[9pt])"));
     EXPECT_TRUE(hasLine(ls, R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c}{f^,_y(h_{w0}-a^,)}=\frac{0.85\times 3617000.\times 1766.7- 4517621031.}{435.\times( 1900.- 100)}=  1167.3mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(ls, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s=  3074459.+   507783.-   507783.=   3074459.N\approx\gamma_{RE}N=   3074450.N$\\[9pt])"));
-    // 6.2.17-8 is not tried: the section is no small eccentricity
+    // 6.2.17-8 is not tried: the section is no small eccentricity, and the
+    // check out of the plane of bending is named for what it is (it had
+    // been headed "小偏心受压")
     for (const auto& l : ls) EXPECT_EQ(l.find("0.43"), std::string::npos) << l;
+    EXPECT_TRUE(hasLine(r.brief, " 偏心受压,按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取φ=1.0,按l0/b的φ由调用者验算"));
+    EXPECT_TRUE(hasLine(ls, R"(偏心受压构件按轴心受压验算垂直于弯矩作用平面的承载力(第6.2.17、6.2.15条):\ 本计算无构件高度,\ 取$\varphi=1.0$,\ 按$l_0/b$的$\varphi$由调用者验算\\[9pt])"));
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("小偏心受压,按轴心受压"), std::string::npos) << l;
     EXPECT_NEAR(AS, 1167.3, 0.05);
     EXPECT_EQ(KERR, kWallDesigned);
 
@@ -690,11 +727,11 @@ TEST_F(Wallhm, SmallEccentricityLargeWithoutTheWebBars) {
     r = run();
     ls = sheetBody(r);
     EXPECT_EQ(lineStarting(r.brief, " 不计分布筋"), " 不计分布筋,ξ=ξb时轴力已平衡有余,为大偏心受压,迭代 18次: x=  944.6mm; ξ= 0.525");
-    EXPECT_TRUE(hasLine(ls, R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_f}{f^,_y(h_{w0}-a^,)}=\frac{0.85\times 8668000.\times 2532.6- 6759823099.- 3884163380.}{270.\times( 1800.- 150)}= 17992.6mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_f}{f^,_y(h_{w0}-a^,)}=\frac{0.85\times 8668000.\times 2482.6- 6759823099.- 3884163380.}{270.\times( 1800.- 150)}= 17165.7mm^2$\\[9pt])"));
     EXPECT_EQ(lineStarting(ls, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=)"),
-              R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=  5091370.+  4858002.-  4858002.+  2276433.=   7367803.N\approx\gamma_{RE}N=   7367800.N$\\[9pt])");
+              R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s+N_f=  5091370.+  4634736.-  4634736.+  2276433.=   7367803.N\approx\gamma_{RE}N=   7367800.N$\\[9pt])");
     for (const auto& l : ls) EXPECT_EQ(l.find("两式所得"), std::string::npos) << l;
-    EXPECT_NEAR(AS, 17992.6, 0.05);
+    EXPECT_NEAR(AS, 17165.7, 0.05);
     expectTypesets(r, "wallhm-large-without-web-bars");
 }
 
@@ -717,6 +754,68 @@ TEST_F(Wallhm, LargeWithoutTheWebBarsBelowTwoA) {
     EXPECT_NEAR(AS, 1923.1, 0.05);
     EXPECT_EQ(KERR, kWallDesigned);
     expectTypesets(r, "wallhm-large-without-web-bars-short");
+}
+
+// 6.2.17-8 past its denominator's zero gives a xi that cannot be (here
+// -13.8): no depth, so it is named for what it is and not printed, and both
+// balances are solved. 160 x 1200, a 100, a' 60, b'f 500 x 120, C20,
+// HPB300 ends, grade 1, A_sw 704, M 59.7197, N 1658.88.
+TEST_F(Wallhm, XiThatCannotBeIsNotPrinted) {
+    in = {1.1f, 160, 1200, 0.0f, 0.0f, 500.0f, 120.0f, 20, 300, 500, 100, 60, 1, 704.0f, 59.7197f, 1658.88f};
+    auto r = run();
+    EXPECT_TRUE(hasLine(r.brief, " FZ=        436838.4"));
+    EXPECT_TRUE(hasLine(r.brief, " 近似公式(6.2.17-8)的分母不大于0,近似公式不适用"));
+    const auto b = sheetBody(r);
+    EXPECT_TRUE(hasLine(b, R"(式(6.2.17-8)的分母不大于$0$,\ 该式不适用,\ 由式(6.2.17-1)、(6.2.17-2)及(6.2.8-3)联立求解($x\leq h$)\\[9pt])"));
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("ξ=         -"), std::string::npos) << l;
+    for (const auto& l : b) EXPECT_EQ(l.find("分母第1项"), std::string::npos) << l;
+    EXPECT_TRUE(hasLine(r.brief, " 不计As迭代 16次: x=  663.0mm; ξ= 0.603"));
+    EXPECT_NEAR(AS, 923.4f, 0.05f);
+    EXPECT_EQ(KERR, kWallLeastGoverns);
+}
+
+// Every size is held to the one rule for lengths, 100 m at the most (a wall
+// 100001 thick had been designed 60,001,200 mm2 of end bars; WALLCM took
+// b = 2^31 - 1), in the rule's own words; and the rows among sizes are
+// strict: h - a - a' above 0, h_f + h'_f below h. Each on both sides.
+TEST_F(Wallhm, SizesWithinTheLongestLength) {
+    struct Case {
+        const char* id;
+        std::function<void(In&)> set;
+        const char* refusal;   // nullptr: designed
+    };
+    const Case cases[] = {
+        {"b 100001", [](In& v) { v.IB = 100001; }, " 墙厚b=100001超出适用范围(不应大于100000), WALLHM未计算"},
+        {"b 100000", [](In& v) { v.IB = 100000; v.ASW = 0.0f; }, nullptr},
+        {"h 100001", [](In& v) { v.IH = 100001; }, " 墙长h=100001超出适用范围(不应大于100000), WALLHM未计算"},
+        {"a' 100001", [](In& v) { v.IAB = 100001; }, " 受压筋合力点至截面边缘a'=100001超出适用范围(不应大于100000), WALLHM未计算"},
+        {"b'f 100001", [](In& v) { v.BFA = 100001.0f; v.HFA = 200.0f; },
+         " 受压端翼缘宽b'f=100001超出适用范围(不应大于100000), WALLHM未计算"},
+        {"b'f 100000", [](In& v) { v.BFA = 100000.0f; v.HFA = 200.0f; }, nullptr},
+        {"h - a - a' 0", [](In& v) { v.IA = 1500; v.IAB = 1500; }, " h-a-a'=3000-1500-1500=0超出适用范围(应大于0), WALLHM未计算"},
+        {"h - a - a' 1", [](In& v) { v.IA = 1500; v.IAB = 1499; v.ASW = 0.0f; }, nullptr},
+        {"h_f + h'_f = h", [](In& v) { v.BF = 600.0f; v.HF = 1000.0f; v.BFA = 600.0f; v.HFA = 2000.0f; },
+         " 两端翼缘厚hf+h'f=3000超出适用范围(应小于h=3000), WALLHM未计算"},
+        {"h_f + h'_f = h - 1", [](In& v) { v.BF = 600.0f; v.HF = 1000.0f; v.BFA = 600.0f; v.HFA = 1999.0f; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        reopen();
+        in = In{};
+        c.set(in);
+        AS = 123.0f;
+        auto r = run();
+        if (c.refusal) {
+            // (a' past it leaves no room between the bars either)
+            ASSERT_FALSE(r.brief.empty());
+            EXPECT_EQ(r.brief.front(), c.refusal);
+            EXPECT_EQ(AS, 0.0f);
+            EXPECT_EQ(KERR, kWallRefused);
+        } else {
+            for (const auto& l : r.brief) EXPECT_EQ(l.find("超出适用范围"), std::string::npos) << l;
+            EXPECT_NE(KERR, kWallRefused);
+        }
+    }
 }
 
 }  // namespace

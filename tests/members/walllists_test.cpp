@@ -1,5 +1,7 @@
 // Bar groups for a required area and the shear-wall dialogs' option lists.
 #include <functional>
+#include <limits>
+#include <utility>
 
 #include "members/walllists.h"
 #include "tests/members/wallsupport.h"
@@ -88,6 +90,50 @@ TEST(WallBarGroups, GivenCount) {
         EXPECT_EQ(iover, c.iover);
         EXPECT_EQ(nd, c.nd);
         EXPECT_FLOAT_EQ(aprov, c.aprov);
+    }
+}
+
+// A need that is no number (or past the magnitudes a REAL argument may
+// have) is refused by every selector, and a count below one by DETDIMA: the
+// flag says so and the group is left as it was (NaN had been given the
+// largest group of each table, DETDIMA 0 bars a 28 mm group of nothing).
+// Limits on both sides: the least magnitude and 1e30 are needs, 1 bar is a
+// count.
+TEST(WallBarGroups, ArgumentsThatAreNoNeedAreRefused) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::pair<const char*, Selector> selectors[] = {
+        {"DETDIMA4", DETDIMA4}, {"DETDA616", DETDA616}, {"DETDA614", DETDA614},
+        {"DETDA612", DETDA612}, {"DETDIMA8", DETDIMA8},
+        {"DETDIMA 4 bars", [](int32_t& iover, int32_t& nd, int32_t&, const REAL& areq, REAL& aprov) {
+             DETDIMA(iover, nd, 4, areq, aprov);
+         }},
+    };
+    struct Need { float areq; bool refused; };
+    const Need needs[] = {{nan, true}, {inf, true}, {-inf, true}, {2.0e30f, true}, {1.0e-31f, true},
+                          {1.0e30f, false}, {1.0e-30f, false}, {-1.0e-30f, false}, {0.0f, false}};
+    for (const auto& [name, pick] : selectors)
+        for (const Need& n : needs) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(n.areq));
+            int32_t iover = 7, nd = 99, nn = 98;
+            REAL aprov = 97.0f;
+            pick(iover, nd, nn, n.areq, aprov);
+            if (n.refused) {
+                EXPECT_EQ(iover, kBarGroupRefused);
+                EXPECT_EQ(nd, 99);
+                EXPECT_EQ(nn, 98);
+                EXPECT_FLOAT_EQ(aprov, 97.0f);
+            } else {
+                EXPECT_NE(iover, kBarGroupRefused);
+            }
+        }
+    for (const int32_t count : {0, -4, 1}) {
+        SCOPED_TRACE(count);
+        int32_t iover = 7, nd = 99;
+        REAL aprov = 97.0f;
+        DETDIMA(iover, nd, count, 100.0f, aprov);
+        EXPECT_EQ(iover, count < 1 ? kBarGroupRefused : 0);
+        EXPECT_EQ(nd, count < 1 ? 99 : 12);
+        EXPECT_FLOAT_EQ(aprov, count < 1 ? 97.0f : 113.1f);
     }
 }
 

@@ -37,13 +37,17 @@ inline std::vector<std::string> beforeLeastBars(const std::vector<std::string>& 
     return ls;
 }
 // The least-bar lines of a wall, from the first on, up to the check out of
-// the plane of bending that a small eccentricity adds after them.
+// the plane of bending that a design past xi_b adds after them.
 inline std::vector<std::string> leastBarLines(const std::vector<std::string>& ls) {
     const std::vector<std::string> before = beforeLeastBars(ls);
     auto end = ls.begin() + static_cast<std::ptrdiff_t>(before.size());
-    while (end != ls.end() && end->rfind(" 小偏心受压,按轴心受压验算", 0) != 0 &&
-           end->rfind("小偏心受压构件按轴心受压验算", 0) != 0)
-        ++end;
+    const auto axialCheck = [](const std::string& l) {
+        for (const char* heading : {" 小偏心受压,按轴心受压验算", "小偏心受压构件按轴心受压验算", " 偏心受压,按轴心受压验算",
+                                    "偏心受压构件按轴心受压验算"})
+            if (l.rfind(heading, 0) == 0) return true;
+        return false;
+    };
+    while (end != ls.end() && !axialCheck(*end)) ++end;
     return std::vector<std::string>(ls.begin() + static_cast<std::ptrdiff_t>(before.size()), end);
 }
 
