@@ -152,6 +152,14 @@ TEST_F(LibraryLimitsTest, CircularColumnOfTheLongestDiameterIsSolved) {
         EXPECT_TRUE(std::isfinite(emax.f()));
         for (const std::string& l : r.brief) EXPECT_EQ(l.find("未能求解"), std::string::npos) << l;
     }
+    // A force no section carries: refused by its own verdict in field 1025,
+    // no e_max handed back as a result.
+    next();
+    REAL as = 3000.0f, emax = -1.0f;
+    const LibraryResult r = runBody([&] { RCCPJFH(50, 600, 30, REAL(14.3f), REAL(360.0f), REAL(1.0e30f), as, emax); });
+    expectNoNonNumbers(r);
+    EXPECT_EQ(r.field1025.rfind("可承担", 0), std::string::npos) << r.field1025;
+    EXPECT_FALSE(r.field1025.empty());
 }
 
 // RCVPJC's brief V_c line gives the V_c it prints from the operands it

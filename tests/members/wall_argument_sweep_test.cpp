@@ -11,6 +11,12 @@
 namespace woj::test {
 namespace {
 
+// gamma_0 of a design without seismic design, 0.9 to 1.5 (GB50068's
+// classes, the project's cap), the eighth argument of both walls.
+std::vector<SweptBound> importanceFactorBounds() {
+    return joined({bothSides(8, 0.9, 0.89, "重要性系数γ0"), bothSides(8, 1.5, 1.51, "重要性系数γ0")});
+}
+
 // WALLCM: 200 x 2000, C30, HRB400 end bars, 0.25 % of HRB300 over h_sw
 // 1600, a = a' = 100, gamma_0 1.0 without seismic design, M 1500, N 1000
 // (large eccentricity, 905.8 mm2).
@@ -30,15 +36,13 @@ struct WebBarWall {
         else *real[arg - 8] = v;
     }
     // The walls' own bounds (GB50010-2010 and the walls' clauses, written
-    // here, not read from the routine): gamma_0 of a design without seismic
-    // design 0.9 to 1.5 (GB50068's classes, the project's cap), a grade of
+    // here, not read from the routine): gamma_0, a grade of
     // Table 4.1.4, sizes and covers above nil, room between the bars (h - a
     // - a' above nil), the web bars' zone within h0 - a' and a ratio of at
     // most 100 %.
     static std::vector<SweptBound> bounds() {
         return joined({
-            bothSides(8, 0.9, 0.89, "重要性系数γ0"),
-            bothSides(8, 1.5, 1.51, "重要性系数γ0"),
+            importanceFactorBounds(),
             gradeBounds(2, "混凝土强度等级C"),
             bothSides(0, 1, 0, "墙厚b"),
             bothSides(1, 2000, 0, "墙长h"),
@@ -94,8 +98,7 @@ struct FlangedWall {
     // each flange's sizes not below nil.
     static std::vector<SweptBound> bounds() {
         return joined({
-            bothSides(8, 0.9, 0.89, "重要性系数γ0"),
-            bothSides(8, 1.5, 1.51, "重要性系数γ0"),
+            importanceFactorBounds(),
             bothSides(6, 1799, 1800, "h-a-a'"),
             bothSides(10, 1799, 1800, "两端翼缘厚hf+h'f"),
             bothSides(12, 1799, 1800, "两端翼缘厚hf+h'f"),
