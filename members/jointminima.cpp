@@ -9,7 +9,6 @@
 #include "members/jointshare.h"
 #include "report/faileditems.h"
 #include "report/finish.h"
-#include "report/givenvalue.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "basis/materials.h"
 #include "basis/seismicfactors.h"
 #include "columns/refusal.h"
 #include "members/joint.h"

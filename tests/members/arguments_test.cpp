@@ -239,6 +239,33 @@ TEST_F(WallArguments, WebBarWall) {
     });
 }
 
+// An argument past what a REAL holds, or no number, is named once, in words:
+// an infinite h_sw had a second line "hsw=inf超出适用范围…" ("$h_{sw}=inf$"
+// on the sheet), and 1e30 and past by all their digits.
+TEST_F(WallArguments, AnArgumentPastItsMagnitudeIsNamedOnceInWords) {
+    struct Case {
+        float hsw;
+        const char* line;
+    };
+    for (const Case& c : {Case{kInfArgument, " 分布筋区段高hsw=无穷大超出适用范围(应为有限的数), WALLCM未计算"},
+                          Case{-kInfArgument, " 分布筋区段高hsw=负无穷大超出适用范围(应为有限的数), WALLCM未计算"},
+                          Case{kNaNArgument, " 分布筋区段高hsw=非数值超出适用范围(应为有限的数), WALLCM未计算"},
+                          Case{3.4e38f, " 分布筋区段高hsw=3.4e38超出适用范围(绝对值不应大于1e30), WALLCM未计算"},
+                          Case{-1.0e30f, " 分布筋区段高hsw=-1e30超出适用范围(应大于0), WALLCM未计算"}}) {
+        SCOPED_TRACE(c.line);
+        reopen();
+        WebBarWall w;
+        w.HSW = c.hsw;
+        const LibraryResult r = runBody([&] {
+            WALLCM(ALPHA1, w.GAMMA0, w.IB, w.IH, w.BF, w.HF, w.BFA, w.HFA, w.HSW, w.ICS, w.ISS, w.ISW, w.IA, w.IAB,
+                   w.KGRADE, ASW, w.RHOSW, w.XM, w.XN, AS, KERR);
+        });
+        expectNoNonNumbers(r);
+        EXPECT_EQ(refusalLines(r.brief, "WALLCM"), (std::vector<std::string>{c.line}));
+        EXPECT_EQ(refusalLines(sheetLines(r), "WALLCM", R"(\\[9pt])").size(), 1u);
+    }
+}
+
 // ---- RNDPJC ---------------------------------------------------------------
 
 // Column D = 600, beam 300 wide with h_b0 = 660 and a's 35, C40 (f_c 19.1,
