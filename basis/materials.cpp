@@ -18,10 +18,13 @@ GradeClamp concreteGradeClamp(REAL fcu) {
     return GradeClamp::none;
 }
 
+StrengthEnds concreteFcEnds() { return {7.2f, 35.9f}; }
+StrengthEnds concreteFtEnds() { return {0.91f, 2.22f}; }
+
 REAL concreteFc(REAL FCU) {
     const double f = FCU;
-    if (f < 15.0f) return 7.2f;
-    if (f > 80.0f) return 35.9f;
+    if (f < 15.0f) return concreteFcEnds().c15;
+    if (f > 80.0f) return concreteFcEnds().c80;
     REAL r = kNaN;
     if (f >= 15.0f && f < 20.0f) r = 0.48f * f;
     else if (f >= 20.0f && f < 25.0f) r = 0.46f * f + 0.4f;
@@ -56,8 +59,8 @@ REAL concreteFck(REAL FCU) {
 
 REAL concreteFt(REAL FCU) {
     const double f = FCU;
-    if (f < 15.0f) return 0.91f;
-    if (f > 80.0f) return 2.22f;
+    if (f < 15.0f) return concreteFtEnds().c15;
+    if (f > 80.0f) return concreteFtEnds().c80;
     REAL r = kNaN;
     if (f >= 15.0f && f < 20.0f) r = (f - 15.0f) * 0.19f / 5.0f + 0.91f;
     else if (f >= 20.0f && f < 25.0f) r = (f - 20.0f) * 0.17f / 5.0f + 1.10f;

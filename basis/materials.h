@@ -28,6 +28,15 @@ REAL GETFYV(const int32_t& KSTEEL);   // fyv, N/mm2; NaN for a code not in the l
 enum class GradeClamp { none, belowC15, aboveC80 };
 GradeClamp concreteGradeClamp(REAL fcu);
 
+// The ends of Table 4.1.4-1 and 4.1.4-2, C15's and C80's as the tables print
+// them (the interpolation at C80 works f_c to 35.899998): the clamps above
+// and the library's argument rules take them.
+struct StrengthEnds {
+    float c15, c80;
+};
+StrengthEnds concreteFcEnds();
+StrengthEnds concreteFtEnds();
+
 REAL concreteFc(REAL fcu);     // GB50010-2010 表 4.1.4-1
 REAL concreteFck(REAL fcu);    // 表 4.1.3-1
 REAL concreteFt(REAL fcu);     // 表 4.1.4-2

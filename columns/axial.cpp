@@ -134,6 +134,15 @@ namespace {
 constexpr Argument kDepth{"截面高度(圆截面直径)h", "截面高度(圆截面直径)$h$"};
 constexpr Argument kBarGradeOfBars{"纵筋强度等级", "纵筋强度等级"};
 constexpr Argument kLength{"计算长度l0", "计算长度$l_0$"};
+// A width of nil or less is the circle of diameter h; a rectangle's width is
+// a size, held to the longest length as h is (b = 2^31 - 1 had printed
+// "Ac=644245094400.mm^2").
+constexpr Argument kWidth{"截面宽度b", "截面宽度$b$"};
+WholeRule widthOrCircle() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t IB) {
+        if (IB > 0) calculationLengthArgument(c, a, IB);
+    };
+}
 
 // The bars: a number, below the whole section (no concrete is left
 // otherwise), and none or more where NONE is taken (CENTPJC words no bars
@@ -249,7 +258,8 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
         return;
     }
     const ArgumentCheck args("CENTPJC", {
-        {kDepth, IH, rule::wholeAbove(0)},
+        {kWidth, IB, widthOrCircle()},
+        {kDepth, IH, rule::wholeLength()},
         {kConcreteGrade, ICC, rule::concreteGrade()},
         {kBarGradeOfBars, ISS, rule::steelGrade()},
         {kLength, LH0, rule::wholeLength()},
@@ -309,7 +319,8 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
 void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, int32_t& IERR,
               const REAL& L0, const REAL& AS) {
     const ArgumentCheck args("CENTCPJC", {
-        {kDepth, IH, rule::wholeAbove(0)},
+        {kWidth, IB, widthOrCircle()},
+        {kDepth, IH, rule::wholeLength()},
         {kConcreteGrade, ICC, rule::concreteGrade()},
         {kBarGradeOfBars, ISS, rule::steelGrade()},
         {kLength, L0, rule::length(LengthUnit::Metre)},

@@ -85,8 +85,8 @@ void BCHECKPR(int32_t& IBAR, const int32_t& NTRY, const REAL& B, const REAL& H, 
     // had handed back an infinite ratio, with no word); the outputs as they
     // were.
     const ArgumentCheck c("BCHECKPR", {
-        {{"截面宽度B", "截面宽度$B$"}, B, rule::above(0.0f)},
-        {{"截面高度H", "截面高度$H$"}, H, rule::above(0.0f)},
+        {{"截面宽度B", "截面宽度$B$"}, B, rule::length(LengthUnit::Millimetre)},
+        {{"截面高度H", "截面高度$H$"}, H, rule::length(LengthUnit::Millimetre)},
         {{"配筋率RHO(%)", R"(配筋率RHO(\%))"}, RHO, rule::atLeast(0.0f)},
     });
     if (refusedInField(c)) return;

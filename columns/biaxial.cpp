@@ -197,8 +197,8 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
     // "Infinity" or "NaN").
     const ArgumentCheck c("BECPDELTA", {
         {{"截面面积A", "截面面积$A$"}, AREA, rule::above(0.0f)},
-        {{"绕y轴截面高度hy", "绕y轴截面高度$h_y$"}, HY, rule::above(0.0f)},
-        {{"绕x轴截面高度hx", "绕x轴截面高度$h_x$"}, HX, rule::above(0.0f)},
+        {{"绕y轴截面高度hy", "绕y轴截面高度$h_y$"}, HY, rule::length(LengthUnit::Millimetre)},
+        {{"绕x轴截面高度hx", "绕x轴截面高度$h_x$"}, HX, rule::length(LengthUnit::Millimetre)},
         {kBarCentre, IA, insideBothDepths(HY, HX)},
         {{"x向长细比lc/ix", "x向长细比$l_c/i_x$"}, SLX, rule::above(0.0f)},
         {{"y向长细比lc/iy", "y向长细比$l_c/i_y$"}, SLY, rule::above(0.0f)},

@@ -100,7 +100,7 @@ WholeRule coreDiameter(int32_t C) {
 
 REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG) {
     const ArgumentCheck c("FNDCLC", {
-        {kCover, C, rule::wholeAbove(0)},
+        {kCover, C, rule::wholeLength()},
         {kDiameter, D, coreDiameter(C)},
         {kHoopDiameter, DG, hoopBar()},
     });
@@ -120,10 +120,10 @@ REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG) {
 
 void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL& S, REAL& RHOV) {
     const ArgumentCheck c("CALCCRSV", {
-        {kCover, C, rule::wholeAbove(0)},
+        {kCover, C, rule::wholeLength()},
         {kDiameter, DC, coreDiameter(C)},
         {kHoopDiameter, DG, rule::wholeWhere([](int32_t d) { return d > 0 && d <= 50; }, kHoopBar)},
-        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::above(0.0f)},
+        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::length(LengthUnit::Millimetre)},
     });
     if (refusedInField(c)) {
         RHOV = std::numeric_limits<float>::quiet_NaN();
@@ -144,10 +144,10 @@ void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL
 void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S, const int32_t& N,
            REAL& RHOVE) {
     const ArgumentCheck c("CCPVE", {
-        {kCover, C, rule::wholeAbove(0)},
+        {kCover, C, rule::wholeLength()},
         {kDiameter, D, coreDiameter(C)},
         {kHoopDiameter, DG, hoopBar()},
-        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::wholeAbove(0)},
+        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::wholeLength()},
     });
     if (refusedInField(c)) {
         RHOVE = std::numeric_limits<float>::quiet_NaN();
@@ -191,7 +191,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         {kConcreteFc, FC, rule::concreteFc()},
         {kHoopStrength, FYV, rule::above(0.0f)},
         {kAxialRatio, AN, rule::atLeast(0.0f)},
-        {kCover, C, rule::wholeAbove(0)},
+        {kCover, C, rule::wholeLength()},
         {kDiameter, D, coreDiameter(C)},
     });
     if (confinementRefused(c, KGRADE, KCOL, AN, KERR)) {
@@ -281,7 +281,7 @@ void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& 
         {{"剪跨比λ", R"(剪跨比$\lambda$)"}, LAMBDA, rule::atLeast(0.0f)},
         {{"ftbh0", "$f_tbh_0$"}, FTBH0, rule::above(0.0f)},
         {{"轴向力N", "轴向力$N$"}, N, rule::finite()},
-        {{"截面有效高度h0", "截面有效高度$h_0$"}, H0, rule::above(0.0f)},
+        {{"截面有效高度h0", "截面有效高度$h_0$"}, H0, rule::length(LengthUnit::Millimetre)},
         {{"剪力V", "剪力$V$"}, V, rule::finite()},
     });
     if (refusedInField(c)) {

@@ -48,7 +48,7 @@ REAL tensionAngleRatio(const REAL& alpha) { return alpha > 0.625f ? 0.0 : 1.25f 
 REAL CALZLK(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS) {
     const ArgumentCheck c("CALZLK", {
         {{"受压区圆心角与2π之比α", R"(受压区圆心角与$2\pi$之比$\alpha$)"}, ALPHA,
-         rule::where([](const REAL& a) { return a > 0.0f && a <= 1.0f; }, {"应大于0且不大于1", "应大于$0$且不大于$1$"})},
+         rule::aboveAtMost(0.0f, 1.0f)},
         {{"α1fcA", R"($\alpha_1f_cA$)"}, A1FCA, rule::atLeast(0.0f)},
         {{"fyAs", "$f_yA_s$"}, FYAS, rule::atLeast(0.0f)},
     });
@@ -209,7 +209,21 @@ bool zoneForForce(const CircularCheck& k, REAL& alpha, REAL& nr) {
         lo = 0.625f, hi = 1.0f, alpha = 0.8125f;
         nr = axialResistance(alpha, k.a1fca, k.fyas);
     }
+    // A large section (D of 100 m) moves its resistance by more than the
+    // tolerance between adjacent values a REAL holds of alpha: the search
+    // stops there, at the alpha its bracket closed on, and says so (it had
+    // given up after its passes with no e_max).
+    bool lastDigit = false;
     for (int32_t pass = 0; std::fabs(nr - k.nn) > kTolerance; ++pass) {
+        const bool closed = lo == hi || (k.nn - nr > kTolerance ? alpha == hi || REAL((alpha + hi) / 2.0f) == alpha
+                                                                : alpha == lo || REAL((lo + alpha) / 2.0f) == alpha);
+        // Only where the force lies between the bracket's ends: one outside
+        // it is never met, and says so below.
+        if (closed && axialResistance(lo, k.a1fca, k.fyas) <= k.nn + kTolerance &&
+            axialResistance(hi, k.a1fca, k.fyas) >= k.nn - kTolerance) {
+            lastDigit = true;
+            break;
+        }
         if (pass == kMaxPasses) {
             WR(8, " 迭代", Iw(4, kMaxPasses), "次后抗力Nr=", Fw(12, 0, nr), "N与作用力N=", Fw(12, 0, k.nn),
                "N仍相差超过20N, α=", Fw(7, 4, alpha), "，未能求解！");
@@ -223,8 +237,15 @@ bool zoneForForce(const CircularCheck& k, REAL& alpha, REAL& nr) {
         alpha = (lo + hi) / 2.0f;
         nr = axialResistance(alpha, k.a1fca, k.fyas);
     }
-    WR(8, " 迭代至抗力与作用力相差不到20N, α=", Fw(7, 4, alpha));
-    WR(9, R"(抗力与作用力相差不到$20N,\ \alpha=)", Fw(7, 4, alpha), R"($\\[9pt])");
+    if (lastDigit) {
+        const REAL gap = std::fabs(nr - k.nn);
+        WR(8, " α已到单精度数的末位, 抗力与作用力相差", Fw(12, 0, gap), "N, α=", Fw(7, 4, alpha));
+        WR(9, R"($\alpha$已到单精度数的末位,\ 抗力与作用力相差$)", Fw(12, 0, gap), R"(N,\ \alpha=)", Fw(7, 4, alpha),
+           R"($\\[9pt])");
+    } else {
+        WR(8, " 迭代至抗力与作用力相差不到20N, α=", Fw(7, 4, alpha));
+        WR(9, R"(抗力与作用力相差不到$20N,\ \alpha=)", Fw(7, 4, alpha), R"($\\[9pt])");
+    }
     WR(9, R"(求解得$\alpha=)", Fw(10, 4, alpha), R"(,\ N_R=)", Fw(12, 0, nr), R"(N$\\[9pt])");
     WR(8, " 求解得α=", Fw(10, 4, alpha), ", Nr=", Fw(12, 0, nr), "N");
     return true;

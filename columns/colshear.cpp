@@ -233,17 +233,25 @@ REAL seismicCapacity(const Shear& v, const REAL& N, const REAL& S) {
     const SeismicConcreteShear cs =
         seismicConcreteShear(v.lam, static_cast<double>(v.ft) * v.b * v.h0, v.tension, force, v.fc, v.A);
     const REAL Vc = cs.vc;
-    const auto vcTail = [&](const char* div) {
-        WR(8, " Vc=1.05×Ft×b×h0/", div, "=1.05×", substitutedValue(4, 1, v.ft), "×", Fw(5, 0, v.b), "×",
-           Fw(5, 0, v.h0), "/", div, "=", Fw(12, 1, Vc), "N");
+    // V_c as its line gives it, worked in double from the operands it prints
+    // (lambda with the places that come nearest the V_c the design takes): a
+    // REAL's last digits had printed 851199.9 beside operands giving 5.4 N
+    // more.
+    const Field ft = substitutedValue(4, 1, v.ft);
+    const double ftbh0 = 1.05 * printedValue(ft) * static_cast<double>(v.b) * static_cast<double>(v.h0);
+    const auto vcTail = [&](const char* div, double by) {
+        WR(8, " Vc=1.05×Ft×b×h0/", div, "=1.05×", ft, "×", Fw(5, 0, v.b), "×", Fw(5, 0, v.h0), "/", div, "=",
+           Fw(12, 1, ftbh0 / by), "N");
     };
     if (cs.lambdaSide < 0) {
-        vcTail("(2.0)");
+        vcTail("(2.0)", 2.0);
     } else if (cs.lambdaSide > 0) {
-        vcTail("(4.0)");
+        vcTail("(4.0)", 4.0);
     } else {
-        WR(8, " Vc=1.05×Ft×b×h0/(λ+1)=1.05×", substitutedValue(4, 1, v.ft), "×", Fw(5, 0, v.b), "×", Fw(5, 0, v.h0),
-           "/(", substitutedValue(5, 3, v.lam), "+1)=", Fw(12, 1, Vc), "N");
+        const auto redo = [&](double shown) { return ftbh0 / (shown + 1.0); };
+        const Field lambda = substitutedFor(substitutedValue(5, 3, v.lam), Vc, 1, redo);
+        WR(8, " Vc=1.05×Ft×b×h0/(λ+1)=1.05×", ft, "×", Fw(5, 0, v.b), "×", Fw(5, 0, v.h0), "/(", lambda, "+1)=",
+           Fw(12, 1, redo(printedValue(lambda))), "N");
     }
     lambdaTail(cs.lambdaSide);
 
@@ -285,6 +293,31 @@ void tensionFloor(const Shear& v, const REAL& S, bool seismic, REAL& Vcal) {
     }
 }
 
+// GB50010-2010 6.3.14 where the tension takes the concrete's term below
+// nil: the right side is then below f_yv A_sv h0 / s, which the clause takes
+// instead, so V_cN = 1.75/(lambda+1) f_t b h0 - 0.2N is held at nil and the
+// capacity is the stirrups' own, on both reports as the seismic road holds
+// its V_cN (the right side had been printed as a capacity below nil, -82.40
+// kN, before the caller's floor).
+void heldStaticCapacity(const ConcreteShear& cs, const REAL& FYV, const REAL& asvShown, const REAL& S, const REAL& H0,
+                        const REAL& Vs, REAL& VCAL) {
+    const double ftbh0 = printedAt(cs.ftbh0, 0), n = printedAt(cs.n, 0);
+    const Field lambda = substitutedFor(Fw(5, 2, cs.lambda), cs.raw, 0, [&](double shown) {
+        return spanConcreteShear(kStaticAxialShear, shown, ftbh0) + axialForceShear(kStaticAxialShear, true, n);
+    });
+    WR(9, R"($V_{cN}=\frac{1.75}{\lambda+1}f_tbh_0-0.2N=\frac{1.75}{)", lambda, R"(+1}\times)", Fw(9, 0, cs.ftbh0),
+       R"(-0.2\times)", Fw(9, 0, cs.n), "=", Fw(12, 0, cs.raw), R"(N<0$,\ 取$V_{cN}=0$\\[9pt])");
+    VCAL = cs.vcn + Vs;
+    WR(9, R"($V_{cal}=V_{cN}+f_{yv}\frac{A_{sv}}{s}h_0=0+)", Fw(4, 0, FYV), R"(\times\frac{)", Fw(7, 1, asvShown), "}{",
+       substitutedValue(4, 0, S), R"(}\times)", Fw(6, 1, H0), R"($\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(9, 2, VCAL / 1000.0f), R"(kN$\\[9pt])");
+    const double c = cs.vc / 1000.0f, pull = -cs.vn / 1000.0f, s = Vs / 1000.0f;   // Vc, 0.2N and Vs, kN
+    const PrintedSum raw = printedSum({SumTerm(c), SumTerm(-pull)}, cs.raw / 1000.0f, 2, 2, 8);
+    WR(8, " VcN=Vc-0.2N=", raw.term(9, c), "-", raw.term(9, pull), "=", raw.printedTotal(9), "kN<0, 取VcN=0");
+    const PrintedSum p = printedSum({{1.0, 0.0}, {1.0, s}}, VCAL / 1000.0f, 2, 2, 8);
+    WR(8, " Vcal=VcN+Vs=", p.term(9, 0.0), "+", p.term(9, s), "=", p.printedTotal(9), "kN");
+}
+
 }  // namespace
 
 void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B, const REAL& /*H*/,
@@ -297,14 +330,14 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
         {kHoop, IDG, rule::hoopDiameter()},
         {kLegs, NLEGS, rule::wholeAtLeast(2)},
         {{"截面面积A", "截面面积$A$"}, A, rule::above(0.0f)},
-        {{"截面宽度b", "截面宽度$b$"}, B, rule::above(0.0f)},
-        {{"截面有效高度h0", "截面有效高度$h_0$"}, H0, rule::above(0.0f)},
+        {{"截面宽度b", "截面宽度$b$"}, B, rule::length(LengthUnit::Millimetre)},
+        {{"截面有效高度h0", "截面有效高度$h_0$"}, H0, rule::length(LengthUnit::Millimetre)},
         {kConcreteFc, FC, rule::concreteFc()},
         {{"混凝土抗拉强度设计值ft", "混凝土抗拉强度设计值$f_t$"}, FT, rule::concreteFt()},
         {{"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, rule::above(0.0f)},
         {{"柱净高Hn", "柱净高$H_n$"}, HNMM, rule::length(LengthUnit::Millimetre)},
         {{"箍筋面积Asv", "箍筋面积$A_{sv}$"}, ASV, rule::atLeast(0.0f)},
-        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::above(0.0f)},
+        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::length(LengthUnit::Millimetre)},
         {kAxialForce, N, rule::force()},
     });
     if (refusedInField(c)) {
@@ -329,17 +362,17 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
     if (!tension) heldCompression(Nn, cs.n03);
 
     const REAL asvShown = NLEGS * FASGJ(IDG);
+    const REAL Vs = FYV * ASV * H0 / S;
+    if (cs.held) {
+        heldStaticCapacity(cs, FYV, asvShown, S, H0, Vs, VCAL);
+        return;
+    }
     WR(9, R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)");
     WR(9, tension ? R"(-0.2N$\\[9pt])" : R"(+0.07N$\\[9pt])");
     WR(9, R"(\indent$=\frac{1.75}{)", substitutedValue(4, 2, cs.lambda), R"(+1}\times)", substitutedValue(4, 2, FT),
        R"(\times)", Fw(6, 1, B), R"(\times)", Fw(6, 1, H0), "+", Fw(4, 0, FYV), R"(\times\frac{)",
        Fw(7, 1, asvShown), "}{", substitutedValue(4, 0, S), R"(}\times)", Fw(6, 1, H0),
        tension ? R"(-0.2\times)" : R"(+0.07\times)", Fw(12, 0, cs.n), "$\\\\[9pt]");
-
-    // The right side as the formula gives it: where tension takes the
-    // concrete's term below nil, the caller holds the capacity at the
-    // stirrups' own term (6.3.14).
-    const REAL Vs = FYV * ASV * H0 / S;
     VCAL = cs.vc + cs.vn + Vs;
     WR(9, R"(\indent$=)", Fw(9, 2, VCAL / 1000.0f), R"(kN$\\[9pt])");
     vcalSumLine(cs.vc, cs.vn, Vs, VCAL, tension, false);
@@ -365,7 +398,7 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         {kSeismicGrade, KGRADE, rule::seismicGrade()},
         {{"柱净高Hn", "柱净高$H_n$"}, HN, rule::length(LengthUnit::Metre)},
         {kAxialForce, N, rule::force()},
-        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::above(0.0f)},
+        {{"箍筋间距s", "箍筋间距$s$"}, S, rule::length(LengthUnit::Millimetre)},
     });
     if (argumentsRefused(args)) return;
     const Shear v = inputLines(IB, IH, IA, ICS, IDG, ISS, NLEGS, KGRADE, HN, N, S);

@@ -21,7 +21,9 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
 
 // Non-seismic capacity with axial force, its lines on units 8 and 9; VCAL in
 // N. H is not read. The lines show NLEGS x FASGJ(IDG) as Asv; the stirrup
-// term uses ASV. An argument outside its range (a hoop outside the table or
+// term uses ASV. A tension that takes the concrete's term below nil holds
+// V_cN at nil (GB50010-2010 6.3.14's floor, VCAL the stirrups' own share),
+// said on both reports. An argument outside its range (a hoop outside the table or
 // fewer than two legs, a size, f_yv, H_n or s not above nil, f_c or f_t
 // outside C15..C80, ASV below nil, N no number) is named on both reports,
 // the first in field 1025, and VCAL is no number.

@@ -159,7 +159,7 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
     // compression, or a value that is no number (each had printed "Infinity"
     // or "NaN").
     const ArgumentCheck c("RCPDELTA", {
-        {{"外径D", "外径$D$"}, IH, rule::wholeAbove(0)},
+        {{"外径D", "外径$D$"}, IH, rule::wholeLength()},
         {kBarCentre, IA, rule::barCentre(IH, "D")},
         {kSectionArea, AREA, rule::above(0.0f)},
         {kConcreteFc, FC, rule::concreteFc()},

@@ -263,7 +263,7 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     // nothing or past any column's, no axial compression, or a value that is
     // no number (it had printed "Infinity" and "NaN" for them).
     const ArgumentCheck args("SCPDELTA", {
-        {{"截面高度h", "截面高度$h$"}, IH, rule::wholeAbove(0)},
+        {{"截面高度h", "截面高度$h$"}, IH, rule::wholeLength()},
         {kBarCentre, IA, rule::barCentre(IH, "h")},
         {kSectionArea, A, rule::above(0.0f)},
         {{"截面宽度b", "截面宽度$b$"}, B, rule::finite()},

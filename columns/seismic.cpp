@@ -118,6 +118,9 @@ REAL lambdaVTableEnd(const int32_t& KGRADE) { return KGRADE == 1 ? 0.9f : 1.05f;
 
 // GB50010-2010 11.4.17-2 and -4 (short columns at the stricter value).
 REAL FDPVMINR(const int32_t& KSHORT, const int32_t& KGRADE) {
+    // Every whole number has its row and column (a flag other than 0 and 1,
+    // a grade other than 1 to 4, the floor of neither): there is nothing to
+    // refuse; its callers hold the flag and the grade to their own rules.
     if (KSHORT == 0) {
         if (KGRADE == 1) return 0.008f;
         if (KGRADE == 2) return 0.006f;
@@ -237,24 +240,48 @@ void seismicShearSectionLines(const char* dir, const SeismicShearSection& s) {
     }
 }
 
+namespace {
+
+// The width f_t b h0 implies, b = f_t b h0 / (f_t h0), a length not past the
+// longest: a section of 1e60 mm (f_t b h0 of 1e30 on h0 of 1e-30) had passed
+// its limit and made A_sv/s infinite.
+RealRule widthWithinLongest(const REAL& FC, const REAL& H0) {
+    return [&FC, &H0](ArgumentCheck& c, const Argument& a, const REAL& FTBH0) {
+        const bool taken = FTBH0 > 0.0f && std::isfinite(FTBH0.f()) && H0 > 0.0f && std::isfinite(H0.f()) &&
+                           FC >= concreteFc(15.0f) && FC <= concreteFc(80.0f);
+        if (!taken) return;
+        const double most = static_cast<double>(concreteFt(concreteGradeOfFc(FC))) * H0 * kLongestCalculationLength;
+        const std::string shown = argumentValue(REAL(most));
+        c.require(!(FTBH0 > most), a, FTBH0,
+                  {"不应大于ft×h0×100000=" + shown, R"(不应大于$f_th_0\times100000=)" + shown + "$"});
+    };
+}
+
+}  // namespace
+
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY) {
     // What CALVCRE works with, against its ranges: a section and its sizes
-    // above nil, concrete C15 to C80 (Table 4.1.4-1's f_c), shear span ratios
-    // not below nil (each held to 1..3 after), stirrups of a strength above nil
-    // and forces that are numbers.
+    // above nil (the depths not past the longest length), concrete C15 to C80
+    // (Table 4.1.4-1's f_c), shear span ratios not below nil (each held to
+    // 1..3 after), stirrups of the bar table's strengths and forces that are
+    // numbers, the width f_t b h0 implies not past the longest length: a
+    // stirrup strength near nil, or a section of 1e60 mm, had divided the
+    // stirrups' need by next to nothing and handed back no number.
     const ArgumentCheck c("CALVCRE", {
         {{"截面面积A", "截面面积$A$"}, A, rule::above(0.0f)},
         {kConcreteFc, FC, rule::concreteFc()},
-        {kHoopStrength, FYV, rule::above(0.0f)},
+        {kHoopStrength, FYV, rule::barStrength()},
         {{"x向剪跨比λx", R"(x向剪跨比$\lambda_x$)"}, ALAMX, rule::atLeast(0.0f)},
         {{"y向剪跨比λy", R"(y向剪跨比$\lambda_y$)"}, ALAMY, rule::atLeast(0.0f)},
         {{"x向ftbh0", "x向$f_tbh_0$"}, FTBH0X, rule::above(0.0f)},
         {{"y向ftbh0", "y向$f_tbh_0$"}, FTBH0Y, rule::above(0.0f)},
         {{"轴向力N", "轴向力$N$"}, FN, rule::finite()},
-        {{"x向截面有效高度h0", "x向截面有效高度$h_0$"}, H0X, rule::above(0.0f)},
-        {{"y向截面有效高度h0", "y向截面有效高度$h_0$"}, H0Y, rule::above(0.0f)},
+        {{"x向截面有效高度h0", "x向截面有效高度$h_0$"}, H0X, rule::length(LengthUnit::Millimetre)},
+        {{"y向截面有效高度h0", "y向截面有效高度$h_0$"}, H0Y, rule::length(LengthUnit::Millimetre)},
+        {{"x向ftbh0", "x向$f_tbh_0$"}, FTBH0X, widthWithinLongest(FC, H0X)},
+        {{"y向ftbh0", "y向$f_tbh_0$"}, FTBH0Y, widthWithinLongest(FC, H0Y)},
         {{"x向剪力V", "x向剪力$V$"}, VX, rule::finite()},
         {{"y向剪力V", "y向剪力$V$"}, VY, rule::finite()},
     });

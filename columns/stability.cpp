@@ -76,8 +76,8 @@ void GETEI(const REAL& THETA, const REAL& N, const REAL& M1, const REAL& M2, con
         {{"轴力N", "轴力$N$"}, N, rule::finite()},
         {{"弯矩M1", "弯矩$M_1$"}, M1, rule::finite()},
         {{"弯矩M2", "弯矩$M_2$"}, M2, rule::finite()},
-        {{"截面宽度B", "截面宽度$B$"}, B, rule::above(0.0f)},
-        {{"截面高度H", "截面高度$H$"}, H, rule::above(0.0f)},
+        {{"截面宽度B", "截面宽度$B$"}, B, rule::length(LengthUnit::Millimetre)},
+        {{"截面高度H", "截面高度$H$"}, H, rule::length(LengthUnit::Millimetre)},
     });
     if (refusedInField(c)) {
         EI1 = EI2 = std::numeric_limits<float>::quiet_NaN();

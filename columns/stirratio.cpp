@@ -67,7 +67,7 @@ void RCALPSV(const int32_t& KIND, const int32_t& JS, const REAL& AS1, const REAL
              const int32_t& H, REAL& RHOV) {
     const ArgumentCheck c("RCALPSV", {
         {{"箍筋面积As1", "箍筋面积$A_{s1}$"}, AS1, rule::above(0.0f)},
-        {{"箍筋间距S", "箍筋间距$S$"}, S, rule::above(0.0f)},
+        {{"箍筋间距S", "箍筋间距$S$"}, S, rule::length(LengthUnit::Millimetre)},
         {kKind, KIND, knownKind()},
         {widthOf(KIND), B, coreSide(true)},
         {{"截面高度H", "截面高度$H$"}, H, coreSide(KIND != 3)},

@@ -80,13 +80,22 @@ namespace {
 // A section's sides, each above nil and finite.
 constexpr Argument kSideB{"截面宽度B", "截面宽度$B$"}, kSideH{"截面高度H", "截面高度$H$"};
 constexpr Argument kHoopCode{"箍筋直径", "箍筋直径"}, kFactor{"系数FAC", "系数FAC"};
+// The column's bars, their ratio (%) and the hoop given, as the spacing
+// routines take them: a bar of the bar table's 6 to 50 mm (d/4 of a bar of
+// 99 mm had asked a 26 mm hoop), a ratio of 0 to 100 %, a hoop code no
+// larger than the largest bar.
+constexpr Argument kBarDiameter{"纵筋直径d", "纵筋直径$d$"};
+constexpr Argument kBarRatio{"纵筋配筋率(%)", R"(纵筋配筋率(\%))"};
+WholeRule barOfTheTable() { return rule::wholeWithin(6, 50); }
+RealRule barRatio() { return rule::within(0.0f, 100.0f); }
+WholeRule hoopGiven() { return rule::wholeAtMost(50); }
 
 }  // namespace
 
 REAL FRGJZSX(const REAL& B, const REAL& H) {
     const ArgumentCheck c("FRGJZSX", {
-        {kSideB, B, rule::above(0.0f)},
-        {kSideH, H, rule::above(0.0f)},
+        {kSideB, B, rule::length(LengthUnit::Millimetre)},
+        {kSideH, H, rule::length(LengthUnit::Millimetre)},
     });
     if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     return legFactor("FRGJZSX", kLegX[row(B)][column(H, kBoundsX)], B, H);
@@ -94,8 +103,8 @@ REAL FRGJZSX(const REAL& B, const REAL& H) {
 
 REAL FRGJZSY(const REAL& B, const REAL& H) {
     const ArgumentCheck c("FRGJZSY", {
-        {kSideB, B, rule::above(0.0f)},
-        {kSideH, H, rule::above(0.0f)},
+        {kSideB, B, rule::length(LengthUnit::Millimetre)},
+        {kSideH, H, rule::length(LengthUnit::Millimetre)},
     });
     if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     return legFactor("FRGJZSY", kLegY[row(B)][column(H, kBoundsY)], B, H);
@@ -138,10 +147,10 @@ void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL
              REAL& SMAX, int32_t& KERR) {
     const ArgumentCheck c("SMAXRND", {
         {kSeismicGrade, KGRADE, rule::wholeWithin(1, 4)},
-        {{"纵筋直径d", "纵筋直径$d$"}, IDM, rule::wholeWithin(6, 50)},
-        {kHoopCode, IDG, rule::wholeAtMost(50)},
-        {{"纵筋配筋率(%)", R"(纵筋配筋率(\%))"}, RHOL, rule::within(0.0f, 100.0f)},
-        {{"加密区箍筋间距s0", "加密区箍筋间距$s_0$"}, S0, rule::above(0.0f)},
+        {kBarDiameter, IDM, barOfTheTable()},
+        {kHoopCode, IDG, hoopGiven()},
+        {kBarRatio, RHOL, barRatio()},
+        {{"加密区箍筋间距s0", "加密区箍筋间距$s_0$"}, S0, rule::length(LengthUnit::Millimetre)},
     });
     KERR = c.refused() ? kArgumentRefused : kArgumentsTaken;
     if (c.report()) {
@@ -162,6 +171,17 @@ void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL
 // GB50010-2010 9.3.2: at most 400, the short side and 15 d; at least d/4 and
 // 6 mm; with more than 3 % steel at least 8 mm, at most 10 d and 200.
 void SMAXR5(const int32_t& IDM, const REAL& B, const REAL& H, const REAL& RHOL, int32_t& IDG, int32_t& ISMAX) {
+    const ArgumentCheck c("SMAXR5", {
+        {kBarDiameter, IDM, barOfTheTable()},
+        {kSideB, B, rule::length(LengthUnit::Millimetre)},
+        {kSideH, H, rule::length(LengthUnit::Millimetre)},
+        {kBarRatio, RHOL, barRatio()},
+        {kHoopCode, IDG, hoopGiven()},
+    });
+    if (refusedInField(c)) {
+        ISMAX = 0;
+        return;
+    }
     ISMAX = 400;
     if (ISMAX > H) ISMAX = INT(H + 0.5f);
     if (ISMAX > B) ISMAX = INT(B + 0.5f);
@@ -176,6 +196,19 @@ void SMAXR5(const int32_t& IDM, const REAL& B, const REAL& H, const REAL& RHOL, 
 // design and for more than 3 % steel.
 void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, const REAL& B, const REAL& H,
               const REAL& RHOL, int32_t& IDG, REAL& SMAX) {
+    // KPOS and KGRADE take any code: 1 (grade 3), 1 and less (grade 4) are
+    // the stricter positions, any other the ordinary; a grade other than 1 to
+    // 4 is non-seismic design.
+    const ArgumentCheck c("SMAXDENR", {
+        {kBarDiameter, IDM, barOfTheTable()},
+        {kSideB, B, rule::length(LengthUnit::Millimetre)},
+        {kSideH, H, rule::length(LengthUnit::Millimetre)},
+        {kBarRatio, RHOL, barRatio()},
+    });
+    if (refusedInField(c)) {
+        SMAX = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     switch (KGRADE) {
         case 1:
             SMAX = std::min(6 * IDM, 100);
@@ -229,8 +262,8 @@ void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, con
     // spacing that is a number (one of nil or less has its own message).
     const ArgumentCheck c("SMAXR4", {
         {kHoopCode, IDG, rule::hoopDiameter()},
-        {kSideB, B, rule::above(0.0f)},
-        {kSideH, H, rule::above(0.0f)},
+        {kSideB, B, rule::length(LengthUnit::Millimetre)},
+        {kSideH, H, rule::length(LengthUnit::Millimetre)},
         {{"箍筋间距S", "箍筋间距$S$"}, S, rule::finite()},
         {kFactor, FAC, rule::atLeast(0.0f)},
     });
@@ -257,10 +290,10 @@ void SMAXSPR(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& FAC, 
     // had handed back a ratio that is no number, with no word).
     const ArgumentCheck c("SMAXSPR", {
         {kHoopCode, IDG, rule::hoopDiameter()},
-        {kSideB, B, rule::above(0.0f)},
-        {kSideH, H, rule::above(0.0f)},
+        {kSideB, B, rule::length(LengthUnit::Millimetre)},
+        {kSideH, H, rule::length(LengthUnit::Millimetre)},
         {kFactor, FAC, rule::atLeast(0.0f)},
-        {{"箍筋间距S", "箍筋间距$S$"}, S, rule::above(0.0f)},
+        {{"箍筋间距S", "箍筋间距$S$"}, S, rule::length(LengthUnit::Millimetre)},
         {{"所需配箍率RREQ", "所需配箍率RREQ"}, RREQ, rule::atLeast(0.0f)},
     });
     if (refusedInField(c)) {

@@ -21,9 +21,16 @@ void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL
 void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
              REAL& SMAX);
 // Non-seismic largest spacing ISMAX (mm) and smallest stirrup diameter IDG.
+// A bar IDM outside the bar table's 6 to 50 mm, a side not above nil or past
+// the longest length, a ratio RHOL (%) outside 0 to 100 or a hoop above 50
+// mm is named on both reports, the first in field 1025; ISMAX is then 0 and
+// IDG stays as given.
 void SMAXR5(const int32_t& IDM, const REAL& B, const REAL& H, const REAL& RHOL, int32_t& IDG, int32_t& ISMAX);
 // Confined-zone largest spacing and smallest diameter by seismic grade; KPOS
-// 1 (grade 3) or 1 and less (grade 4) marks the stricter position.
+// 1 (grade 3) or 1 and less (grade 4) marks the stricter position; a grade
+// other than 1 to 4 is non-seismic. A bar, side or ratio outside SMAXR5's
+// ranges is named on both reports, the first in field 1025; SMAX is then no
+// number and IDG stays as it was.
 void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, const REAL& B, const REAL& H,
               const REAL& RHOL, int32_t& IDG, REAL& SMAX);
 // GB50010-2010 Table 11.4.12-2: the least hoop diameter (mm) of a column

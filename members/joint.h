@@ -79,13 +79,17 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
             const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& BCOL, const REAL& HCOL,
             const int32_t& IE, const REAL& ETAJ, int32_t& IERR);
 // Spacing IS capped by 7 bar diameters IDB and by the case KCASE (3: 120;
-// 4: 100 when IN1 - IN2 is 1, 150 from 151 when it is 2 or more).
+// 4: 100 when IN1 - IN2 is 1, 150 from 151 when it is 2 or more). A bar
+// outside 6 to 50 mm or a spacing that is no length is named on both reports,
+// the first in field 1025, and IS stays as given.
 void DEGREE6GZ(const int32_t& IDB, const int32_t& IN1, const int32_t& IN2, const int32_t& KCASE,
                int32_t& IS);
 
 // ---- joints with circular columns ---------------------------------------------
 
-// Hoop legs (the circular hoop counting as two) by the column diameter.
+// Hoop legs (the circular hoop counting as two) by the column diameter; a
+// diameter that is no length is named on both reports, the first in field
+// 1025, and gives 0.
 int32_t JCFZSOFGZ(const REAL& D);
 // GB50010-2010 11.6.4: the hoop area per spacing (mm2/mm) a circular
 // column's joint needs for gamma_RE V_j above the concrete's share RC (N),

@@ -125,6 +125,25 @@ REAL jointShearDemand(int32_t Hb, int32_t IA, int32_t IAB, REAL HC, REAL sumM, R
     return Vj;
 }
 
+// A rectangular column wider than its two 30 mm covers and not past the
+// longest length, or a circular one (IB 0).
+WholeRule circleOrWiderThanCovers() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t b) {
+        if (b == 0) return;
+        if (!(b > 60)) return c.require(false, a, b, {"应大于60(圆柱填0)", R"(应大于$60$(圆柱填$0$))"});
+        notPastLongestArgument(c, a, b);
+    };
+}
+
+// H_c in m: none (below 0.1 m, the beam's own shear) or a length.
+RealRule inflectionDistance() {
+    return [](ArgumentCheck& c, const Argument& a, const REAL& HC) {
+        if (!std::isfinite(HC.f())) return c.finite(a, HC);
+        if (!(HC >= 0.0f)) return c.atLeast(a, HC, 0.0f);
+        notPastLongestArgument(c, a, HC, LengthUnit::Metre);
+    };
+}
+
 }  // namespace
 
 void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int32_t& Hb,
@@ -135,22 +154,22 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
     // within its 30 mm covers, or a circular column, IB 0), a beam of some
     // size, a grade of C15 to C80, steel grades and a hoop bar of the tables,
     // a_s and a's not below 0, A_s above 0 and A's not below 0, H_c not below
-    // 0, all numbers. eta_j outside 11.6.3's range and IE past b_c/4 are
-    // refused by RNDPJR9, in the clause's words.
+    // 0, all numbers, every size not past the longest length, and eta_j
+    // within 11.6.3's range. IE past b_c/4 is refused by RNDPJR9, in the
+    // clause's words.
     const ArgumentCheck c("ZUNJPJ9", {
-        {joint::kColumnWidth, IB,
-         rule::wholeWhere([](int32_t b) { return b == 0 || b > 60; }, {"应大于60(圆柱填0)", R"(应大于$60$(圆柱填$0$))"})},
-        {joint::kColumnDepth, IH, rule::wholeAbove(60)},
-        {joint::kBeamWidth, Bb, rule::wholeAbove(0)},
-        {{"梁高hb", "梁高$h_b$"}, Hb, rule::wholeAbove(0)},
+        {joint::kColumnWidth, IB, circleOrWiderThanCovers()},
+        {joint::kColumnDepth, IH, rule::wholeLengthAbove(60)},
+        {joint::kBeamWidth, Bb, rule::wholeLength()},
+        {{"梁高hb", "梁高$h_b$"}, Hb, rule::wholeLength()},
         {kConcreteGrade, ICS, rule::concreteGrade()},
         {{"箍筋强度等级", "箍筋强度等级"}, JSS, rule::steelGrade()},
         {joint::kHoopBar, IDG, rule::hoopDiameter()},
         {{"梁纵筋强度等级", "梁纵筋强度等级"}, ISS, rule::steelGrade()},
-        {{"梁纵筋合力点至边缘as", "梁纵筋合力点至边缘$a_s$"}, IA, rule::wholeAtLeast(0)},
-        {joint::kBeamBarCentre, IAB, rule::wholeAtLeast(0)},
-        {joint::kEtaJ, ETAJ, rule::finite()},
-        {{"柱反弯点间距离Hc", "柱反弯点间距离$H_c$"}, HC, rule::atLeast(0.0f)},
+        {{"梁纵筋合力点至边缘as", "梁纵筋合力点至边缘$a_s$"}, IA, rule::wholeLengthOrNil()},
+        {joint::kBeamBarCentre, IAB, rule::wholeLengthOrNil()},
+        {joint::kEtaJ, ETAJ, joint::etaJ()},
+        {{"柱反弯点间距离Hc", "柱反弯点间距离$H_c$"}, HC, inflectionDistance()},
         {{"梁端钢筋As", "梁端钢筋$A_s$"}, AS, rule::above(0.0f)},
         {{"梁端钢筋A's", R"(梁端钢筋$A^,_s$)"}, ASBAR, rule::atLeast(0.0f)},
     });
@@ -280,23 +299,13 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     IERR = 0;
     // What RNDPJR9 can work with: a core within the covers, a hoop bar of the
     // two-leg table, beta_c, f_c, f_t and f_yv within their tables, a's >= 0
-    // within h_b0, a beam of some width and V_j and eta_j numbers (IE, past
-    // b_c/4 refused by 11.6.3's own line, takes anything; IDUM is not read).
+    // within h_b0, a beam of some width, V_j a number and eta_j within
+    // 11.6.3's 0 < eta_j <= 1.5, each size not past the longest length (IE,
+    // past b_c/4 refused by 11.6.3's own line, takes anything; IDUM is not
+    // read).
     // Both reports and field 1026 name each argument outside its range.
-    const ArgumentCheck c("RNDPJR9", {
-        {joint::kColumnWidth, BCOL, joint::coreSide()},
-        {joint::kColumnDepth, HCOL, joint::coreSide()},
-        {joint::kHoopBar, IDG, rule::hoopDiameter()},
-        {joint::kBetaC, BETAC, joint::betaC()},
-        {joint::kFc, FC, rule::concreteFc()},
-        {joint::kFt, FT, rule::concreteFt()},
-        {joint::kFyv, FYV, joint::hoopStrength()},
-        {joint::kBeamBarCentre, IAB, rule::wholeAtLeast(0)},
-        {joint::kBeamDepth, HB0, joint::aboveBarCentre(IAB, IAB >= 0, std::to_string(IAB))},
-        {joint::kJointShear, VJ, rule::finite()},
-        {joint::kBeamWidth, Bb, rule::above(0.0f)},
-        {joint::kEtaJ, ETAJ, rule::finite()},
-    });
+    const ArgumentCheck c("RNDPJR9", joint::rectangularCoreTable({BCOL, HCOL, IDG, BETAC, FC, FT, FYV, IAB, HB0, VJ, Bb,
+                                                                 ETAJ}, {}));
     if (c.report()) {
         WDialogPutString(1026, c.first());
         WDialogPutString(1028, " ");

@@ -213,26 +213,27 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     IERR = 0;
     // What the joint can be worked with: a core inside the cover (D > 2c =
     // 60 mm), a hoop bar of the bar table, beta_c, f_c, f_t and f_yv within
-    // their tables, a's > 0 within h_b0, and the forces and the beam width
-    // finite (a beam narrower than 0.4 D is refused by GB50010-2010 11.6.5's
-    // own line, eta_j by 11.6.3's). JZSOFGZ, set from D, and KGRADE, every
+    // their tables, a's > 0 within h_b0, the forces finite, eta_j within
+    // 11.6.3's 0 < eta_j <= 1.5 and every size not past the longest length
+    // (a beam narrower than 0.4 D is refused by GB50010-2010 11.6.5's own
+    // line). JZSOFGZ, set from D, and KGRADE, every
     // value of which has its row, take anything. Both reports and field 1025
     // name each argument outside its range, the field whole, as the brief
     // report has it: a 95-byte result text would cut the bar table's line.
     const bool asbTaken = ASB > 0.0f && std::isfinite(static_cast<float>(ASB));
     const ArgumentCheck c("RNDPJC", {
-        {{"柱直径D", "柱直径$D$"}, ID, rule::wholeAbove(60)},
+        {{"柱直径D", "柱直径$D$"}, ID, rule::wholeLengthAbove(60)},
         {joint::kHoopBar, IDG, rule::barDiameter()},
         {joint::kBetaC, BETAC, joint::betaC()},
         {joint::kFc, FC, rule::concreteFc()},
         {joint::kFt, FT, rule::concreteFt()},
         {joint::kFyv, FYV, joint::hoopStrength()},
-        {joint::kBeamBarCentre, ASB, rule::above(0.0f)},
+        {joint::kBeamBarCentre, ASB, rule::length(LengthUnit::Millimetre)},
         {joint::kBeamDepth, HB0, joint::aboveBarCentre(ASB, asbTaken, asbTaken ? givenValue(ASB) : std::string())},
         {joint::kColumnForce, N, rule::finite()},
         {joint::kJointShear, VJ, rule::finite()},
-        {joint::kBeamWidth, Bb, rule::finite()},
-        {joint::kEtaJ, ETAJ, rule::finite()},
+        {joint::kBeamWidth, Bb, rule::notPastLongest()},
+        {joint::kEtaJ, ETAJ, joint::etaJ()},
     });
     if (c.report()) {
         WDialogPutString(1025, c.first());
@@ -247,8 +248,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     sight.narrowText = "bb<D/2";
     sight.narrowSheet = "b_b<D/2";
     const joint::JointEta eta = joint::jointEta(ETAJ, sight);
-    joint::jointEtaLines(eta, sight, joint::Intensity::Unknown, 1025);
-    if (eta.refused) return noHoops(IERR);
+    joint::jointEtaLines(eta, sight, joint::Intensity::Unknown);
     const REAL etaj = eta.used;
 
     REAL aj = 0.0f;

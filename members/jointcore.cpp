@@ -8,6 +8,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "columns/refusal.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
 #include "report/arguments.h"
@@ -238,9 +239,10 @@ void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL&
     const ArgumentCheck c("CALRSV", {
         {joint::kHoopBar, IDG, rule::barDiameter()},
         {kCover, C, rule::atLeast(0.0f)},
+        {kCover, C, rule::notPastLongest()},
         {{"截面宽度B", "截面宽度$B$"}, B, outsideCovers(C)},
         {{"截面高度H", "截面高度$H$"}, H, outsideCovers(C)},
-        {kSpacing, S, rule::above(0.0f)},
+        {kSpacing, S, rule::length(LengthUnit::Millimetre)},
     });
     if (ratioRefused(c, RHOV)) return;
     const REAL as1 = hoopBarArea(IDG);
@@ -278,8 +280,9 @@ void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, RE
     const ArgumentCheck c("CALRSVC", {
         {joint::kHoopBar, IDG, rule::barDiameter()},
         {kCover, C, rule::atLeast(0.0f)},
+        {kCover, C, rule::notPastLongest()},
         {{"柱直径D", "柱直径$D$"}, D, outsideCovers(C)},
-        {kSpacing, S, rule::above(0.0f)},
+        {kSpacing, S, rule::length(LengthUnit::Millimetre)},
     });
     if (ratioRefused(c, RHOV)) return;
     const int32_t kind = tieLayout(D);
@@ -327,8 +330,9 @@ void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, const REAL
     const ArgumentCheck c("CALRSVCZ", {
         {joint::kHoopBar, IDG, rule::barDiameter()},
         {kCover, C, rule::atLeast(0.0f)},
+        {kCover, C, rule::notPastLongest()},
         {{"柱直径D", "柱直径$D$"}, D, outsideCovers(C)},
-        {kSpacing, S, rule::above(0.0f)},
+        {kSpacing, S, rule::length(LengthUnit::Millimetre)},
     });
     RHOV = c.refused() ? REAL(0.0f) : circularCore(IDG, KTIE, D, C, S).rhov;
 }
@@ -348,6 +352,9 @@ REAL circularRatioTimesSpacing(int32_t IDG, REAL d, REAL c) {
 }  // namespace joint
 
 int32_t JCFZSOFGZ(const REAL& D) {
+    // A diameter that is a length; refused, no legs.
+    const ArgumentCheck c("JCFZSOFGZ", {{{"柱直径D", "柱直径$D$"}, D, rule::length(LengthUnit::Millimetre)}});
+    if (refusedInField(c)) return 0;
     if (D <= 250.0f) return 2;
     if (D <= 400.0f) return 3;
     if (D <= 600.0f) return 4;

@@ -9,7 +9,6 @@
 #include "members/jointshare.h"
 #include "report/faileditems.h"
 #include "report/finish.h"
-#include "report/givenvalue.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -140,25 +139,14 @@ REAL jointShear(REAL VJ) {
 namespace woj::joint {
 
 JointEta jointEta(REAL ETAJ, const JointEtaSight& sight) {
-    // GB50010-2010 11.6.3: 1.5 at most; 1.0 unless every condition holds
-    JointEta e{ETAJ, ETAJ, false};
-    if (!(ETAJ > 0.0f) || ETAJ > 1.5f) {
-        e.refused = true;
-        return e;
-    }
+    // GB50010-2010 11.6.3: 1.0 unless every condition holds (past 1.5 the
+    // routine's table refused it)
+    JointEta e{ETAJ, ETAJ};
     if (ETAJ > 1.0f && !(sight.concentric && sight.wideBeams && sight.bothSides)) e.used = 1.0f;
     return e;
 }
 
-void jointEtaLines(const JointEta& e, const JointEtaSight& sight, Intensity k, int32_t field) {
-    if (e.refused) {
-        // With the places that give it back: 1.5000001 printed "1.50" beside "ηj≤1.5".
-        const Field given = Fw(5, givenPlaces(e.given, 2), e.given);
-        WR(8, " 约束影响系数ηj=", given, "超出规范11.6.3的取值范围(0<ηj≤1.5)，不能计算");
-        WR(9, R"(约束影响系数$\eta_j=)", given, R"($超出规范11.6.3的取值范围($0<\eta_j\leq1.5$)，不能计算\\[9pt])");
-        putResult(field, rec("ηj=", given, "超出规范11.6.3的范围0<ηj≤1.5,不能计算"), 1);
-        return;
-    }
+void jointEtaLines(const JointEta& e, const JointEtaSight& sight, Intensity k) {
     if (e.used < e.given) {
         // the conditions of eta_j > 1 the joint does not meet
         FailedItems unmet;
@@ -205,11 +193,11 @@ bool rectangularJointFactor(REAL ETAJ, REAL e0, REAL Bb, REAL BCOL, bool bothSid
     sight.wideBeams = jointAsWideAsColumn(Bb, BCOL);
     sight.bothSides = bothSides;
     const JointEta eta = jointEta(ETAJ, sight);
-    jointEtaLines(eta, sight, k, field);
+    jointEtaLines(eta, sight, k);
     const JointEccentricity offset = jointEccentricity(e0, BCOL);
-    if (!eta.refused) jointEccentricityLines(offset, field);
+    jointEccentricityLines(offset, field);
     etaj = eta.used;
-    return !eta.refused && !offset.pastQuarter;
+    return !offset.pastQuarter;
 }
 
 }  // namespace woj::joint

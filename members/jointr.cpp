@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "basis/materials.h"
 #include "basis/seismicfactors.h"
+#include "columns/refusal.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
 #include "report/arguments.h"
@@ -21,9 +21,17 @@ namespace woj {
 
 namespace {
 
-// Concrete and axial-force share, eta_j (1.1 f_t b_j h_j + 0.05 N b_j / b_c)   // GB50010-2010 11.6.4
-REAL concreteShare(REAL etaj, REAL ft, REAL bj, REAL hj, REAL n, REAL bc) {
-    return etaj * (1.1f * ft * bj * hj + 0.05f * n * bj / bc);
+// The shares of the concrete and of the axial force, as the lines print them,
+// and R_c, their sum.
+struct Shares {
+    REAL rc;
+    double concrete, axial;
+};
+
+// eta_j (1.1 f_t b_j h_j + 0.05 N b_j / b_c)   // GB50010-2010 11.6.4
+Shares concreteShares(REAL etaj, REAL ft, REAL bj, REAL hj, REAL n, REAL bc) {
+    const REAL concrete = etaj * (1.1f * ft * bj * hj), axial = etaj * (0.05f * n * bj / bc);
+    return {concrete + axial, concrete, axial};
 }
 
 // No hoops for this joint: an earlier joint's must not stand beside it.
@@ -46,12 +54,6 @@ bool sectionPasses(const joint::JointLimit& l, REAL vj) {
     putResult(1025, "满足尺寸要求, " + limitName, 1);
     return true;
 }
-
-// The shares of the concrete and of the axial force, as the lines print them.
-struct Shares {
-    REAL rc;
-    double concrete, axial;
-};
 
 // 11.6.4 solved for A_svj/s, substituted.
 void needFormulaLines(const joint::JointSection& s, REAL HCOL, REAL BCOL, REAL FT, REAL FYV, REAL HB0, int32_t IAB,
@@ -143,26 +145,16 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     // What the joint can be worked with: a core within the covers, a
     // positive column area, a hoop bar of the two-leg table, beta_c, f_c, f_t
     // and f_yv within their tables, a's >= 0 within h_b0, a beam of some
-    // width and the forces and eta_j numbers (KGRADE, every value of which
+    // width, every size not past the longest length, eta_j within 11.6.3's
+    // 0 < eta_j <= 1.5 and the forces numbers (KGRADE, every value of which
     // has its row, and IE, past b_c/4 refused by 11.6.3's own line, take
     // anything). Both reports and field 1025 name each argument outside its
     // range, the field whole, as the brief report has it.
-    const ArgumentCheck c("RNDPJR", {
-        {joint::kColumnWidth, BCOL, joint::coreSide()},
-        {joint::kColumnDepth, HCOL, joint::coreSide()},
+    const ArgumentCheck c("RNDPJR", joint::rectangularCoreTable({BCOL, HCOL, IDG, BETAC, FC, FT, FYV, IAB, HB0, VJ, Bb,
+                                                                ETAJ}, {
         {{"柱截面面积Ac", "柱截面面积$A_c$"}, AC, rule::above(0.0f)},
-        {joint::kHoopBar, IDG, rule::hoopDiameter()},
-        {joint::kBetaC, BETAC, joint::betaC()},
-        {joint::kFc, FC, rule::concreteFc()},
-        {joint::kFt, FT, rule::concreteFt()},
-        {joint::kFyv, FYV, joint::hoopStrength()},
-        {joint::kBeamBarCentre, IAB, rule::wholeAtLeast(0)},
-        {joint::kBeamDepth, HB0, joint::aboveBarCentre(IAB, IAB >= 0, std::to_string(IAB))},
         {joint::kColumnForce, N, rule::finite()},
-        {joint::kJointShear, VJ, rule::finite()},
-        {joint::kBeamWidth, Bb, rule::above(0.0f)},
-        {joint::kEtaJ, ETAJ, rule::finite()},
-    });
+    }));
     if (c.report()) {
         WDialogPutString(1025, c.first());
         noHoops();
@@ -194,8 +186,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     joint::jointSectionLines(section);
     const REAL bj = section.bj;
     joint::axialForceLines(N, nused, ncap, "0.5f_cb_ch_c", "0.5Fc×Bc×Hc");
-    const Shares shares{concreteShare(etaj, FT, bj, HCOL, nused, BCOL), 1.1f * etaj * bj * HCOL * FT,
-                        0.05f * etaj * nused * bj / BCOL};
+    const Shares shares = concreteShares(etaj, FT, bj, HCOL, nused, BCOL);
     joint::jointLimitBriefLine(section.limit);
     WR(8, " Ft=", Fw(5, 2, FT), " 1.1×Bj×Hj×Ft=", Fw(14, 1, shares.concrete), "; 0.05×ηj×N×Bj/BC=",
        Fw(12, 1, shares.axial), " RVJc=", Fw(14, 1, shares.rc));
@@ -224,6 +215,15 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
 }
 
 void DEGREE6GZ(const int32_t& IDB, const int32_t& IN1, const int32_t& IN2, const int32_t& KCASE, int32_t& IS) {
+    // A bar of the bar table's 6 to 50 mm and a spacing to cap that is a
+    // length (a bar of -1 had handed back a spacing of -7 mm); IN1, IN2 and
+    // KCASE take any value, the cases other than 3 and 4 capping by the bar
+    // alone. A refusal leaves IS as given.
+    const ArgumentCheck c("DEGREE6GZ", {
+        {{"纵筋直径d", "纵筋直径$d$"}, IDB, rule::wholeWithin(6, 50)},
+        {{"箍筋间距s", "箍筋间距$s$"}, IS, rule::wholeLength()},
+    });
+    if (refusedInField(c)) return;
     // Seven bar diameters, and the case's own cap; both in 64 bits, as a
     // caller may hand any INTEGER (seven times -2^31 had overflowed).
     const int64_t seven = 7 * static_cast<int64_t>(IDB), more = static_cast<int64_t>(IN1) - IN2;

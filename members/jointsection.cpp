@@ -141,17 +141,42 @@ RealRule hoopStrength() { return rule::within(210.0f, 360.0f); }
 
 RealRule aboveBarCentre(double asb, bool asbTaken, const std::string& asbText) {
     return [asb, asbTaken, asbText](ArgumentCheck& c, const Argument& depth, const REAL& HB0) {
-        c.finite(depth, HB0);
-        if (std::isfinite(static_cast<float>(HB0)) && asbTaken)
-            c.require(HB0 > asb, depth, HB0, {"应大于a's=" + asbText, R"(应大于$a^,_s=)" + asbText + "$"});
+        if (!std::isfinite(static_cast<float>(HB0))) return c.finite(depth, HB0);
+        if (asbTaken && !(HB0 > asb))
+            return c.require(false, depth, HB0, {"应大于a's=" + asbText, R"(应大于$a^,_s=)" + asbText + "$"});
+        notPastLongestArgument(c, depth, HB0);
     };
 }
 
 RealRule coreSide() {
     return [](ArgumentCheck& c, const Argument& a, const REAL& v) {
-        if (!std::isfinite(static_cast<float>(v))) c.finite(a, v);
-        else c.require(v > 60.0f, a, v, {"应大于60, 核心为(bc-60)(hc-60)", R"(应大于$60$,\ 核心为$(b_c-60)(h_c-60)$)"});
+        if (!std::isfinite(static_cast<float>(v))) return c.finite(a, v);
+        if (!(v > 60.0f))
+            return c.require(false, a, v,
+                             {"应大于60, 核心为(bc-60)(hc-60)", R"(应大于$60$,\ 核心为$(b_c-60)(h_c-60)$)"});
+        notPastLongestArgument(c, a, v);
     };
+}
+
+RealRule etaJ() { return rule::aboveAtMost(0.0f, 1.5f); }
+
+std::vector<ArgumentRow> rectangularCoreTable(const CoreArguments& a, std::initializer_list<ArgumentRow> own) {
+    std::vector<ArgumentRow> rows = {
+        {kColumnWidth, a.BCOL, coreSide()},
+        {kColumnDepth, a.HCOL, coreSide()},
+        {kHoopBar, a.IDG, rule::hoopDiameter()},
+        {kBetaC, a.BETAC, betaC()},
+        {kFc, a.FC, rule::concreteFc()},
+        {kFt, a.FT, rule::concreteFt()},
+        {kFyv, a.FYV, hoopStrength()},
+        {kBeamBarCentre, a.IAB, rule::wholeLengthOrNil()},
+        {kBeamDepth, a.HB0, aboveBarCentre(a.IAB, a.IAB >= 0, std::to_string(a.IAB))},
+        {kJointShear, a.VJ, rule::finite()},
+        {kBeamWidth, a.Bb, rule::length(LengthUnit::Millimetre)},
+        {kEtaJ, a.ETAJ, etaJ()},
+    };
+    rows.insert(rows.end(), own);
+    return rows;
 }
 
 }  // namespace woj::joint

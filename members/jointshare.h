@@ -2,7 +2,9 @@
 // the hoops' characteristic value.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "report/arguments.h"
 #include "runtime/real.h"
@@ -200,6 +202,20 @@ inline constexpr Argument kColumnForce{"上柱轴力N", "上柱轴力$N$"};
 inline constexpr Argument kJointShear{"节点剪力Vj", "节点剪力$V_j$"};
 inline constexpr Argument kBeamWidth{"梁宽bb", "梁宽$b_b$"};
 inline constexpr Argument kEtaJ{"约束影响系数ηj", R"(约束影响系数$\eta_j$)"};
+// eta_j of 11.6.3: above nil and not above 1.5.
+RealRule etaJ();
+
+// The rows a joint on a rectangular column shares (RNDPJR, RNDPJR9): the
+// core within its covers, the hoop bar, beta_c, f_c, f_t, f_yv, a's, h_b0,
+// V_j, the beam's width and eta_j, then the routine's own rows (OWN).
+struct CoreArguments {
+    REAL BCOL, HCOL;
+    int32_t IDG;
+    REAL BETAC, FC, FT, FYV;
+    int32_t IAB;
+    REAL HB0, VJ, Bb, ETAJ;
+};
+std::vector<ArgumentRow> rectangularCoreTable(const CoreArguments& a, std::initializer_list<ArgumentRow> own);
 
 }  // namespace woj::joint
 
@@ -211,7 +227,7 @@ namespace woj::joint {
 // four sides at least half the column's width, a cast floor and orthogonal
 // beams at least 3/4 of the frame beam's depth; otherwise it shall be 1.0,
 // and at intensity 9 it should be 1.25. A routine takes 1.0 where it can see
-// a condition fail, refuses a value past 1.5, and names the conditions it
+// a condition fail (its table refuses a value past 1.5) and names the conditions it
 // cannot see.
 struct JointEtaSight {
     bool concentric = true;    // beam and column centre lines meet
@@ -222,15 +238,14 @@ struct JointEtaSight {
     const char* narrowSheet = "b_b<b_c/2";      // and sheet
 };
 enum class Intensity { Nine, Unknown };
+// ETAJ within 0 < eta_j <= 1.5, as the routine's table holds it (etaJ).
 struct JointEta {
     REAL given, used;
-    bool refused;   // past 1.5, or no number
 };
 JointEta jointEta(REAL ETAJ, const JointEtaSight& sight);
-// The factor's lines on both reports: the refusal, or why 1.0 was taken, or
-// the conditions of a factor above 1.0 left to the designer (with 1.25 at
-// intensity 9). A refusal also names itself in `field`.
-void jointEtaLines(const JointEta& e, const JointEtaSight& sight, Intensity k, int32_t field);
+// The factor's lines on both reports: why 1.0 was taken, or the conditions
+// of a factor above 1.0 left to the designer (with 1.25 at intensity 9).
+void jointEtaLines(const JointEta& e, const JointEtaSight& sight, Intensity k);
 
 // 11.6.3's effective widths of an eccentric joint hold for e_0 up to b_c/4;
 // past it the joint asks for a haunch and the clause gives no width.

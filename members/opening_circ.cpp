@@ -398,13 +398,6 @@ bool chordStirrups(const Beam& m, REAL NcLim, std::string& text) {
     const REAL hc0 = m.hc - m.IA;
     const REAL chordShear = 800.0 * m.vAbs;
     const REAL Vcc = chordConcreteShear(m, hc0);
-    // The chord's stirrups are sized for their spacing: without one there is
-    // nothing to size (the result had read as the least bar).
-    if (!(m.IST > 0)) {
-        bothReports("箍筋间距s应大于0！", kSheetLine, SheetLead::Blank);
-        stop("箍筋间距s应大于0！");
-        return false;
-    }
     WR(9, R"($\frac{A^c_{sv}}{s_c}=\frac{0.8V-V_c-f_{yd}A_dsin\alpha-0.07N_c}{f_{yv}h_{c0}}$\\[9pt])");
     REAL Acsv = chordStirrupArea(m, chordShear, Vcc, NcLim, hc0);
     // Concrete and inclined bars carrying the chord's shear need no
@@ -441,28 +434,21 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
     // an area placed of less than nothing, a value that is no number. a is less
     // than half the compression chord, whose stirrups are sized on h_c - a;
     // where that chord is shallower than 150 mm the opening's own check refuses
-    // it. The stirrup spacing, the opening's proportions and a hogging moment
-    // keep the design's own refusals; KSTEP is the dialogue's, settled from the
-    // areas placed.
-    const Argument cover{"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"};
-    const ArgumentCheck args("ZUNBMHC", {
-        {opening::kWidth, IB, rule::wholeAbove(0)},
-        {opening::kDepth, IH, rule::wholeAbove(0)},
-        {kConcreteGrade, ICS, rule::concreteGrade()},
-        {opening::kBarsGrade, ISS, rule::steelGrade()},
-        {opening::kStirrupGrade, JSS, rule::steelGrade()},
-        {cover, IA, rule::wholeAbove(0)},
-        {{"翼缘宽度b'f", R"(翼缘宽度$b"_f$)"}, IBF, rule::wholeAtLeast(0)},
-        {{"翼缘厚度h'f", R"(翼缘厚度$h"_f$)"}, LHF, rule::wholeAtLeast(0)},
-        {{"孔洞直径d0", "孔洞直径$d_0$"}, IDH, rule::wholeAbove(0)},
-        {opening::kCentre, IE, opening::centre(IH)},
-        {cover, IA, chordCover(IH, IDH, IE)},
-        {{"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM, rule::finite()},
+    // it. Every size is a length of the shared rule, the stirrups' spacing
+    // among them (the chord's stirrups are sized for it); the opening's
+    // proportions and a hogging moment keep the design's own refusals; KSTEP
+    // is the dialogue's, settled from the areas placed.
+    const opening::BeamArguments beam{IB, IH, ICS, ISS, JSS, IA, IST, IE, XM, V,
+                                      {"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"}};
+    const ArgumentCheck args("ZUNBMHC", opening::argumentTable(beam, {
+        {{"翼缘宽度b'f", R"(翼缘宽度$b"_f$)"}, IBF, rule::wholeLengthOrNil()},
+        {{"翼缘厚度h'f", R"(翼缘厚度$h"_f$)"}, LHF, rule::wholeLengthOrNil()},
+        {{"孔洞直径d0", "孔洞直径$d_0$"}, IDH, rule::wholeLength()},
+    }, chordCover(IH, IDH, IE), {
         {{"实配倾斜钢筋截面积Ad", "实配倾斜钢筋截面积$A_d$"}, ADR, rule::atLeast(0.0f)},
         {{"实配垂直箍筋截面积Av", "实配垂直箍筋截面积$A_v$"}, AVR, rule::atLeast(0.0f)},
         {{"梁剪跨比λ", R"(梁剪跨比$\lambda$)"}, XLAMB, rule::finite()},
-        {{"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V, rule::finite()},
-    });
+    }));
     if (opening::refusedWithHeading(args, 1203, "zun1203.pdf", "有圆形孔洞梁配筋计算")) return;
     Beam m{};
     m.IB = IB, m.IH = IH, m.IA = IA, m.IDH = IDH, m.ICS = ICS, m.ISS = ISS, m.JSS = JSS, m.IBF = IBF;

@@ -208,11 +208,6 @@ bool openingFits(const Beam& m) {
         stop("孔洞尺寸不符合要求！");
         return false;
     }
-    if (!(m.IST > 0)) {
-        bothReports("箍筋间距s应大于0！", kSheetLine, SheetLead::Blank);
-        stop("箍筋间距s应大于0！");
-        return false;
-    }
     return true;
 }
 
@@ -310,7 +305,7 @@ bool chordSections(const Beam& m) {
 // (0.36 f_t b h0): the area on the sheet.
 void leastTensionChordStirrups(Beam& m, const REAL& VTSV) {
     m.Atsv = VTSV * m.IST / (m.fyv * m.ht0);
-    WR(9, R"($A^t_{sv}=V^t_{sv}s_t/(f_{yv}h_{t0})=)", Fw(9, 0, VTSV), R"(\times)", Iw(3, m.IST), R"(/()",
+    WR(9, R"($A^t_{sv}=V^t_{sv}s_t/(f_{yv}h_{t0})=)", Fw(9, 0, VTSV), R"(\times)", wholeGiven(3, m.IST), R"(/()",
        Fw(4, 0, m.fyv), R"(\times)", Fw(6, 0, m.ht0), ")=", Fw(6, 1, m.Atsv), R"(mm^2$\\[9pt])");
 }
 
@@ -337,7 +332,7 @@ void compressionChordStirrupLines(Beam& m, REAL lc) {
             return chordStirrupArea(v[0], shown, m.IST, fyv, v[2]);
         });
     WR(9, R"(\indent$=()", f[0], R"(-\frac{1.75}{)", f[1], R"(+1}\times)", Fw(4, 2, m.ft), R"(\times)",
-       Iw(4, m.IB), R"(\times)", f[2], R"(-0.07\times)", f[3], R"()\frac{)", Iw(3, m.IST), "}{", Fw(4, 0, m.fyv),
+       Iw(4, m.IB), R"(\times)", f[2], R"(-0.07\times)", f[3], R"()\frac{)", wholeGiven(3, m.IST), "}{", Fw(4, 0, m.fyv),
        R"(\times)", f[2], "}=", Fw(6, 1, m.Acsv), R"(mm^2$\\[9pt])");
     noneRequired(m.Acsv, "A^c_{sv}");
 }
@@ -356,8 +351,12 @@ void tensionChordStirrupLines(Beam& m, REAL lt) {
     WR(9, R"($A^t_{sv}=(V_t-\frac{1.75}{\lambda_t+1}f_tbh_{t0}+0.2N_t)\frac{s_t}{f_{yv}h_{t0}}$\\[9pt])");
     m.Atsv = chordStirrupArea(m.VtAbs, concreteShearTerm(kStaticAxialShear, cs.lambda, cs.ftbh0, true, cs.n), m.IST,
                               m.fyv, m.ht0);
-    const bool none = m.Atsv < 0.0f;
-    WR(8, " AsvC=", Fw(7, 1, m.Acsv), "; AsvT=", Fw(7, 1, none ? REAL(0.0f) : m.Atsv), " mm^2");
+    // Nil or less by the formula is one statement on both reports: none by
+    // calculation, the least area then set (V = 0 had read "AsvT= 0.0",
+    // "AsvT<0" and then the least area as AsvT).
+    const bool none = !(m.Atsv > 0.0f);
+    if (none) WR(8, " AsvC=", Fw(7, 1, m.Acsv), "; AsvT≤0,计算不需要,按Fyv×AsvT×Ht0/s≥0.36Ft×b×Ht0配置");
+    else WR(8, " AsvC=", Fw(7, 1, m.Acsv), "; AsvT=", Fw(7, 1, m.Atsv), " mm^2");
     const double ft = printedAt(m.ft, 2), fyv = printedAt(m.fyv, 0);
     const std::vector<Field> f = substitutedOperands(
         {{9, 0, m.VtAbs}, {5, 2, cs.lambda}, {5, 0, m.ht0}, {9, 0, cs.n}}, m.Atsv, 1,
@@ -366,13 +365,12 @@ void tensionChordStirrupLines(Beam& m, REAL lt) {
             return chordStirrupArea(v[0], shown, m.IST, fyv, v[2]);
         });
     WR(9, R"(\indent$=()", f[0], R"(-\frac{1.75}{)", f[1], R"(+1}\times)", Fw(4, 2, m.ft), R"(\times)",
-       Iw(4, m.IB), R"(\times)", f[2], R"(+0.2\times)", f[3], R"()\frac{)", Iw(3, m.IST), "}{", Fw(4, 0, m.fyv),
+       Iw(4, m.IB), R"(\times)", f[2], R"(+0.2\times)", f[3], R"()\frac{)", wholeGiven(3, m.IST), "}{", Fw(4, 0, m.fyv),
        R"(\times)", f[2], "}=", Fw(6, 1, m.Atsv), R"(mm^2$\\[9pt])");
     const REAL vMin = 0.36 * m.ft * m.b * m.ht0;
     REAL Vtsv;
     if (none) {
-        WR(9, R"($A^t_{sv}<0$,\ 计算不需要,\ 按$f_{yv}A^t_{sv}h_{t0}/s_t\geq0.36f_tbh_{t0}$配置\\[9pt])");
-        WR(8, " AsvT<0,计算不需要,按Fyv×AsvT×Ht0/s≥0.36Ft×b×Ht0配置");
+        WR(9, R"($A^t_{sv}\leq0$,\ 计算不需要,\ 按$f_{yv}A^t_{sv}h_{t0}/s_t\geq0.36f_tbh_{t0}$配置\\[9pt])");
         WR(9, R"($V^t_{sv}=0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
            Fw(6, 0, m.ht0), "=", Fw(9, 0, vMin), R"(N$\\[9pt])");
         Vtsv = vMin;
@@ -385,7 +383,7 @@ void tensionChordStirrupLines(Beam& m, REAL lt) {
     const std::vector<Field> g = substitutedOperands(
         {{6, 1, m.Atsv}, {6, 0, m.ht0}}, Vtsv, 0, [&](const std::vector<double>& v) { return fyv * v[0] * v[1] / m.IST; });
     WR(9, R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)", Fw(4, 0, m.fyv), R"(\times)", g[0], R"(\times)", g[1], "/",
-       Iw(3, m.IST), "=", Fw(9, 0, Vtsv), R"(N$\\[9pt])");
+       wholeGiven(3, m.IST), "=", Fw(9, 0, Vtsv), R"(N$\\[9pt])");
     if (vMin > Vtsv) {
         WR(9, R"($V^t_{sv}<0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
            Fw(6, 0, m.ht0), "=", Fw(9, 0, vMin), R"(N$取$V^t_{sv}=)", Fw(9, 0, vMin), R"(N$\\[9pt])");
@@ -395,7 +393,7 @@ void tensionChordStirrupLines(Beam& m, REAL lt) {
         WR(9, R"($0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
            Fw(6, 0, m.ht0), "=", Fw(9, 0, vMin), R"(N$\\[9pt])");
         WR(9, R"($f_{yv}A^t_{sv}h_{t0}/s_t=)", Fw(4, 0, m.fyv), R"(\times)", g[0], R"(\times)", g[1], "/",
-           Iw(3, m.IST), "=", Fw(9, 0, Vtsv), R"(N\geq 0.36f_tbh_{t0}$,\ 可以\\[9pt])");
+           wholeGiven(3, m.IST), "=", Fw(9, 0, Vtsv), R"(N\geq 0.36f_tbh_{t0}$,\ 可以\\[9pt])");
     }
     WR(8, " Vts=", Fw(9, 1, Vtsv));
 }
@@ -641,26 +639,20 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
              const int32_t& JSS, const int32_t& IA, const int32_t& IE, const int32_t& IHH,
              const int32_t& ILH, const int32_t& IST, const REAL& XM, const REAL& V1, const REAL& V) {
     // The arguments the design cannot take, each with the range its tables
-    // and clauses hold for: a size of nothing, a grade or steel code the
-    // strength tables lack (a steel code 0 had printed "Fyd= NaN"), a force
-    // that is no number. The stirrup spacing, the opening's proportions and a
-    // moment that is not sagging keep the design's own refusals.
+    // and clauses hold for: a size of nothing or past the longest length (the
+    // stirrups' spacing among them), a grade or steel code the strength
+    // tables lack (a steel code 0 had printed "Fyd= NaN"), a force that is no
+    // number. The opening's proportions and a moment that is not sagging keep
+    // the design's own refusals.
     const Argument cover{"钢筋合力点至弦杆边缘距离a", "钢筋合力点至弦杆边缘距离$a$"};
-    const ArgumentCheck args("ZUNBMHR", {
-        {opening::kWidth, IB, rule::wholeAbove(0)},
-        {opening::kDepth, IH, rule::wholeAbove(0)},
-        {kConcreteGrade, ICS, rule::concreteGrade()},
-        {opening::kBarsGrade, ISS, rule::steelGrade()},
-        {opening::kStirrupGrade, JSS, rule::steelGrade()},
-        {cover, IA, rule::wholeAbove(0)},
-        {{"孔洞高度hh", "孔洞高度$h_h$"}, IHH, rule::wholeAbove(0)},
-        {{"孔洞长度lh", "孔洞长度$l_h$"}, ILH, rule::wholeAbove(0)},
-        {opening::kCentre, IE, opening::centre(IH)},
-        {cover, IA, chordsCover(IH, IHH, IE)},
-        {{"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM, rule::finite()},
+    const opening::BeamArguments beam{IB, IH, ICS, ISS, JSS, IA, IST, IE, XM, V,
+                                      {"钢筋合力点至弦杆边缘距离a", "钢筋合力点至弦杆边缘距离$a$"}};
+    const ArgumentCheck args("ZUNBMHR", opening::argumentTable(beam, {
+        {{"孔洞高度hh", "孔洞高度$h_h$"}, IHH, rule::wholeLength()},
+        {{"孔洞长度lh", "孔洞长度$l_h$"}, ILH, rule::wholeLength()},
+    }, chordsCover(IH, IHH, IE), {
         {{"孔洞边缘处剪力V1", "孔洞边缘处剪力$V_1$"}, V1, rule::finite()},
-        {{"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V, rule::finite()},
-    });
+    }));
     if (opening::refusedWithHeading(args, 1202, "zun1202.pdf", "有矩形孔洞梁配筋计算")) return;
     Beam m{};
     m.IB = IB, m.IH = IH, m.ICS = ICS, m.ISS = ISS, m.JSS = JSS, m.IA = IA, m.IE = IE, m.IHH = IHH, m.ILH = ILH;

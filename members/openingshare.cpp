@@ -28,4 +28,24 @@ WholeRule centre(int32_t IH) {
     };
 }
 
+std::vector<ArgumentRow> argumentTable(const BeamArguments& a, std::initializer_list<ArgumentRow> opening,
+                                       WholeRule chords, std::initializer_list<ArgumentRow> forces) {
+    std::vector<ArgumentRow> rows = {
+        {kWidth, a.IB, rule::wholeLength()},
+        {kDepth, a.IH, rule::wholeLength()},
+        {kConcreteGrade, a.ICS, rule::concreteGrade()},
+        {kBarsGrade, a.ISS, rule::steelGrade()},
+        {kStirrupGrade, a.JSS, rule::steelGrade()},
+        {a.cover, a.IA, rule::wholeLength()},
+        {{"箍筋间距s", "箍筋间距$s$"}, a.IST, rule::wholeLength()},
+    };
+    rows.insert(rows.end(), opening);
+    rows.push_back({kCentre, a.IE, centre(a.IH)});
+    rows.push_back({a.cover, a.IA, std::move(chords)});
+    rows.push_back({{"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, a.XM, rule::finite()});
+    rows.insert(rows.end(), forces);
+    rows.push_back({{"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, a.V, rule::finite()});
+    return rows;
+}
+
 }  // namespace woj::opening

@@ -2,7 +2,9 @@
 // stops, and the arguments of the beam itself.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "report/arguments.h"
 
@@ -28,5 +30,20 @@ inline constexpr Argument kBarsGrade{"纵筋强度等级", "纵筋强度等级"}
 // drawn and printed before that rule refused it.
 inline constexpr Argument kCentre{"孔洞偏心距e0", "孔洞偏心距$e_0$"};
 WholeRule centre(int32_t IH);
+
+// The arguments both designs take, as their tables name them: the beam's
+// sizes, grade and steel codes, the chords' cover a (named as the design's
+// sheet names it), the stirrups' spacing s, the opening's centre e_0, the
+// moment M and shear V at the opening's centre.
+struct BeamArguments {
+    int32_t IB, IH, ICS, ISS, JSS, IA, IST, IE;
+    REAL XM, V;
+    Argument cover;
+};
+// A design's table: the beam's rows, then OPENING (the opening's own sizes),
+// e_0 within h and a within the chords (CHORDS, each design's own), M, then
+// FORCES (the design's own) and V last.
+std::vector<ArgumentRow> argumentTable(const BeamArguments& a, std::initializer_list<ArgumentRow> opening,
+                                       WholeRule chords, std::initializer_list<ArgumentRow> forces);
 
 }  // namespace woj::opening

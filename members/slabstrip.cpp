@@ -4,6 +4,7 @@
 
 #include "basis/materials.h"
 #include "basis/minratio.h"
+#include "columns/refusal.h"
 #include "members/slab.h"
 #include "report/arguments.h"
 #include "report/finish.h"
@@ -98,6 +99,19 @@ REAL slabBarSpacingLimit(REAL h) {
 // 10 mm only adds bars, and it is never wider than 9.1.3 allows (100 mm2/m
 // got 8@500).
 void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR, const REAL& H) {
+    // A need that is a number (none at or below nil) and a thickness not
+    // given (0) or a length; refused, no bar and no spacing.
+    const ArgumentCheck c("FDGANDS", {
+        {{"所需钢筋面积As", "所需钢筋面积$A_s$"}, ASR, rule::finite()},
+        {{"板厚h", "板厚$h$"}, H, [](ArgumentCheck& k, const Argument& a, const REAL& h) {
+             if (!(h == 0.0f)) calculationLengthArgument(k, a, h);
+         }},
+    });
+    if (refusedInField(c)) {
+        IDR = 0;
+        ISR = 0;
+        return;
+    }
     if (ASR >= 1184.0f) IDR = 14;
     else if (ASR >= 754.0f) IDR = 12;
     else if (ASR >= 523.0f) IDR = 10;
@@ -125,7 +139,7 @@ void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XM
     const ArgumentCheck args("PLAS", {
         {kConcreteGrade, ICS, rule::concreteGrade()},
         {{"钢筋强度等级", "钢筋强度等级"}, ISS, rule::steelGrade()},
-        {{"板截面有效高度h0", "板截面有效高度$h_0$"}, H0, rule::above(0.0f)},
+        {{"板截面有效高度h0", "板截面有效高度$h_0$"}, H0, rule::length(LengthUnit::Millimetre)},
         {{"弯矩M", "弯矩$M$"}, XMS, rule::finite()},
         {{"板厚h", "板厚$h$"}, H, thickerThan(H0)},
     });

@@ -1,5 +1,6 @@
 #include "report/arguments.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,56 @@ Requirement between(const std::string& low, const std::string& high) {
 
 }  // namespace
 
+std::string nonNumberSpelling(std::string_view s) {
+    const auto letter = [&](std::size_t i) { return i < s.size() && std::isalpha(static_cast<unsigned char>(s[i])); };
+    const auto at = [&](std::size_t k, const char* w) {
+        for (std::size_t j = 0; w[j]; ++j)
+            if (k + j >= s.size() || std::tolower(static_cast<unsigned char>(s[k + j])) != w[j]) return false;
+        return true;
+    };
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        if (k > 0 && (letter(k - 1) || s[k - 1] == '\\')) continue;
+        for (const char* w : {"infinity", "inf", "nan"}) {
+            const std::size_t n = std::char_traits<char>::length(w);
+            if (at(k, w) && !letter(k + n)) return std::string(s.substr(k, n));
+        }
+    }
+    return "";
+}
+
+std::string argumentValue(const REAL& v) {
+    const float f = v, m = std::fabs(f);
+    if (std::isnan(f)) return "非数值";
+    if (std::isinf(f)) return f > 0.0f ? "无穷大" : "负无穷大";
+    if (!(m >= kShortFormAbove || (m > 0.0f && m < kShortFormBelow))) return givenValue(v);
+    // The fewest significant digits that give the value back, its power of
+    // ten as written by hand ("-1e30", "3.4e38", "1e-30"): the digits in full
+    // had read -1000000015047466219876688855040 (a tiny one "-0").
+    char buf[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(f));
+        if (std::strtof(buf, nullptr) == f) break;
+    }
+    std::string s = buf;
+    const std::size_t e = s.find('e');
+    std::string mant = s.substr(0, e), pow = s.substr(e + 1);
+    if (mant.find('.') != std::string::npos) {
+        while (mant.back() == '0') mant.pop_back();
+        if (mant.back() == '.') mant.pop_back();
+    }
+    const bool negative = pow[0] == '-';
+    pow = pow.substr(1);
+    while (pow.size() > 1 && pow[0] == '0') pow.erase(0, 1);
+    return mant + "e" + (negative ? "-" : "") + pow;
+}
+
 void ArgumentCheck::refuse(const Argument& a, const std::string& value, bool number, const Requirement& must) {
+    // One line an argument: a relation of a value the argument's own rule
+    // refused (an infinite side had a second line "hsw=inf超出...") adds none.
+    const std::string name = std::string(a.brief) + "=";
+    for (const std::string& l : brief_)
+        if (l.compare(0, name.size(), name) == 0) return;
+    if (number && !nonNumberSpelling(value).empty()) return refuse(a, "非数值", false, must);
     brief_.push_back(std::string(a.brief) + "=" + value + "超出适用范围(" + must.brief + "), " + routine_ + "未计算");
     // A number in mathematics, joined to a symbol the name ends in.
     std::string sheet = a.sheet;
@@ -51,21 +101,12 @@ void ArgumentCheck::wholeWithin(const Argument& a, int32_t v, int32_t low, int32
 }
 
 void ArgumentCheck::magnitude(const Argument& a, REAL v) {
-    const float f = v, m = std::fabs(f);
+    const float m = std::fabs(v.f());
     if (!(m > kLargestArgumentMagnitude || (m > 0.0f && m < kLeastArgumentMagnitude))) return;
-    // The value with the fewest significant digits that give it back (a
-    // tiny one had read "-0").
-    std::string value;
-    for (int digits = 1; digits <= 9; ++digits) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(f));
-        value = buf;
-        if (std::strtof(buf, nullptr) == f) break;
-    }
     if (m > kLargestArgumentMagnitude)
-        refuse(a, value, true, {"绝对值不应大于1e30", R"(绝对值不应大于$10^{30}$)"});
+        refuse(a, argumentValue(v), true, {"绝对值不应大于1e30", R"(绝对值不应大于$10^{30}$)"});
     else
-        refuse(a, value, true, {"不为0时绝对值不应小于1e-30", R"(不为$0$时绝对值不应小于$10^{-30}$)"});
+        refuse(a, argumentValue(v), true, {"不为0时绝对值不应小于1e-30", R"(不为$0$时绝对值不应小于$10^{-30}$)"});
 }
 
 void ArgumentCheck::finite(const Argument& a, REAL v) {
@@ -112,11 +153,8 @@ void ArgumentCheck::require(bool ok, const Argument& a, int32_t v, const Require
 
 void ArgumentCheck::require(bool ok, const Argument& a, REAL v, const Requirement& must) {
     if (ok) return magnitude(a, v);
-    const float f = v;
     // A value that is no number in words: the engine would print NaN or Inf.
-    if (std::isnan(f)) refuse(a, "非数值", false, must);
-    else if (std::isinf(f)) refuse(a, f > 0.0f ? "无穷大" : "负无穷大", false, must);
-    else refuse(a, givenValue(v), true, must);
+    refuse(a, argumentValue(v), std::isfinite(v.f()), must);
 }
 
 void ArgumentCheck::require(bool ok, const Argument& a, const std::string& value, const Requirement& must) {
@@ -175,6 +213,16 @@ void calculationLengthArgument(ArgumentCheck& c, const Argument& a, int32_t L) {
     if (L > 0) c.require(L <= kLongestWholeLength, a, L, notPast(kLongestCalculationLength));
 }
 
+void notPastLongestArgument(ArgumentCheck& c, const Argument& a, const REAL& L, LengthUnit unit) {
+    if (!std::isfinite(L.f())) return c.finite(a, L);
+    const float most = longestIn(unit);
+    c.require(L <= most, a, L, notPast(most));
+}
+
+void notPastLongestArgument(ArgumentCheck& c, const Argument& a, int32_t L) {
+    c.require(L <= kLongestWholeLength, a, L, notPast(kLongestCalculationLength));
+}
+
 void momentArgument(ArgumentCheck& c, const Argument& a, const REAL& M) {
     finiteIn(c, a, M, 1.0e6f, {"化为N·mm后应为有限的数", R"(化为$N\cdot mm$后应为有限的数)"});
 }
@@ -197,9 +245,13 @@ void barCentreArgument(ArgumentCheck& c, const Argument& A, int32_t IA, int32_t 
 
 void concreteGradeArgument(ArgumentCheck& c, int32_t ICS, const Argument& a) { c.wholeWithin(a, ICS, 15, 80); }
 
-void concreteStrengthArgument(ArgumentCheck& c, const REAL& FC, const Argument& a) { c.within(a, FC, 7.2f, 35.9f); }
+void concreteStrengthArgument(ArgumentCheck& c, const REAL& FC, const Argument& a) {
+    c.within(a, FC, concreteFcEnds().c15, concreteFcEnds().c80);
+}
 
-void concreteTensileArgument(ArgumentCheck& c, const REAL& FT, const Argument& a) { c.within(a, FT, 0.91f, 2.22f); }
+void concreteTensileArgument(ArgumentCheck& c, const REAL& FT, const Argument& a) {
+    c.within(a, FT, concreteFtEnds().c15, concreteFtEnds().c80);
+}
 
 void barGradeArgument(ArgumentCheck& c, int32_t ISS, const Argument& a) { c.wholeWithin(a, ISS, 235, 600); }
 
@@ -265,6 +317,27 @@ WholeRule seismicGrade() {
 WholeRule wholeLength() {
     return [](ArgumentCheck& c, const Argument& a, int32_t v) { calculationLengthArgument(c, a, v); };
 }
+WholeRule wholeLengthOrNil() {
+    return [](ArgumentCheck& c, const Argument& a, int32_t v) {
+        if (v == 0) return;
+        c.wholeAtLeast(a, v, 0);
+        if (v > 0) notPastLongestArgument(c, a, v);
+    };
+}
+WholeRule wholeLengthAbove(int32_t low) {
+    return [low](ArgumentCheck& c, const Argument& a, int32_t v) {
+        c.wholeAbove(a, v, low);
+        if (v > low) notPastLongestArgument(c, a, v);
+    };
+}
+RealRule aboveAtMost(REAL low, REAL high) {
+    return [low, high](ArgumentCheck& c, const Argument& a, const REAL& v) {
+        if (!std::isfinite(v.f())) return c.finite(a, v);
+        const std::string l = givenValue(low), h = givenValue(high);
+        c.require(v > low && v <= high, a, v,
+                  {"应大于" + l + "且不大于" + h, "应大于$" + l + "$且不大于$" + h + "$"});
+    };
+}
 WholeRule barCentre(int32_t depth, const char* depthName) {
     return [depth, depthName](ArgumentCheck& c, const Argument& a, int32_t v) {
         barCentreArgument(c, a, v, depth, depthName);
@@ -284,6 +357,9 @@ RealRule within(REAL low, REAL high) {
 }
 RealRule length(LengthUnit unit) {
     return [unit](ArgumentCheck& c, const Argument& a, const REAL& v) { calculationLengthArgument(c, a, v, unit); };
+}
+RealRule notPastLongest(LengthUnit unit) {
+    return [unit](ArgumentCheck& c, const Argument& a, const REAL& v) { notPastLongestArgument(c, a, v, unit); };
 }
 RealRule moment() {
     return [](ArgumentCheck& c, const Argument& a, const REAL& v) { momentArgument(c, a, v); };

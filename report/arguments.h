@@ -18,6 +18,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/real.h"
@@ -31,6 +32,17 @@ namespace woj {
 // holds its value to them.
 inline constexpr float kLeastArgumentMagnitude = 1.0e-30f;
 inline constexpr float kLargestArgumentMagnitude = 1.0e30f;
+
+// An argument's value as a refusal names it: as given (givenValue), past
+// these magnitudes with its power of ten ("-1e30", "1e-30"), a value that is
+// no number in words ("非数值", "无穷大", "负无穷大").
+inline constexpr float kShortFormAbove = 1.0e9f;
+inline constexpr float kShortFormBelow = 1.0e-6f;
+std::string argumentValue(const REAL& v);
+// The first spelling in S of a value that is no number, as any formatter
+// spells it (NaN, nan, Inf, -inf, Infinity), "" when there is none: a word or
+// a TeX command holding the letters (information, \infty) is none.
+std::string nonNumberSpelling(std::string_view s);
 
 // Whether a report can print a whole-number argument as a number: not
 // INT32_MIN, the run-time's mark of a real that was no number when made
@@ -180,6 +192,11 @@ void calculationLengthArgument(ArgumentCheck& c, const Argument& a, const REAL& 
                                LengthUnit unit = LengthUnit::Millimetre);
 // The same for a length or size held as a whole number of mm.
 void calculationLengthArgument(ArgumentCheck& c, const Argument& a, int32_t L);
+// A size (mm) whose least is a rule of its own, held here to the longest
+// length only: a REAL finite and not past it, a whole number not past it.
+void notPastLongestArgument(ArgumentCheck& c, const Argument& a, const REAL& L,
+                            LengthUnit unit = LengthUnit::Millimetre);
+void notPastLongestArgument(ArgumentCheck& c, const Argument& a, int32_t L);
 
 // A moment in kN.m that is a number, and in N.mm too.
 void momentArgument(ArgumentCheck& c, const Argument& a, const REAL& M);
@@ -236,6 +253,11 @@ WholeRule concreteGrade();
 WholeRule barGrade();
 WholeRule seismicGrade();
 WholeRule wholeLength();   // whole mm
+// A whole size of nil (none given) or a length; one above LOW and a length.
+WholeRule wholeLengthOrNil();
+WholeRule wholeLengthAbove(int32_t low);
+// A value above LOW and not above HIGH ("应大于0且不大于1.5").
+RealRule aboveAtMost(REAL low, REAL high);
 // The bars' centre inside a section of DEPTH named DEPTHNAME.
 WholeRule barCentre(int32_t depth, const char* depthName);
 RealRule finite();
@@ -243,6 +265,7 @@ RealRule above(REAL low);
 RealRule atLeast(REAL low);
 RealRule within(REAL low, REAL high);
 RealRule length(LengthUnit unit);
+RealRule notPastLongest(LengthUnit unit = LengthUnit::Millimetre);
 RealRule moment();
 RealRule force();
 RealRule compression(bool zeroTaken);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "report/arguments.h"
 #include "runtime/files.h"
 #include "runtime/units.h"
 #include "shell/dialogio.h"
@@ -202,9 +203,7 @@ void errorReport(int32_t KEYID) {
 // are a whole number made of a real that was not one. The brief is read as
 // this press wrote it, before it is in place.
 bool resultShowsNoNumber(const Row& r, int32_t NPATH, PathText& PATH) {
-    auto nonFinite = [](const std::string& line) {
-        return line.find("NaN") != std::string::npos || line.find("Inf") != std::string::npos;
-    };
+    auto nonFinite = [](const std::string& line) { return !nonNumberSpelling(line).empty(); };
     std::string result;
     WDialogGetString(1025, result);
     if (nonFinite(result) || result.find("**") != std::string::npos) return true;

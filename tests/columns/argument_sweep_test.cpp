@@ -89,6 +89,11 @@ struct RectangularSeismicShear {
         return {{"KPRINT", true}, {"A"}, {"FC"}, {"ALAMX"}, {"ALAMY"}, {"FTBH0X"}, {"FTBH0Y"},
                 {"FYV"}, {"FN"}, {"H0X"}, {"H0Y"}, {"VX"}, {"VY"}};
     }
+    // f_c of Table 4.1.4-1, f_yv of the bar table, the depths lengths.
+    static std::vector<SweptBound> bounds() {
+        return joined({fcBounds(2, "混凝土强度设计值fc"), fyBounds(7, "箍筋强度设计值fyv"),
+                       lengthBounds(9, "x向截面有效高度h0"), lengthBounds(10, "y向截面有效高度h0")});
+    }
     void set(int arg, double v) {
         REAL* real[] = {&A, &fc, &lamx, &lamy, &ftbh0x, &ftbh0y, &fyv, &fn, &h0x, &h0y, &vx, &vy};
         if (arg == 0) kprint = static_cast<int32_t>(v);
@@ -186,6 +191,14 @@ struct RectangularColumnShear {
         return {{"IB", true}, {"IH", true}, {"IA", true, {300}}, {"ICS", true, {85}, kGradesTaken, kGradesRefused}, {"IDG", true, {9}},
                 {"ISS", true, {450}, kSteelTaken, kSteelRefused}, {"NLEGS", true}, {"KGRADE", true, {5}}, {"HN", false, {}, kLengthMTaken, kLengthMRefused}, {"N"}, {"S"}};
     }
+    // The sizes, a inside the section (0 < a < h/2), two legs at least, a
+    // hoop of the two-leg table, a seismic grade from 1, the spacing.
+    static std::vector<SweptBound> bounds() {
+        return joined({lengthBounds(0, "截面宽度b"), lengthBounds(1, "截面高度h"),
+                       bothSides(2, 1, 0, "钢筋合力点至截面边缘距离a"), bothSides(2, 299, 300, "钢筋合力点至截面边缘距离a"),
+                       gradeBounds(3, "混凝土强度等级C"), bothSides(4, 6, 5, "箍筋直径"), bothSides(4, 16, 17, "箍筋直径"),
+                       bothSides(6, 2, 1, "箍筋肢数"), bothSides(7, 1, 0, "抗震等级"), lengthBounds(10, "箍筋间距s")});
+    }
     void set(int arg, double v) {
         int32_t* whole[] = {&IB, &IH, &IA, &ICS, &IDG, &ISS, &NLEGS, &KGRADE};
         REAL* real[] = {&HN, &N, &S};
@@ -208,6 +221,15 @@ struct RectangularStaticShear {
         return {{"IDG", true, {9}}, {"NLEGS", true}, {"A"}, {"B"}, {"H"}, {"H0"}, {"FC"}, {"FT"}, {"FYV"},
                 {"HNMM", false, {}, kLengthMmTaken, kLengthMmRefused}, {"ASV"}, {"S"}, {"N"}};
     }
+    // GB50010-2010 6.3.12's closed hoop of two legs at least, a hoop of the
+    // two-leg table, the sizes, f_c and f_t of Table 4.1.4, H_n and s lengths,
+    // stirrups of no less than no area.
+    static std::vector<SweptBound> bounds() {
+        return joined({bothSides(1, 2, 1, "箍筋肢数"), bothSides(0, 6, 5, "箍筋直径"), bothSides(0, 16, 17, "箍筋直径"),
+                       lengthBounds(3, "截面宽度b"), lengthBounds(5, "截面有效高度h0"),
+                       fcBounds(6, "混凝土强度设计值fc"), ftBounds(7, "混凝土抗拉强度设计值ft"), lengthBounds(9, "柱净高Hn"),
+                       bothSides(10, 0, -1, "箍筋面积Asv"), lengthBounds(11, "箍筋间距s")});
+    }
     void set(int arg, double v) {
         REAL* real[] = {&A, &B, &H, &H0, &FC, &FT, &FYV, &HNMM, &ASV, &S, &N};
         if (arg == 0) IDG = static_cast<int32_t>(v);
@@ -227,6 +249,14 @@ struct SpacingOutsideTheZone {
     REAL rhol = 1.5f, s0 = 100.0f;
     static std::vector<SweptArgument> arguments() {
         return {{"KGRADE", true, {5}}, {"IDM", true, {51}}, {"IDG", true, {51}}, {"RHOL"}, {"S0"}};
+    }
+    // Grades 1 to 4, a bar of the bar table's 6 to 50 mm, a hoop not past
+    // 50, a ratio of 0 to 100 %, the zone's spacing a length.
+    static std::vector<SweptBound> bounds() {
+        return joined({bothSides(0, 1, 0, "抗震等级"), bothSides(0, 4, 5, "抗震等级"), bothSides(1, 6, 5, "纵筋直径d"),
+                       bothSides(1, 50, 51, "纵筋直径d"), bothSides(2, 50, 51, "箍筋直径"),
+                       bothSides(3, 0, -0.001, "纵筋配筋率(%)"), bothSides(3, 100, 100.1, "纵筋配筋率(%)"),
+                       lengthBounds(4, "加密区箍筋间距s0")});
     }
     void set(int arg, double v) {
         int32_t* whole[] = {&grade, &idm, &idg};
@@ -249,6 +279,10 @@ struct StirrupsByLegs {
     static std::vector<SweptArgument> arguments() {
         return {{"IDG", true, {9}}, {"B"}, {"H"}, {"S"}, {"FAC"}};
     }
+    static std::vector<SweptBound> bounds() {
+        return joined({bothSides(0, 6, 5, "箍筋直径"), bothSides(0, 16, 17, "箍筋直径"), lengthBounds(1, "截面宽度B"),
+                       lengthBounds(2, "截面高度H"), bothSides(4, 0, -1, "系数FAC")});
+    }
     void set(int arg, double v) {
         REAL* real[] = {&B, &H, &S, &fac};
         if (arg == 0) idg = static_cast<int32_t>(v);
@@ -266,6 +300,9 @@ template <bool X>
 struct LegFactor {
     REAL B = 500.0f, H = 500.0f;
     static std::vector<SweptArgument> arguments() { return {{"B"}, {"H"}}; }
+    static std::vector<SweptBound> bounds() {
+        return joined({lengthBounds(0, "截面宽度B"), lengthBounds(1, "截面高度H")});
+    }
     void set(int arg, double v) { (arg == 0 ? B : H) = v; }
     SweptOutcome run() {
         const REAL f = X ? FRGJZSX(B, H) : FRGJZSY(B, H);
@@ -458,9 +495,9 @@ struct SpacingForHalfTheRatio {
     int32_t idg = 8;
     REAL B = 500.0f, H = 500.0f, fac = 1.0f, S = 100.0f, rreq = 1.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"IDG", true, {}, {6, 16}, {0, 9, 18}}, {"B", false, {}, {1e-30, 1e30}, {-1e-30}},
-                {"H", false, {}, {1e-30, 1e30}, {-1e-30}}, {"FAC", false, {}, {0, 1e30}, {-1e-30}},
-                {"S", false, {}, {1e-30, 1e30}, {0}}, {"RREQ", false, {}, {0, 1e30}, {-1e-30}}};
+        return {{"IDG", true, {}, {6, 16}, {0, 9, 18}}, {"B", false, {}, {1e-30, 100000}, {-1e-30, 100001}},
+                {"H", false, {}, {1e-30, 100000}, {-1e-30, 100001}}, {"FAC", false, {}, {0, 1e30}, {-1e-30}},
+                {"S", false, {}, {1e-30, 100000}, {0, 100001}}, {"RREQ", false, {}, {0, 1e30}, {-1e-30}}};
     }
     void set(int arg, double v) {
         REAL* real[] = {&B, &H, &fac, &S, &rreq};
@@ -479,7 +516,7 @@ struct CatalogueBars {
     int32_t ntry = 11;
     REAL B = 300.0f, H = 500.0f, rho = 1.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"NTRY", true}, {"B", false, {}, {1e-30, 1e30}, {0}}, {"H", false, {}, {1e-30, 1e30}, {0}},
+        return {{"NTRY", true}, {"B", false, {}, {1e-30, 100000}, {0, 100001}}, {"H", false, {}, {1e-30, 100000}, {0, 100001}},
                 {"RHO", false, {}, {0, 1e30}, {-1e-30}}};
     }
     void set(int arg, double v) {
@@ -499,8 +536,8 @@ struct CatalogueBars {
 struct InitialEccentricities {
     REAL theta = 0.0f, N = -1.0e5f, M1 = 9.0e6f, M2 = 9.0e6f, B = 300.0f, H = 900.0f;
     static std::vector<SweptArgument> arguments() {
-        return {{"THETA"}, {"N"}, {"M1"}, {"M2"}, {"B", false, {}, {1e-30, 1e30}, {0}},
-                {"H", false, {}, {1e-30, 1e30}, {0}}};
+        return {{"THETA"}, {"N"}, {"M1"}, {"M2"}, {"B", false, {}, {1e-30, 100000}, {0, 100001}},
+                {"H", false, {}, {1e-30, 100000}, {0, 100001}}};
     }
     void set(int arg, double v) {
         REAL* real[] = {&theta, &N, &M1, &M2, &B, &H};
@@ -548,6 +585,79 @@ struct CircularResistance {
     }
 };
 
+// SMAXR5: 20 mm bars, 500 x 600, 1.5 %, a 6 mm hoop offered.
+struct NonSeismicSpacing {
+    int32_t idm = 20, idg = 6;
+    REAL B = 500.0f, H = 600.0f, rhol = 1.5f;
+    static std::vector<SweptArgument> arguments() {
+        return {{"IDM", true, {51, 99}}, {"IDG", true, {51}}, {"B"}, {"H"}, {"RHOL"}};
+    }
+    // GB50010-2010 9.3.2 with the bar table's 6 to 50 mm bars, a section
+    // of lengths, a ratio of 0 to 100 %, a hoop offered not past 50.
+    static std::vector<SweptBound> bounds() {
+        return joined({bothSides(0, 6, 5, "纵筋直径d"), bothSides(0, 50, 51, "纵筋直径d"), bothSides(1, 50, 51, "箍筋直径"),
+                       lengthBounds(2, "截面宽度B"), lengthBounds(3, "截面高度H"), bothSides(4, 0, -0.001, "纵筋配筋率(%)"),
+                       bothSides(4, 100, 100.1, "纵筋配筋率(%)")});
+    }
+    void set(int arg, double v) {
+        int32_t* whole[] = {&idm, &idg};
+        REAL* real[] = {&B, &H, &rhol};
+        if (arg < 2) *whole[arg] = static_cast<int32_t>(v);
+        else *real[arg - 2] = v;
+    }
+    SweptOutcome run() {
+        int32_t g = idg, ismax = -5;
+        SMAXR5(idm, B, H, rhol, g, ismax);
+        return {fieldRefused(), {static_cast<double>(g), static_cast<double>(ismax)}};
+    }
+};
+
+// SMAXDENR: the confined zone of grade 2, 20 mm bars, 500 x 600, 1.5 %.
+struct ConfinedZoneSpacing {
+    int32_t kpos = 0, grade = 2, idm = 20;
+    REAL B = 500.0f, H = 600.0f, rhol = 1.5f;
+    static std::vector<SweptArgument> arguments() {
+        return {{"KPOS", true}, {"KGRADE", true, {3, 4, 5}, {-2147483648.0, 0, 1, 4, 5}}, {"IDM", true, {51, 99}}, {"B"},
+                {"H"}, {"RHOL"}};
+    }
+    // Any grade (other than 1 to 4 non-seismic), the bars, sides and ratio
+    // as SMAXR5's.
+    static std::vector<SweptBound> bounds() {
+        return joined({bothSides(2, 6, 5, "纵筋直径d"), bothSides(2, 50, 51, "纵筋直径d"),
+                       lengthBounds(3, "截面宽度B"), lengthBounds(4, "截面高度H"), bothSides(5, 0, -0.001, "纵筋配筋率(%)"),
+                       bothSides(5, 100, 100.1, "纵筋配筋率(%)")});
+    }
+    void set(int arg, double v) {
+        int32_t* whole[] = {&kpos, &grade, &idm};
+        REAL* real[] = {&B, &H, &rhol};
+        if (arg < 3) *whole[arg] = static_cast<int32_t>(v);
+        else *real[arg - 3] = v;
+    }
+    SweptOutcome run() {
+        int32_t g = -5;
+        REAL smax = 0.0f;
+        SMAXDENR(kpos, grade, idm, B, H, rhol, g, smax);
+        return {fieldRefused(), {static_cast<double>(g), smax}};
+    }
+};
+
+// FDPVMINR of a column that is not short, grade 1: its table holds a floor
+// for every whole number of either argument.
+struct RatioFloor {
+    int32_t kshort = 0, grade = 1;
+    static std::vector<SweptArgument> arguments() {
+        return {{"KSHORT", true, {}, {0, 1, 2}}, {"KGRADE", true, {}, {0, 1, 4, 5}}};
+    }
+    void set(int arg, double v) { (arg == 0 ? kshort : grade) = static_cast<int32_t>(v); }
+    SweptOutcome run() {
+        const REAL rho = FDPVMINR(kshort, grade);
+        return {fieldRefused(), {rho}};
+    }
+};
+
+TEST_F(ArgumentSweepTest, NonSeismicSpacing) { sweep<NonSeismicSpacing>("SMAXR5"); }
+TEST_F(ArgumentSweepTest, ConfinedZoneSpacing) { sweep<ConfinedZoneSpacing>("SMAXDENR"); }
+TEST_F(ArgumentSweepTest, RatioFloor) { sweep<RatioFloor>("FDPVMINR"); }
 TEST_F(ArgumentSweepTest, SpacingForHalfTheRatio) { sweep<SpacingForHalfTheRatio>("SMAXSPR"); }
 TEST_F(ArgumentSweepTest, CatalogueBars) { sweep<CatalogueBars>("BCHECKPR"); }
 TEST_F(ArgumentSweepTest, InitialEccentricities) { sweep<InitialEccentricities>("GETEI"); }

@@ -135,7 +135,7 @@ TEST_F(ColShearTest, SeismicCompressionHandChecked) {
         " 截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)",
         " [Vy]=s×βc×Fc×b×h0/γRE=0.20×16.7× 500.× 460./0.85=    903764.6N",
         " ②计算受剪承载力",
-        " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.57× 500.× 460./(2.6087+1)=    105067.0N",
+        " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.57× 500.× 460./(2.608696+1)=    105067.0N",
         " N=    2000000.N>0.3fcA= 1252500.N, 取N=0.3fcA",
         " Vs=Fyv×Asv×h0/s= 300.×  314.0× 460./ 100.0=433320.00N",
         " Vcal=(Vc+Vn+Vs)/γRE=(   105.067+    70.140+   433.320)/0.85=   715.91kN",
@@ -180,8 +180,8 @@ TEST_F(ColShearTest, SeismicCompressionHandChecked) {
 // n = -8e5 / (11.9 x 120000) = -0.560; lambda = 250/365 = 0.685, taken as 1.
 // 6.3.1:  [V] = 0.25 x 11.9 x 300 x 365 = 325762.5 N.
 // 6.3.14: Vc = 1.75 x 139065 / 2 = 121681.9; Vn = -0.2 x 800000 = -160000;
-//         Vs = 270 x 56.6 x 365 / 200 = 27889.65;
-//         Vcal = 121681.9 - 160000 + 27889.65 = -10428.5 < Vs: Vcal = Vs = 27.89 kN;
+//         V_cN = Vc - 0.2N = -38318 N, held at nil (the right side below Vs);
+//         Vs = 270 x 56.6 x 365 / 200 = 27889.65: Vcal = 0 + Vs = 27.89 kN;
 //         0.36 ft b h0 = 50063.4 > Vs: Asv/s = 50063.4 / (270 x 365) = 0.508.
 TEST_F(ColShearTest, NonSeismicTensionTakesTheStirrupsAsTheFloor) {
     in = {300, 400, 35, 25, 6, 300, 2, 5, 0.5f, -800.0f, 200.0f};
@@ -196,9 +196,9 @@ TEST_F(ColShearTest, NonSeismicTensionTakesTheStirrupsAsTheFloor) {
         " [V]=0.25βc×fc×b×h0=0.25×11.9× 300.× 365.=    325762.5N",
         " ②计算受剪承载力",
         " N/(Fc×A)=-0.560; Ft×b×h0y= 139065.0",
-        " Vcal=Vc+Vn+Vs=   121.68-   160.00+    27.89=   -10.43kN",
+        " VcN=Vc-0.2N=   121.68-   160.00=   -38.32kN<0, 取VcN=0",
+        " Vcal=VcN+Vs=     0.00+    27.89=    27.89kN",
         " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=0.508",
-        " 公式右端小于FyvAsvh0/sY=    27.89kN, 取此值做为抗力值",
         " Vu取[V]和计算值Vcal的较小者，即Vu=    27.89kN",
     };
     EXPECT_EQ(r.brief, brief);
@@ -209,13 +209,11 @@ TEST_F(ColShearTest, NonSeismicTensionTakesTheStirrupsAsTheFloor) {
         R"($\lambda=\frac{H_n}{2h_0}=\frac{   500.}{2\times 365.0}=  0.68)",
         R"(<1$,\ 取$\lambda=1$\\[9pt])",
         R"($0.3f_cA=0.3\times11.9\times    120000.0=  428400.N$\\[9pt])",
-        R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
-        R"(-0.2N$\\[9pt])",
-        R"(\indent$=\frac{1.75}{1.00+1}\times1.27\times 300.0\times 365.0+270.\times\frac{   56.6}{200.})"
-        R"(\times 365.0-0.2\times     800000.$\\[9pt])",
-        R"(\indent$=   -10.43kN$\\[9pt])",
+        R"($V_{cN}=\frac{1.75}{\lambda+1}f_tbh_0-0.2N=\frac{1.75}{ 1.00+1}\times  139065.-0.2\times  800000.=)"
+        R"(     -38318.N<0$,\ 取$V_{cN}=0$\\[9pt])",
+        R"($V_{cal}=V_{cN}+f_{yv}\frac{A_{sv}}{s}h_0=0+270.\times\frac{   56.6}{200.}\times 365.0$\\[9pt])",
+        R"(\indent$=    27.89kN$\\[9pt])",
         R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=0.508mm^2/mm$\\[9pt])",
-        R"(公式右端小于$f_{yv}A_{sv}h_0/s=    27.89kN$,\ 取此值做为抗力值\\[9pt])",
         R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_{u}=    27.89kN$\\[9pt])",
         R"(\end{document})",
     };
@@ -942,14 +940,16 @@ TEST_F(ColShearTest, EverySubstitutedLineRedoes) {
 // HPB300 (fyv 270) at 80, lambda 4000/1026 = 3.9 taken as 3, N -1500 kN:
 // Vc = 1.75 x 1.1 x 350 x 513 / 4 = 86408.4, Vn = -300000,
 // Vs = 270 x 100.6 x 513 / 80 = 174176.3, Vcal = -39415.2 N: 86.41 - 300.00
-// + 174.18 gave -39.41 beside -39.42.
+// + 174.18 gave -39.41 beside -39.42. The tension takes V_cN = -213.59 kN
+// below nil, so the brief now states V_cN's sum, held at nil, and the
+// capacity the stirrups' (6.3.14).
 TEST_F(ColShearTest, VcalSumAddsUpAsPrinted) {
     in = {350, 550, 37, 20, 8, 300, 2, 5, 4.0f, -1500.0f, 80.0f};
-    EXPECT_EQ(lineStarting(run().brief, " Vcal="), " Vcal=Vc+Vn+Vs=    86.408-   300.000+   174.176=   -39.42kN");
+    EXPECT_EQ(lineStarting(run().brief, " VcN="), " VcN=Vc-0.2N=    86.41-   300.00=  -213.59kN<0, 取VcN=0");
     // Where two places add up they are kept.
     reopen();
     in = {300, 400, 35, 25, 6, 300, 2, 5, 0.5f, -800.0f, 200.0f};
-    EXPECT_EQ(lineStarting(run().brief, " Vcal="), " Vcal=Vc+Vn+Vs=   121.68-   160.00+    27.89=   -10.43kN");
+    EXPECT_EQ(lineStarting(run().brief, " VcN="), " VcN=Vc-0.2N=   121.68-   160.00=   -38.32kN<0, 取VcN=0");
 }
 
 // Each input swept with the others as in the worked call, on both roads:
@@ -1039,11 +1039,12 @@ TEST_F(ColShearTest, TensionTakingTheConcreteTermToNilEachSide) {
             EXPECT_EQ(lineStarting(r.brief, " Vcal=(Vc+Vn+Vs)").empty(), c.held);
             EXPECT_EQ(r.sheet.find("公式右端小于"), std::string::npos);
         } else {
-            // The capacity floored at the stirrups' own share where the
-            // formula's right side falls below it.
-            EXPECT_EQ(lineStarting(r.brief, " 公式右端小于").empty(), !c.held);
-            EXPECT_EQ(lineStarting(r.brief, " Vcal=Vc+Vn+Vs="),
-                      c.held ? " Vcal=Vc+Vn+Vs=    90.09-    90.19+    27.51=    27.41kN"
+            // 6.3.14's floor: V_cN held at nil where the tension takes the
+            // concrete's term below it, as on the seismic road.
+            EXPECT_EQ(r.sheet.find("公式右端小于"), std::string::npos);
+            EXPECT_EQ(lineStarting(r.brief, " VcN=Vc-0.2N="), c.held ? " VcN=Vc-0.2N=    90.09-    90.19=    -0.10kN<0, 取VcN=0" : "");
+            EXPECT_EQ(lineStarting(r.brief, " Vcal="),
+                      c.held ? " Vcal=VcN+Vs=     0.00+    27.51=    27.51kN"
                              : " Vcal=Vc+Vn+Vs=    90.09-    89.99+    27.51=    27.61kN");
         }
         EXPECT_GE(expectLinesRedo(r, -1.0), 6);

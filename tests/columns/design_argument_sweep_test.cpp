@@ -34,6 +34,12 @@ struct AxialCheck {
         return {{"IB", true}, {"IH", true}, {"ICC", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {236}, kSteelTaken, kSteelRefused},
                 {"LH0", true, {}, kLengthMmTaken, kLengthMmRefused}, {"PJLMIN"}, {"ZL"}};
     }
+    // A rectangle's sizes and the length not past 100 m (the circle below a
+    // width of 1).
+    static std::vector<SweptBound> bounds() {
+        return joined({bothSides(0, 100000, 100001, "截面宽度b"), lengthBounds(1, "截面高度(圆截面直径)h"),
+                       gradeBounds(2, "混凝土强度等级C")});
+    }
     void set(int arg, double v) { setArgument(arg, v, {&IB, &IH, &ICC, &ISS, &LH0}, {&PJLMIN, &ZL}); }
     SweptOutcome run() {
         // Left alone by the refusal of no bars, which the check words itself.
@@ -53,6 +59,9 @@ struct PlainAxialCheck {
     REAL L0 = 4.2f, AS = 1884.0f;
     static std::vector<SweptArgument> arguments() {
         return {{"IB", true}, {"IH", true}, {"ICC", true, {}, kGradesTaken, kGradesRefused}, {"ISS", true, {236}, kSteelTaken, kSteelRefused}, {"L0", false, {}, kLengthMTaken, kLengthMRefused}, {"AS"}};
+    }
+    static std::vector<SweptBound> bounds() {
+        return joined({bothSides(0, 100000, 100001, "截面宽度b"), lengthBounds(1, "截面高度(圆截面直径)h")});
     }
     void set(int arg, double v) { setArgument(arg, v, {&IB, &IH, &ICC, &ISS}, {&L0, &AS}); }
     SweptOutcome run() {

@@ -1048,7 +1048,7 @@ TEST_F(Zun209MemberTest, EccentricityPastAnyMemberIsRefused) {
         const char* line;   // nullptr: worked
     };
     const Case cases[] = {
-        {"e0 past 1e8", 1.0e9f, 0.5f, " 初始偏心距e0=1000000000超出适用范围(应在-100000000至100000000之间), ZUNEN未计算"},
+        {"e0 past 1e8", 1.0e9f, 0.5f, " 初始偏心距e0=1e9超出适用范围(应在-100000000至100000000之间), ZUNEN未计算"},
         {"the other end past 1e8", 1.0e6f, 200.0f,
          " 端弯矩比M1/M2=200超出适用范围(应使|M1/M2×e0|不大于100000000), ZUNEN未计算"},
         {"e0 of 1e8", 1.0e8f, 0.5f, nullptr},

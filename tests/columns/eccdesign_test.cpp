@@ -438,11 +438,11 @@ TEST_F(Zun207Test, ArgumentsOutsideTheirRangesAreRefused) {
         // A force or moment finite in kN or kN.m but not in N or N.mm (it
         // had designed "e0= Inf", "A\"s= Infinity").
         {"N past newtons", Inputs{.N = 3.0e38f}, 40,
-         "轴力N=300000000549775575777803994281145270272超出适用范围(化为N后应为有限的数), ZUNRPJSN未计算"},
+         "轴力N=3e38超出适用范围(化为N后应为有限的数), ZUNRPJSN未计算"},
         {"M2 past N.mm", Inputs{.M2 = 1.0e33f}, 40,
-         "端弯矩M2=999999994495727286427992885035008超出适用范围(化为N·mm后应为有限的数), ZUNRPJSN未计算"},
+         "端弯矩M2=1e33超出适用范围(化为N·mm后应为有限的数), ZUNRPJSN未计算"},
         {"M1 past N.mm", Inputs{.M1 = -1.0e33f}, 40,
-         "端弯矩M1=-999999994495727286427992885035008超出适用范围(化为N·mm后应为有限的数), ZUNRPJSN未计算"},
+         "端弯矩M1=-1e33超出适用范围(化为N·mm后应为有限的数), ZUNRPJSN未计算"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

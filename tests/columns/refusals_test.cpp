@@ -458,25 +458,25 @@ std::vector<BodyCase> secondOrderCases() {
          }},
         // A force or moment finite in kN or kN.m, not in N or N.mm (each had
         // printed "N/(fcA)= Inf" or an ei past what a REAL holds).
-        {"SCPDELTA", "端弯矩M2=999999994495727286427992885035008超出适用范围(化为N·mm后应为有限的数), SCPDELTA未计算",
+        {"SCPDELTA", "端弯矩M2=1e33超出适用范围(化为N·mm后应为有限的数), SCPDELTA未计算",
          [] {
              return anyFactor([](REAL& e, REAL& c, REAL& ce) {
                  SCPDELTA(40, 240000.0f, 400.0f, 600, 0.0f, 14.3f, 9000.0f, 173.2f, 1000.0f, 100.0f, 1.0e33f, e, c, ce);
              });
          }},
-        {"SCPDELTA", "轴力N=999999961690316245365415600208216064超出适用范围(化为N后应为有限的数), SCPDELTA未计算",
+        {"SCPDELTA", "轴力N=1e36超出适用范围(化为N后应为有限的数), SCPDELTA未计算",
          [] {
              return anyFactor([](REAL& e, REAL& c, REAL& ce) {
                  SCPDELTA(40, 240000.0f, 400.0f, 600, 0.0f, 14.3f, 9000.0f, 173.2f, 1.0e36f, 100.0f, 200.0f, e, c, ce);
              });
          }},
-        {"RCPDELTA", "轴力N=999999961690316245365415600208216064超出适用范围(化为N后应为有限的数), RCPDELTA未计算",
+        {"RCPDELTA", "轴力N=1e36超出适用范围(化为N后应为有限的数), RCPDELTA未计算",
          [] {
              return anyFactor([](REAL& e, REAL& c, REAL& ce) {
                  RCPDELTA(50, 150000.0f, 0.0f, 600, 0.0f, 14.3f, 9000.0f, 180.0f, 1.0e36f, 100.0f, 200.0f, e, c, ce);
              });
          }},
-        {"BECPDELTA", "轴力N=999999961690316245365415600208216064超出适用范围(化为N后应为有限的数), BECPDELTA未计算",
+        {"BECPDELTA", "轴力N=1e36超出适用范围(化为N后应为有限的数), BECPDELTA未计算",
          [=] {
              REAL x1 = 100.0f, x2 = 200.0f, y1 = 50.0f, y2 = 100.0f;
              BECPDELTA(40, 240000.0f, 400.0f, 600.0f, 52.0f, 78.0f, 14.3f, 9000.0f, 1.0e36f, x1, x2, y1, y2);

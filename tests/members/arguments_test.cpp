@@ -81,8 +81,11 @@ TEST_F(WallArguments, FlangedWall) {
         {"GAMMA0 1.5", [](FlangedWall& w) { w.GAMMA0 = 1.5f; w.KGRADE = 5; }, nullptr},
         {"GAMMA0 above 1.5", [](FlangedWall& w) { w.GAMMA0 = std::nextafter(1.5f, 2.0f); w.KGRADE = 5; },
          "重要性系数γ0=1.5000001超出适用范围(不应大于1.5), WALLHM未计算"},
+        // One line an argument: the first of its rules it fails names it.
         {"GAMMA0 3.4e38", [](FlangedWall& w) { w.GAMMA0 = 3.4e38f; w.KGRADE = 5; },
-         "超出适用范围(不应大于1.5), WALLHM未计算"},
+         "重要性系数γ0=3.4e38超出适用范围(绝对值不应大于1e30), WALLHM未计算"},
+        {"GAMMA0 1.6", [](FlangedWall& w) { w.GAMMA0 = 1.6f; w.KGRADE = 5; },
+         "重要性系数γ0=1.6超出适用范围(不应大于1.5), WALLHM未计算"},
         {"GAMMA0 3.4e38 in seismic design", [](FlangedWall& w) { w.GAMMA0 = 3.4e38f; }, nullptr},
         {"GAMMA0 0 in seismic design", [](FlangedWall& w) { w.GAMMA0 = 0.0f; }, nullptr},
         {"IB 0", [](FlangedWall& w) { w.IB = 0; }, "墙厚b=0超出适用范围(应大于0), WALLHM未计算"},
@@ -236,6 +239,33 @@ TEST_F(WallArguments, WebBarWall) {
     });
 }
 
+// An argument past what a REAL holds, or no number, is named once, in words:
+// an infinite h_sw had a second line "hsw=inf超出适用范围…" ("$h_{sw}=inf$"
+// on the sheet), and 1e30 and past by all their digits.
+TEST_F(WallArguments, AnArgumentPastItsMagnitudeIsNamedOnceInWords) {
+    struct Case {
+        float hsw;
+        const char* line;
+    };
+    for (const Case& c : {Case{kInfArgument, " 分布筋区段高hsw=无穷大超出适用范围(应为有限的数), WALLCM未计算"},
+                          Case{-kInfArgument, " 分布筋区段高hsw=负无穷大超出适用范围(应为有限的数), WALLCM未计算"},
+                          Case{kNaNArgument, " 分布筋区段高hsw=非数值超出适用范围(应为有限的数), WALLCM未计算"},
+                          Case{3.4e38f, " 分布筋区段高hsw=3.4e38超出适用范围(绝对值不应大于1e30), WALLCM未计算"},
+                          Case{-1.0e30f, " 分布筋区段高hsw=-1e30超出适用范围(应大于0), WALLCM未计算"}}) {
+        SCOPED_TRACE(c.line);
+        reopen();
+        WebBarWall w;
+        w.HSW = c.hsw;
+        const LibraryResult r = runBody([&] {
+            WALLCM(ALPHA1, w.GAMMA0, w.IB, w.IH, w.BF, w.HF, w.BFA, w.HFA, w.HSW, w.ICS, w.ISS, w.ISW, w.IA, w.IAB,
+                   w.KGRADE, ASW, w.RHOSW, w.XM, w.XN, AS, KERR);
+        });
+        expectNoNonNumbers(r);
+        EXPECT_EQ(refusalLines(r.brief, "WALLCM"), (std::vector<std::string>{c.line}));
+        EXPECT_EQ(refusalLines(sheetLines(r), "WALLCM", R"(\\[9pt])").size(), 1u);
+    }
+}
+
 // ---- RNDPJC ---------------------------------------------------------------
 
 // Column D = 600, beam 300 wide with h_b0 = 660 and a's 35, C40 (f_c 19.1,
@@ -297,9 +327,9 @@ TEST_F(JointArguments, CircularColumn) {
         {"VJ no number", [](CircularJoint& j) { j.VJ = kNaNArgument; }, "节点剪力Vj=非数值超出适用范围(应为有限的数), RNDPJC未计算"},
         {"Bb 0", [](CircularJoint& j) { j.Bb = 0.0f; }, "梁宽bb=     0.<0.4D=   240."},
         {"Bb -1", [](CircularJoint& j) { j.Bb = -1.0f; }, "梁宽bb=    -1.<0.4D=   240."},
-        {"ETAJ 0", [](CircularJoint& j) { j.ETAJ = 0.0f; }, "约束影响系数ηj= 0.00超出"},
-        {"ETAJ -1", [](CircularJoint& j) { j.ETAJ = -1.0f; }, "约束影响系数ηj=-1.00超出"},
-        {"ETAJ past 1.5", [](CircularJoint& j) { j.ETAJ = 1.5000001f; }, "约束影响系数ηj=1.5000001超出"},
+        {"ETAJ 0", [](CircularJoint& j) { j.ETAJ = 0.0f; }, "约束影响系数ηj=0超出适用范围(应大于0且不大于1.5), RNDPJC未计算"},
+        {"ETAJ -1", [](CircularJoint& j) { j.ETAJ = -1.0f; }, "约束影响系数ηj=-1超出适用范围(应大于0且不大于1.5), RNDPJC未计算"},
+        {"ETAJ past 1.5", [](CircularJoint& j) { j.ETAJ = 1.5000001f; }, "约束影响系数ηj=1.5000001超出适用范围(应大于0且不大于1.5), RNDPJC未计算"},
         {"ASB 0", [](CircularJoint& j) { j.ASB = 0.0f; }, "梁纵筋合力点至边缘a's=0超出适用范围(应大于0), RNDPJC未计算"},
         {"ASB -1", [](CircularJoint& j) { j.ASB = -1.0f; }, "梁纵筋合力点至边缘a's=-1超出适用范围(应大于0), RNDPJC未计算"},
         {"ASB past h_b0", [](CircularJoint& j) { j.ASB = 660.0f; }, "梁有效高度hb0=660超出适用范围(应大于a's=660), RNDPJC未计算"},

@@ -579,6 +579,45 @@ TEST_F(Joint9Test, BeamWithoutLeverArmIsUnusable) {
     }
 }
 
+// Two covers, a_s and a's, each way round: every lever of GB50010-2010 11.6.2
+// is h_b - a_s - a's (h_b0 - a's for the left beam's A_s, h'_b0 - a_s for
+// the right beam's A's in tension), and V_j's factor takes the same. On the
+// worked joint (h_b 700, f_yk 400, A_s 1964, A's 982, H_c 3.6 m, gamma_RE
+// 0.75), with a_s + a's = 100 either way: the lever 600, M^l = 400 x 1964 x
+// 600 / 0.75 = 628.48 kN.m, M^r = 314.24, sum 942.72; with a_s = a's = 40 the
+// lever is 620 and the sum 974.14.
+TEST_F(Joint9Test, EachLeverTakesBothCoversEitherWayRound) {
+    struct Case {
+        int32_t ia, iab;
+        double lever, sum;   // mm, kN.m
+    };
+    for (const Case& c : {Case{40, 60, 600.0, 942.72}, Case{60, 40, 600.0, 942.72}, Case{40, 40, 620.0, 974.144},
+                          Case{35, 90, 575.0, 903.44}, Case{90, 35, 575.0, 903.44}}) {
+        SCOPED_TRACE(testing::Message() << "a_s " << c.ia << ", a's " << c.iab);
+        reopen();
+        Joint j;
+        j.IA = c.ia;
+        j.IAB = c.iab;
+        const LibraryResult r = run(j);
+        EXPECT_EQ(numbersAfter(lineStarting(r.brief, " Fyk="), "Hb0-a\"s=").at(0), c.lever);
+        const std::vector<double> sum = numbersAfter(lineStarting(r.brief, " 左、右梁弯矩和ΣMbua="), "ΣMbua=");
+        ASSERT_FALSE(sum.empty());
+        EXPECT_NEAR(sum[0], c.sum, 0.05);
+        const auto ls = body(r);
+        // I4 and I3, as the lines print the depth and the cover.
+        const auto arm = [](int32_t depth, int32_t cover) {
+            std::string d = std::to_string(depth), a = std::to_string(cover);
+            return "(" + std::string(4 - d.size(), ' ') + d + "-" + std::string(3 - a.size(), ' ') + a + ")";
+        };
+        const std::string left =
+            R"x($M^l_{bua}=f_{yk}A_s(h_{b0}-a"_s)/\gamma_{RE}=400.\times 1964.0\times)x" + arm(700 - c.ia, c.iab);
+        const std::string right =
+            R"x($M^r_{bua}=f_{yk}A"_s(h"_{b0}-a_s)/\gamma_{RE}=400.\times  982.0\times)x" + arm(700 - c.iab, c.ia);
+        EXPECT_FALSE(lineStarting(ls, left).empty()) << left;
+        EXPECT_FALSE(lineStarting(ls, right).empty()) << right;
+    }
+}
+
 class Rndpjr9Test : public LibraryTest {
 protected:
     struct Core {

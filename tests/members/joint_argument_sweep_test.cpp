@@ -32,6 +32,18 @@ struct NineJoint {
                 {"IAB", true, {620}},        {"KBEAM", true, {1}},      {"ETAJ", false, {1.5, 1.5000001}},
                 {"HC", false, {0.1, 0.7}},   {"AS"},                    {"ASBAR"}};
     }
+    // GB50010-2010 11.6.3's eta_j (0 < eta_j <= 1.5), a column wider than its
+    // covers (or IB 0, circular), the beam's sizes, covers not below nil,
+    // H_c none or a length in m, every size not past 100 m.
+    static std::vector<SweptBound> bounds() {
+        return joined({bothSides(0, 61, 60, "柱截面宽度bc"), bothSides(0, 100000, 100001, "柱截面宽度bc"),
+                       bothSides(1, 61, 60, "柱截面高度hc"), bothSides(1, 100000, 100001, "柱截面高度hc"),
+                       lengthBounds(2, "梁宽bb"), lengthBounds(3, "梁高hb"), gradeBounds(4, "混凝土强度等级C"),
+                       bothSides(9, 0, -1, "梁纵筋合力点至边缘as"), bothSides(10, 0, -1, "梁纵筋合力点至边缘a's"),
+                       bothSides(10, 100000, 100001, "梁纵筋合力点至边缘a's"), bothSides(12, 1.5, 1.5000001, "约束影响系数ηj"),
+                       bothSides(12, 1e-30, 0, "约束影响系数ηj"), bothSides(13, 0, -0.001, "柱反弯点间距离Hc"),
+                       bothSides(13, 100, 100.01, "柱反弯点间距离Hc")});
+    }
     void set(int arg, double v) {
         int32_t* const whole[] = {&IB, &IH, &Bb, &Hb, &ICS, &JSS, &IDG, &IE, &ISS, &IA, &IAB, &KBEAM};
         REAL* const real[] = {&ETAJ, &HC, &AS, &ASBAR};
@@ -53,6 +65,18 @@ struct NineCore {
         return {{"IAB", true, {660}}, {"IDG", true, {9, 7}}, {"IDUM", true}, {"IE", true, {150, 151}},
                 {"FC"},  {"FT"},  {"FYV"}, {"HB0"}, {"VJ"}, {"Bb"}, {"BCOL", false, {60, 61}},
                 {"HCOL", false, {60, 61}}, {"ETAJ"}, {"BETAC", false, {0.7999, 0.79989994}}};
+    }
+    // The core within its 30 mm covers, f_c, f_t of Table 4.1.4, f_yv of
+    // 210 to 360 (shear takes no more), h_b0 above a's, eta_j of 11.6.3,
+    // beta_c of 6.3.1 not above 1, every size not past 100 m.
+    static std::vector<SweptBound> bounds() {
+        return joined({fcBounds(4, "混凝土抗压强度fc"), ftBounds(5, "混凝土抗拉强度ft"), bothSides(6, 210, 209.9, "箍筋抗拉强度fyv"),
+                       bothSides(6, 360, 360.1, "箍筋抗拉强度fyv"), bothSides(7, 41, 40, "梁有效高度hb0"),
+                       bothSides(7, 100000, 100001, "梁有效高度hb0"), lengthBounds(9, "梁宽bb"),
+                       bothSides(10, 61, 60, "柱截面宽度bc"), bothSides(10, 100000, 100001, "柱截面宽度bc"),
+                       bothSides(11, 61, 60, "柱截面高度hc"), bothSides(11, 100000, 100001, "柱截面高度hc"),
+                       bothSides(12, 1.5, 1.5000001, "约束影响系数ηj"), bothSides(12, 1e-30, 0, "约束影响系数ηj"),
+                       bothSides(13, 1.0, 1.0001, "混凝土强度影响系数βc"), bothSides(0, 0, -1, "梁纵筋合力点至边缘a's")});
     }
     void set(int arg, double v) {
         int32_t* const whole[] = {&IAB, &IDG, &IDUM, &IE};
@@ -77,6 +101,14 @@ struct GradeCore {
                 {"AC"},  {"BETAC"}, {"FC"}, {"N"}, {"FT"}, {"FYV"}, {"HB0"}, {"VJ"}, {"Bb"},
                 {"BCOL", false, {60, 61}}, {"HCOL", false, {60, 61}}, {"ETAJ"}};
     }
+    // As RNDPJR9's, its rows shared.
+    static std::vector<SweptBound> bounds() {
+        return joined({fcBounds(6, "混凝土抗压强度fc"), ftBounds(8, "混凝土抗拉强度ft"), bothSides(9, 360, 360.1, "箍筋抗拉强度fyv"),
+                       bothSides(10, 41, 40, "梁有效高度hb0"), lengthBounds(12, "梁宽bb"),
+                       bothSides(13, 61, 60, "柱截面宽度bc"), bothSides(13, 100000, 100001, "柱截面宽度bc"),
+                       bothSides(14, 100000, 100001, "柱截面高度hc"), bothSides(15, 1.5, 1.5000001, "约束影响系数ηj"),
+                       bothSides(15, 1e-30, 0, "约束影响系数ηj"), bothSides(5, 1.0, 1.0001, "混凝土强度影响系数βc")});
+    }
     void set(int arg, double v) {
         int32_t* const whole[] = {&IAB, &IDG, &KGRADE, &IE};
         REAL* const real[] = {&AC, &BETAC, &FC, &N, &FT, &FYV, &HB0, &VJ, &Bb, &BCOL, &HCOL, &ETAJ};
@@ -98,6 +130,14 @@ struct CircularCore {
     static std::vector<SweptArgument> arguments() {
         return {{"ID", true, {60, 61}}, {"IDG", true, {9, 7}}, {"JZSOFGZ", true}, {"KGRADE", true, {5}},
                 {"BETAC"}, {"FC"}, {"N"}, {"FT"}, {"FYV"}, {"HB0"}, {"VJ"}, {"Bb"}, {"ETAJ"}, {"ASB"}};
+    }
+    // D wider than its covers and not past 100 m, eta_j of 11.6.3, a's a
+    // length, the beam not past 100 m.
+    static std::vector<SweptBound> bounds() {
+        return joined({bothSides(0, 61, 60, "柱直径D"), bothSides(0, 100000, 100001, "柱直径D"),
+                       bothSides(12, 1.5, 1.5000001, "约束影响系数ηj"), bothSides(12, 1e-30, 0, "约束影响系数ηj"),
+                       bothSides(11, 100000, 100001, "梁宽bb"), bothSides(13, 1, 0, "梁纵筋合力点至边缘a's"),
+                       fcBounds(5, "混凝土抗压强度fc"), ftBounds(7, "混凝土抗拉强度ft")});
     }
     void set(int arg, double v) {
         int32_t* const whole[] = {&ID, &IDG, &JZSOFGZ, &KGRADE};
@@ -172,18 +212,22 @@ struct SilentCircularRatio {
 
 // DEGREE6GZ caps a spacing of 180 by 7 bar diameters of 20 and case 4.
 struct SpacingCap {
-    int32_t IDB = 20, IN1 = 5, IN2 = 4, KCASE = 4;
+    int32_t IDB = 20, IN1 = 5, IN2 = 4, KCASE = 4, IS = 180;
     static std::vector<SweptArgument> arguments() {
-        return {{"IDB", true}, {"IN1", true}, {"IN2", true}, {"KCASE", true, {3, 5}}};
+        return {{"IDB", true}, {"IN1", true}, {"IN2", true}, {"KCASE", true, {3, 5}}, {"IS", true}};
+    }
+    // A bar of the bar table's 6 to 50 mm, a spacing that is a length.
+    static std::vector<SweptBound> bounds() {
+        return joined({bothSides(0, 6, 5, "纵筋直径d"), bothSides(0, 50, 51, "纵筋直径d"), lengthBounds(4, "箍筋间距s")});
     }
     void set(int arg, double v) {
-        int32_t* whole[] = {&IDB, &IN1, &IN2, &KCASE};
+        int32_t* whole[] = {&IDB, &IN1, &IN2, &KCASE, &IS};
         *whole[arg] = static_cast<int32_t>(v);
     }
     SweptOutcome run() {
-        int32_t is = 180;
+        int32_t is = IS;
         DEGREE6GZ(IDB, IN1, IN2, KCASE, is);
-        return {false, {static_cast<double>(is)}};
+        return {refusedInField1025(), {static_cast<double>(is)}};
     }
 };
 
@@ -191,8 +235,12 @@ struct SpacingCap {
 struct CircularLegs {
     REAL D = 600.0f;
     static std::vector<SweptArgument> arguments() { return {{"D", false, {250, 400, 601}}}; }
+    static std::vector<SweptBound> bounds() { return lengthBounds(0, "柱直径D"); }
     void set(int, double v) { D = v; }
-    SweptOutcome run() { return {false, {static_cast<double>(JCFZSOFGZ(D))}}; }
+    SweptOutcome run() {
+        const int32_t legs = JCFZSOFGZ(D);
+        return {refusedInField1025(), {static_cast<double>(legs)}};
+    }
 };
 
 TEST_F(ArgumentSweepTest, JointRoutinesRefuseOrWorkEveryArgument) {

@@ -63,8 +63,8 @@ TEST_F(JointEtaTest, IntensityNineJointTakesTheFactorTheClauseAllows) {
          "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2225.kN", 1},
         {300, 0, 1, 1.5f, " 节点仅一侧有梁，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入1.50)", false,
          "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2427.kN", 0},
-        {300, 0, 0, 1.51f, nullptr, false, "ηj=1.51超出规范11.6.3的范围0<ηj≤1.5,不能计算", 1},
-        {300, 0, 0, 3.0f, nullptr, false, "ηj=3.00超出规范11.6.3的范围0<ηj≤1.5,不能计算", 1},
+        {300, 0, 0, 1.51f, nullptr, false, "", 1},
+        {300, 0, 0, 3.0f, nullptr, false, "", 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "bb " << k.bb << " e0 " << k.ie << " kbeam " << k.kbeam << " eta " << k.eta);
@@ -76,9 +76,11 @@ TEST_F(JointEtaTest, IntensityNineJointTakesTheFactorTheClauseAllows) {
                   k.reason ? k.reason : "");
         EXPECT_EQ(lineStarting(r.brief, kNinthLine) != "", k.ninth);
         if (k.eta > 1.5f) {
+            // Refused in the shared words, before anything is worked.
             EXPECT_EQ(lineStarting(r.brief, " 约束影响系数ηj="),
-                      k.eta > 2.0f ? " 约束影响系数ηj= 3.00超出规范11.6.3的取值范围(0<ηj≤1.5)，不能计算"
-                                   : " 约束影响系数ηj= 1.51超出规范11.6.3的取值范围(0<ηj≤1.5)，不能计算");
+                      k.eta > 2.0f ? " 约束影响系数ηj=3超出适用范围(应大于0且不大于1.5), ZUNJPJ9未计算"
+                                   : " 约束影响系数ηj=1.51超出适用范围(应大于0且不大于1.5), ZUNJPJ9未计算");
+            EXPECT_EQ(r.field1025, lineStarting(r.brief, " 约束影响系数ηj=").substr(1));
             EXPECT_EQ(lineStarting(r.brief, " Bj="), "");   // no section check
             EXPECT_EQ(r.field1028, "");
         }
@@ -117,7 +119,7 @@ TEST_F(JointEtaTest, GradesTwoAndThreeTakeTheFactorTheClauseAllows) {
          " ηj=1.20的条件(规范11.6.3)：现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，"
          "本计算未能校核，由设计者确认",
          0},
-        {300, 1.6f, "ηj=1.60超出规范11.6.3的范围0<ηj≤1.5,不能计算", "", nullptr, 1},
+        {300, 1.6f, "约束影响系数ηj=1.6超出适用范围(应大于0且不大于1.5), RNDPJR未计算", "", nullptr, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "bb " << k.bb << " eta " << k.eta);
@@ -153,8 +155,8 @@ TEST_F(JointEtaTest, CircularColumnTakesTheFactorTheClauseAllows) {
     const Case cases[] = {
         {350, 1.5f, "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=3236.kN", 1},
         {400, 1.5f, "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=5177.kN", 0},
-        {400, 1.55f, "ηj=1.55超出规范11.6.3的范围0<ηj≤1.5,不能计算", 1},
-        {400, 0.0f, "ηj=0.00超出规范11.6.3的范围0<ηj≤1.5,不能计算", 1},
+        {400, 1.55f, "约束影响系数ηj=1.55超出适用范围(应大于0且不大于1.5), RNDPJC未计算", 1},
+        {400, 0.0f, "约束影响系数ηj=0超出适用范围(应大于0且不大于1.5), RNDPJC未计算", 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "bb " << k.bb << " eta " << k.eta);

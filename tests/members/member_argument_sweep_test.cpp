@@ -63,6 +63,13 @@ struct SweptRectangularOpening {
                 {"JSS", true, {450}, kSteelTaken, kSteelRefused}, {"IA", true, {112, 113}}, {"IE", true, {30, -30}}, {"IHH", true},
                 {"ILH", true}, {"IST", true}, {"XM"}, {"V1"}, {"V"}};
     }
+    // The sizes and the stirrups' spacing lengths, a within the chords (a <
+    // min(h_c, h_t)/2 = 112.5), a grade of Table 4.1.4.
+    static std::vector<SweptBound> bounds() {
+        return joined({lengthBounds(0, "截面宽度b"), bothSides(1, 100000, 100001, "截面高度h"), gradeBounds(2, "混凝土强度等级C"),
+                       bothSides(5, 1, 0, "钢筋合力点至弦杆边缘距离a"), bothSides(5, 112, 113, "钢筋合力点至弦杆边缘距离a"),
+                       lengthBounds(7, "孔洞高度hh"), lengthBounds(8, "孔洞长度lh"), lengthBounds(9, "箍筋间距s")});
+    }
     void set(int arg, double v) {
         int32_t* const whole[] = {&IB, &IH, &ICS, &ISS, &JSS, &IA, &IE, &IHH, &ILH, &IST};
         REAL* const real[] = {&XM, &V1, &V};
@@ -86,6 +93,14 @@ struct SweptCircularOpening {
                 {"ISS", true, {450}, kSteelTaken, kSteelRefused},  {"JSS", true, {450}, kSteelTaken, kSteelRefused}, {"IA", true, {87, 88}}, {"IBF", true, {400}},
                 {"LHF", true, {100}},       {"IDH", true},  {"IE", true, {30}}, {"IST", true}, {"XM"}, {"ADR"},
                 {"AVR"}, {"XLAMB"}, {"V"}};
+    }
+    // The sizes and spacing lengths, the flange none (0) or a length, a
+    // within the compression chord (87.5).
+    static std::vector<SweptBound> bounds() {
+        return joined({lengthBounds(1, "截面宽度b"), bothSides(2, 100000, 100001, "截面高度h"),
+                       bothSides(6, 87, 88, "钢筋合力点至截面边缘距离a"), bothSides(7, 0, -1, "翼缘宽度b'f"),
+                       bothSides(7, 100000, 100001, "翼缘宽度b'f"), bothSides(8, 0, -1, "翼缘厚度h'f"),
+                       bothSides(8, 100000, 100001, "翼缘厚度h'f"), lengthBounds(9, "孔洞直径d0"), lengthBounds(11, "箍筋间距s")});
     }
     void set(int arg, double v) {
         int32_t* const whole[] = {&KSTEP, &IB, &IH, &ICS, &ISS, &JSS, &IA, &IBF, &LHF, &IDH, &IE, &IST};
@@ -188,11 +203,15 @@ struct SweptSupportCase {
 struct SweptBarChoice {
     REAL ASR = 1000.0f, H = 120.0f;
     static std::vector<SweptArgument> arguments() { return {{"ASR"}, {"H"}}; }
+    // A thickness not given (0) or a length.
+    static std::vector<SweptBound> bounds() {
+        return joined({bothSides(1, 0, -1, "板厚h"), bothSides(1, 100000, 100001, "板厚h")});
+    }
     void set(int arg, double v) { (arg == 0 ? ASR : H) = v; }
     SweptOutcome run() {
         int32_t idr = -1, isr = -1;
         FDGANDS(ASR, idr, isr, H);
-        return {false, {static_cast<double>(idr), static_cast<double>(isr)}};
+        return {sweptRoutineRefused("FDGANDS"), {static_cast<double>(idr), static_cast<double>(isr)}};
     }
 };
 

@@ -531,19 +531,19 @@ TEST_F(Zun1203, StirrupsCountAtMost360InShear) {
 }
 
 // No stirrup spacing: the chord's stirrups cannot be sized (s = 0 had made
-// A^c_sv = 0 and offered the 6 mm bar). The final part stops before them.
+// A^c_sv = 0 and offered the 6 mm bar). The spacing is a length of the
+// shared rule: refused at any step, before anything is worked.
 TEST_F(Zun1203, NoStirrupSpacingStops) {
     in.IST = 0;
     in.AVR = 60.0f;
     in.ADR = 100.0f;
     auto r = call();
-    ASSERT_GE(r.brief.size(), 2u);
-    const std::vector<std::string> tail(r.brief.end() - 2, r.brief.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{" Nc≤0.3*B*HC*FC,取Nc=   149813. N", " 箍筋间距s应大于0！"}));
-    EXPECT_EQ(r.field1025, "箍筋间距s应大于0！");
+    const std::string line = "箍筋间距s=0超出适用范围(应大于0), ZUNBMHC未计算";
+    EXPECT_EQ(r.brief, (std::vector<std::string>{" " + line}));
+    EXPECT_EQ(r.field1025, line);
     const auto ls = sheetLines(r);
     ASSERT_GE(ls.size(), 2u);
-    EXPECT_EQ(ls[ls.size() - 2], R"( 箍筋间距s应大于0！\\[9pt])");
+    EXPECT_EQ(ls[ls.size() - 2], R"(箍筋间距$s=0$超出适用范围(应大于$0$),\ ZUNBMHC未计算\\[9pt])");
 }
 
 // Each argument at both sides of its range, at the first step: refused by

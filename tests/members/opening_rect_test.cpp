@@ -517,9 +517,11 @@ TEST_F(Zun1202, ChordsCarryingTheirShearAskNoStirrupsByCalculation) {
         {100.0f, false, false, "箍Av=160.0;AsvC,AsvT=65.1, 38.1;斜筋Ad=238.8 mm^2"},
         {-58.8f, true, true, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2"},
     };
-    const std::string tensionBrief = " AsvT<0,计算不需要,按Fyv×AsvT×Ht0/s≥0.36Ft×b×Ht0配置";
+    // One statement on each report: none by calculation, the least taken (V
+    // = 0 had read "AsvT= 0.0", then "AsvT<0", then the least as AsvT).
+    const std::string tensionBrief = "; AsvT≤0,计算不需要,按Fyv×AsvT×Ht0/s≥0.36Ft×b×Ht0配置";
     const std::string tensionSheet =
-        R"X($A^t_{sv}<0$,\ 计算不需要,\ 按$f_{yv}A^t_{sv}h_{t0}/s_t\geq0.36f_tbh_{t0}$配置\\[9pt])X";
+        R"X($A^t_{sv}\leq0$,\ 计算不需要,\ 按$f_{yv}A^t_{sv}h_{t0}/s_t\geq0.36f_tbh_{t0}$配置\\[9pt])X";
     const std::string compressionSheet = R"X($A^c_{sv}<0$,\ 计算不需要,\ 取$A^c_{sv}=0$（按构造配置）\\[9pt])X";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v);
@@ -529,11 +531,14 @@ TEST_F(Zun1202, ChordsCarryingTheirShearAskNoStirrupsByCalculation) {
         EXPECT_EQ(r.field1025, c.field);
         const auto ls = sheetLines(r);
         EXPECT_EQ(hasLine(ls, compressionSheet), c.compressionNone);
-        EXPECT_EQ(hasLine(r.brief, tensionBrief), c.tensionNone);
+        const std::string chords = lineStarting(r.brief, " AsvC=");
+        EXPECT_EQ(chords.find(tensionBrief) != std::string::npos, c.tensionNone) << chords;
+        EXPECT_EQ(chords.find("AsvT=") == std::string::npos, c.tensionNone) << chords;
+        EXPECT_EQ(lineStarting(r.brief, " AsvT<0"), "");
         EXPECT_EQ(hasLine(ls, tensionSheet), c.tensionNone);
         // The areas by calculation are none or more, and so is every force.
-        const auto areas = numbersAfter(lineStarting(r.brief, " AsvC="), "AsvC=");
-        ASSERT_EQ(areas.size(), 3u);   // A^c_sv, A^t_sv, the 2 of mm^2
+        const auto areas = numbersAfter(chords, "AsvC=");
+        ASSERT_GE(areas.size(), 2u);   // A^c_sv, A^t_sv (or the nil it is not above)
         EXPECT_GE(areas[0], 0.0);
         EXPECT_GE(areas[1], 0.0);
         EXPECT_EQ(lineStarting(r.brief, " Vts="), " Vts=  19562.4");
@@ -581,7 +586,7 @@ TEST_F(Zun1202, ChordStirrupsAgreeWithTheClauses) {
                 in.XM = m;
                 const LibraryResult r = run();
                 const auto areas = numbersAfter(lineStarting(r.brief, " AsvC="), "AsvC=");
-                ASSERT_EQ(areas.size(), 3u) << r.field1025;
+                ASSERT_GE(areas.size(), 2u) << r.field1025;
                 const auto finals = numbersAfter(r.field1025, "AsvC,AsvT=");
                 ASSERT_GE(finals.size(), 2u) << r.field1025;
                 const double n = m * 1.0e6 / (0.5 * hc + 240.0 + 0.55 * hc);
@@ -643,24 +648,22 @@ TEST_F(Zun1202, MomentNotSaggingStops) {
 
 // No stirrup spacing: the chords' stirrups cannot be sized (s = 0 had given
 // A^c_sv = 0 x ... = 0 and V^t_sv = 0 / 0, read as no stirrups needed). The
-// calculation stops after the opening's checks with the reason.
+// spacing is a length of the shared rule, refused before anything is worked
+// in its words (it had been refused in words of its own after the opening's
+// checks).
 TEST_F(Zun1202, NoStirrupSpacingStops) {
     for (const int32_t s : {0, -100}) {
         SCOPED_TRACE(s);
         reopen();
         in.IST = s;
         auto r = run();
-        EXPECT_EQ(r.brief, (std::vector<std::string>{
-                               " B= 200; H=  600; a= 35; Hh= 150; Lh= 300mm; C30; Fyd= 360.; Fyv= 270.",
-                               " e0=  0mm; V1=  80.00; V=  60.00 kN; M=  50.00 kN-m",
-                               " 1.检验孔洞尺寸,Hc= 225.0; Ht= 225.0 mm",
-                               " 箍筋间距s应大于0！",
-                           }));
-        EXPECT_EQ(r.field1025, "箍筋间距s应大于0！");
-        EXPECT_EQ(r.field1026, "");
+        const std::string line = "箍筋间距s=" + std::to_string(s) + "超出适用范围(应大于0), ZUNBMHR未计算";
+        EXPECT_EQ(r.brief, (std::vector<std::string>{" " + line}));
+        EXPECT_EQ(r.field1025, line);
         const auto ls = sheetLines(r);
         ASSERT_GE(ls.size(), 2u);
-        EXPECT_EQ(ls[ls.size() - 2], R"( 箍筋间距s应大于0！\\[9pt])");
+        EXPECT_EQ(ls[ls.size() - 2],
+                  "箍筋间距$s=" + std::to_string(s) + R"($超出适用范围(应大于$0$),\ ZUNBMHR未计算\\[9pt])");
     }
 }
 

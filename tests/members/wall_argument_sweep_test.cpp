@@ -11,6 +11,12 @@
 namespace woj::test {
 namespace {
 
+// gamma_0 of a design without seismic design, 0.9 to 1.5 (GB50068's
+// classes, the project's cap), the eighth argument of both walls.
+std::vector<SweptBound> importanceFactorBounds() {
+    return joined({bothSides(8, 0.9, 0.89, "重要性系数γ0"), bothSides(8, 1.5, 1.51, "重要性系数γ0")});
+}
+
 // WALLCM: 200 x 2000, C30, HRB400 end bars, 0.25 % of HRB300 over h_sw
 // 1600, a = a' = 100, gamma_0 1.0 without seismic design, M 1500, N 1000
 // (large eccentricity, 905.8 mm2).
@@ -29,6 +35,28 @@ struct WebBarWall {
         if (arg < 8) *whole[arg] = static_cast<int32_t>(v);
         else *real[arg - 8] = v;
     }
+    // The walls' own bounds (GB50010-2010 and the walls' clauses, written
+    // here, not read from the routine): gamma_0, a grade of
+    // Table 4.1.4, sizes and covers above nil, room between the bars (h - a
+    // - a' above nil), the web bars' zone within h0 - a' and a ratio of at
+    // most 100 %.
+    static std::vector<SweptBound> bounds() {
+        return joined({
+            importanceFactorBounds(),
+            gradeBounds(2, "混凝土强度等级C"),
+            bothSides(0, 1, 0, "墙厚b"),
+            bothSides(1, 2000, 0, "墙长h"),
+            bothSides(5, 1, 0, "受拉筋合力点至截面边缘a"),
+            bothSides(6, 1, 0, "受压筋合力点至截面边缘a'"),
+            bothSides(6, 1899, 1900, "h-a-a'"),
+            bothSides(5, 1899, 1900, "h-a-a'"),
+            bothSides(9, 0, -1, "受拉端翼缘宽bf"),
+            bothSides(11, 0, -1, "受压端翼缘宽b'f"),
+            bothSides(13, 1800, 1800.5, "分布筋区段高hsw"),
+            bothSides(13, 1, 0.5, "分布筋区段高hsw"),
+            bothSides(14, 100, 101, "分布筋配筋率ρsw(%)"),
+        });
+    }
     SweptOutcome run() {
         REAL alpha1 = 0.0f, asw = 0.0f, as = 0.0f;
         int32_t kerr = kWallDesigned;
@@ -41,6 +69,7 @@ struct WebBarWall {
 // The same wall, its axial force alone.
 struct WebBarWallForce : WebBarWall {
     static std::vector<SweptArgument> arguments() { return {{"XN"}}; }
+    static std::vector<SweptBound> bounds() { return {}; }
     void set(int, double v) { XN = v; }
 };
 
@@ -64,6 +93,19 @@ struct FlangedWall {
         if (arg < 8) *whole[arg] = static_cast<int32_t>(v);
         else *real[arg - 8] = v;
     }
+    // The flanged wall's own bounds: gamma_0 as above, room between the bars,
+    // the flanges together thinner than the wall (h_f + h'_f below h) and
+    // each flange's sizes not below nil.
+    static std::vector<SweptBound> bounds() {
+        return joined({
+            importanceFactorBounds(),
+            bothSides(6, 1799, 1800, "h-a-a'"),
+            bothSides(10, 1799, 1800, "两端翼缘厚hf+h'f"),
+            bothSides(12, 1799, 1800, "两端翼缘厚hf+h'f"),
+            bothSides(10, 0, -1, "受拉端翼缘厚hf"),
+            bothSides(12, 0, -1, "受压端翼缘厚h'f"),
+        });
+    }
     SweptOutcome run() {
         REAL alpha1 = 0.0f, as = 0.0f;
         int32_t kerr = kWallDesigned;
@@ -74,6 +116,7 @@ struct FlangedWall {
 
 struct FlangedWallForce : FlangedWall {
     static std::vector<SweptArgument> arguments() { return {{"XN"}}; }
+    static std::vector<SweptBound> bounds() { return {}; }
     void set(int, double v) { XN = v; }
 };
 
@@ -98,10 +141,14 @@ struct WithoutMoment : Wall {
         a.pop_back();
         return a;
     }
+    // Seismic design, which reads no gamma_0: the bounds are the worked
+    // walls'.
+    static std::vector<SweptBound> bounds() { return {}; }
 };
 template <class Wall>
 struct MomentAlone : Wall {
     static std::vector<SweptArgument> arguments() { return {{"XM"}}; }
+    static std::vector<SweptBound> bounds() { return {}; }
     void set(int, double v) { this->XM = v; }
 };
 

@@ -12,6 +12,11 @@
 // Each bound of an argument's rule is tried on both sides, so that a range
 // widened past the rule fails: the values at its ends are taken (C80, a
 // size's least), those just past them refused in the argument's words (C81).
+// A routine's own bounds stand in a table of their own, `bounds()`, written
+// from the clause (not read from the routine's table): each a value of one
+// argument, the words its refusal names (the argument, or a relation such as
+// "h-a-a'"), and whether the rule takes it (no line of those words) or
+// refuses it (the call refused, with such a line).
 //
 //   struct Call {                       // a worked call of ROUTINE
 //       int32_t kgrade = 1; REAL b = 400, h = 600;
@@ -29,6 +34,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -58,6 +64,42 @@ inline const std::vector<double> kGradesTaken = {15, 80}, kGradesRefused = {14, 
 inline const std::vector<double> kSteelTaken = {235, 600}, kSteelRefused = {234, 601};
 inline const std::vector<double> kLengthMmTaken = {1, 100000}, kLengthMmRefused = {0, 100001};
 inline const std::vector<double> kLengthMTaken = {1e-3, 100}, kLengthMRefused = {0, 100.01};
+
+// One bound of a routine's own table: argument ARG (as in `arguments()`) at
+// V, taken or refused by the rule whose refusal names WORDS.
+struct SweptBound {
+    int arg;
+    double v;
+    bool taken;
+    const char* words;
+};
+// The two sides of a bound: its end taken, just past it refused.
+inline std::vector<SweptBound> bothSides(int arg, double end, double past, const char* words) {
+    return {{arg, end, true, words}, {arg, past, false, words}};
+}
+// The bounds of Table 4.1.4's f_c and f_t, the bar table's f_y (210..520), a
+// length in mm (above nil, 100 m at most), a hoop's code (6..16 of the two-leg
+// table, 0 no hoop), as rows of a bound table for argument ARG.
+inline std::vector<SweptBound> fcBounds(int arg, const char* w) {
+    return {{arg, 7.2, true, w}, {arg, 7.19, false, w}, {arg, 35.9, true, w}, {arg, 35.91, false, w}};
+}
+inline std::vector<SweptBound> ftBounds(int arg, const char* w) {
+    return {{arg, 0.91, true, w}, {arg, 0.9, false, w}, {arg, 2.22, true, w}, {arg, 2.23, false, w}};
+}
+inline std::vector<SweptBound> fyBounds(int arg, const char* w) {
+    return {{arg, 210, true, w}, {arg, 209.9, false, w}, {arg, 520, true, w}, {arg, 520.1, false, w}};
+}
+inline std::vector<SweptBound> lengthBounds(int arg, const char* w, double least = 1.0) {
+    return {{arg, least, true, w}, {arg, 0, false, w}, {arg, 100000, true, w}, {arg, 100001, false, w}};
+}
+inline std::vector<SweptBound> gradeBounds(int arg, const char* w) {
+    return {{arg, 15, true, w}, {arg, 14, false, w}, {arg, 80, true, w}, {arg, 81, false, w}};
+}
+inline std::vector<SweptBound> joined(std::initializer_list<std::vector<SweptBound>> parts) {
+    std::vector<SweptBound> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
 
 // What a call gave back: whether it refused (its KERR, or the refusal line
 // of a routine without one) and each value it hands back to its caller.
@@ -115,6 +157,14 @@ void setSwept(int32_t* const (&whole)[W], REAL* const (&real)[R], int arg, doubl
 inline bool namesRefusal(const std::vector<std::string>& lines, const std::string& routine) {
     return !refusalLines(lines, routine).empty();
 }
+// Whether they hold one that refuses WORDS ("墙长h", "h-a-a'").
+inline bool namesRefusalOf(const std::vector<std::string>& lines, const std::string& routine, const std::string& words) {
+    for (const std::string& l : refusalLines(lines, routine)) {
+        const std::size_t from = l.find_first_not_of(' ');
+        if (from != std::string::npos && l.compare(from, words.size() + 1, words + "=") == 0) return true;
+    }
+    return false;
+}
 
 class ArgumentSweepTest : public LibraryTest {
 protected:
@@ -139,7 +189,32 @@ protected:
                 nextCall();
             }
         }
+        if constexpr (requires { Call::bounds(); }) sweepBounds<Call>(routine, worked);
         keepWorkedSheet(routine, worked);
+    }
+
+    // The routine's own table of bounds (see above), each on its side.
+    template <class Call>
+    void sweepBounds(const char* routine, const Call& worked) {
+        const std::vector<SweptArgument> args = Call::arguments();
+        for (const SweptBound& b : Call::bounds()) {
+            ASSERT_LT(static_cast<std::size_t>(b.arg), args.size()) << routine << ": a bound of no argument";
+            SCOPED_TRACE(testing::Message() << routine << " bound of " << b.words << ": " << args[b.arg].name << " = "
+                                            << b.v << (b.taken ? " taken" : " refused"));
+            Call call = worked;
+            call.set(b.arg, b.v);
+            const SweptOutcome out = call.run();
+            const LibraryResult r = result();
+            expectNoNonNumbers(r);
+            const bool named = namesRefusalOf(r.brief, routine, b.words);
+            if (b.taken) {
+                EXPECT_FALSE(named) << "a line refuses a value its rule takes";
+            } else {
+                EXPECT_TRUE(out.refused) << "took a value past its rule";
+                EXPECT_TRUE(named) << "refused a value past its rule without a line naming it";
+            }
+            nextCall();
+        }
     }
 
     // A fresh start for the next call: both units open again on empty files,
@@ -175,11 +250,8 @@ private:
     static void expectSwept(const LibraryResult& r, const std::string& routine, const SweptOutcome& out,
                             bool ownWords) {
         expectNoNonNumbers(r);
-        for (const auto& m : r.boxes)
-            for (const char* bad : {"NaN", "Inf", "***"})
-                EXPECT_EQ(m.text.find(bad), std::string::npos) << bad << " in the box " << m.text;
-        for (const char* bad : {"NaN", "Inf", "***"})
-            EXPECT_EQ(r.textWindow.find(bad), std::string::npos) << bad << " in the text window " << r.textWindow;
+        for (const auto& m : r.boxes) EXPECT_EQ(nonNumberIn(m.text), "") << "in the box " << m.text;
+        EXPECT_EQ(nonNumberIn(r.textWindow), "") << "in the text window " << r.textWindow;
         const bool named = namesRefusal(r.brief, routine);
         if (!out.refused) {
             EXPECT_FALSE(named) << "worked, yet a line refuses an argument";

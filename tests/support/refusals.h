@@ -7,18 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "report/arguments.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
 
-// No report line or result field shows a number that is not one (the engine
-// prints NaN, Inf and, past a field it may not widen, asterisks).
+// The first spelling in S of a number that is not one, as the engine or any
+// other formatter prints it (NaN, Inf, inf, -inf, nan, Infinity, and, past a
+// field it may not widen, asterisks), "" when there is none.
+inline std::string nonNumberIn(const std::string& s) {
+    if (s.find("***") != std::string::npos) return "***";
+    return nonNumberSpelling(s);
+}
+
+// No report line or result field shows a number that is not one.
 inline void expectNoNonNumbers(const LibraryResult& r) {
     std::vector<std::string> all = r.brief;
     all.push_back(r.sheet);
     for (const std::string* f : {&r.field1025, &r.field1026, &r.field1028}) all.push_back(*f);
-    for (const std::string& s : all)
-        for (const char* bad : {"NaN", "Inf", "***"}) EXPECT_EQ(s.find(bad), std::string::npos) << bad << " in " << s;
+    for (const std::string& s : all) EXPECT_EQ(nonNumberIn(s), "") << "a non-number in " << s;
 }
 
 // The lines of `lines` that refuse an argument of ROUTINE.
