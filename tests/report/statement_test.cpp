@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/units.h"
 #include "tests/report/sheet.h"
 
 namespace woj::test {
