@@ -13,6 +13,7 @@
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
+#include "report/statement.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -27,6 +28,31 @@ constexpr const char* kZeroField = "冲切线长UM不能是零!";
 // gamma_RE of the slabs' punching shear (Table 11.1.6) as the reports print it.
 std::string gammaRE() { return gammaREText(kGammaREShear); }
 
+constexpr Symbol kFl{"Fl", "F_l"};
+constexpr Symbol kFlu{"Flu", "F_{lu}"};
+constexpr Symbol kFluMax{"Flu,max", "F_{lu,max}"};
+constexpr Symbol kFt{"Ft", "f_t"};
+constexpr Symbol kEta{"η", R"(\eta)"};
+constexpr Symbol kUm{"Um", "u_m"};
+constexpr Symbol kH0{"h0", "h_0"};
+constexpr Symbol kAlphaS{"αs", R"(\alpha_s)"};
+constexpr Symbol kSigmaPc{"σpc,m", R"(\sigma_{pc,m})"};
+constexpr Symbol kAsvu{"Asvu", "A_{svu}"};
+constexpr Symbol kAsbu{"Asbu", "A_{sbu}"};
+// The sheets' > of F_l against a capacity, the brief report's full-width.
+constexpr Symbol kExceeds{"＞", ">"};
+
+// Divided by gamma_RE: its value on the brief report, its name on the sheet.
+Piece overGammaRE() { return {Piece::Kind::Math, "/" + gammaRE(), R"(/\gamma_{RE})"}; }
+
+// GB50010-2010 6.5.3-1's 1.2 f_t eta u_m h_0, over gamma_RE with seismic
+// design (11.9.4-1), by name.
+Statement sectionLimitTerm(bool seismic) {
+    Statement s{"1.2", kBy, kFt, kBy, kEta, kBy, kUm, kBy, kH0};
+    if (seismic) s += Statement{overGammaRE()};
+    return s;
+}
+
 // What the four punching routines share: the depth factor, the critical
 // perimeter and the two eta factors.
 struct Punch {
@@ -36,6 +62,24 @@ struct Punch {
 };
 
 bool edgeOrCorner(int32_t KZHU) { return KZHU == 30 || KZHU == 20; }
+
+// The same with its values, u_m in a field UMWIDTH wide.
+Statement sectionLimitValues(const Punch& p, int umWidth, bool seismic) {
+    Statement s{"1.2", kTimes, Fw(4, 2, p.ft), kTimes, punchingEtaText(p.eta), kTimes, Fw(umWidth, 0, p.um), kTimes,
+                Fw(5, 0, p.h0)};
+    if (seismic) s += Statement{"/", value(gammaRE())};
+    return s;
+}
+
+// GB50010-2010 6.5.1-2 and 6.5.1-3, each with its values.
+Statement eta1Line(const Field& betas, REAL eta1) {
+    return {Symbol{"η1", R"(\eta_1)"}, "=0.4+", frac({"1.2"}, {Symbol{"βs", R"(\beta_s)"}}), "=0.4+",
+            frac({"1.2"}, {betas}), "=", Fw(5, 3, eta1)};
+}
+Statement eta2Line(int32_t alphas, const Field& h0, REAL um, REAL eta2) {
+    return {Symbol{"η2", R"(\eta_2)"}, "=0.5+", frac({kAlphaS, kBy, kH0}, {"4", kBy, Symbol{"u_m", "u_m"}}), "=0.5+",
+            frac({Iw(2, alphas), kTimes, h0}, {"4", kTimes, Fw(7, 0, um)}), "=", Fw(5, 3, eta2)};
+}
 
 // u_m0, b_b and beta_s (GB50010-2010 6.5.1: the longer side over the
 // shorter, whichever field holds which); u_m with the deduction when
@@ -68,18 +112,19 @@ void etaFactors(int32_t KZHU, Punch& p) {
 // to a free edge, and 6.5.1 takes the least favourable perimeter.
 void positionNote(int32_t KZHU, bool round) {
     if (KZHU == 30) {
-        WR(8, round ? " 边柱: 未给柱至自由边的距离, 按柱与自由边相切, 临界截面取自由边截余的圆弧(6.5.1最不利周长)"
-                    : " 边柱: 未给柱至自由边的距离, 按柱边与自由边齐平, 临界截面取三边, 长边平行于自由边(6.5.1最不利周长)");
-        WR(9, round ? R"(边柱：对话框未给出柱至板自由边的距离，按柱与自由边相切计算，临界截面取自由边截余的圆弧（规范第6.5.1条的最不利周长）\\[9pt])"
-                    : R"(边柱：对话框未给出柱至板自由边的距离，按柱边与自由边齐平计算，临界截面取三边，较长边平行于自由边（规范第6.5.1条的最不利周长）\\[9pt])");
+        Statement{round ? words("边柱: 未给柱至自由边的距离, 按柱与自由边相切, 临界截面取自由边截余的圆弧(6.5.1最不利周长)",
+                                "边柱：对话框未给出柱至板自由边的距离，按柱与自由边相切计算，临界截面取自由边截余的圆弧（规范第6.5.1条的最不利周长）")
+                        : words("边柱: 未给柱至自由边的距离, 按柱边与自由边齐平, 临界截面取三边, 长边平行于自由边(6.5.1最不利周长)",
+                                "边柱：对话框未给出柱至板自由边的距离，按柱边与自由边齐平计算，临界截面取三边，较长边平行于自由边（规范第6.5.1条的最不利周长）")}
+            .write();
     } else if (KZHU == 20) {
-        WR(8, round ? " 角柱: 未给柱至自由边的距离, 按柱与两条自由边相切, 临界截面取两条自由边截余的圆弧(6.5.1最不利周长)"
-                    : " 角柱: 未给柱至自由边的距离, 按柱的两边与两条自由边齐平, 临界截面取两边(6.5.1最不利周长)");
-        WR(9, round ? R"(角柱：对话框未给出柱至板自由边的距离，按柱与两条自由边相切计算，临界截面取两条自由边截余的圆弧（规范第6.5.1条的最不利周长）\\[9pt])"
-                    : R"(角柱：对话框未给出柱至板自由边的距离，按柱的两边与两条自由边齐平计算，临界截面取两边（规范第6.5.1条的最不利周长）\\[9pt])");
+        Statement{round ? words("角柱: 未给柱至自由边的距离, 按柱与两条自由边相切, 临界截面取两条自由边截余的圆弧(6.5.1最不利周长)",
+                                "角柱：对话框未给出柱至板自由边的距离，按柱与两条自由边相切计算，临界截面取两条自由边截余的圆弧（规范第6.5.1条的最不利周长）")
+                        : words("角柱: 未给柱至自由边的距离, 按柱的两边与两条自由边齐平, 临界截面取两边(6.5.1最不利周长)",
+                                "角柱：对话框未给出柱至板自由边的距离，按柱的两边与两条自由边齐平计算，临界截面取两边（规范第6.5.1条的最不利周长）")}
+            .write();
     } else if (KZHU >= 50) {
-        WR(8, " 非柱: 按局部荷载作用面积远离板边计算, η2取αs=40");
-        WR(9, R"(非柱：按局部荷载作用面积远离板边计算，$\eta_2$取$\alpha_s=40$\\[9pt])");
+        Statement{words("非柱: 按局部荷载作用面积远离板边计算, "), Symbol{"η2", R"(\eta_2)"}, words("取"), kAlphaS, "=40"}.write();
     }
 }
 
@@ -215,8 +260,7 @@ void checkPerimeter(int32_t IB, int32_t IH, int32_t LNG, const Punch& p, int32_t
 // The zero-perimeter ending of the checks. True when the check stops.
 bool checkZeroPerimeter(const Punch& p) {
     if (p.um >= 1.0f) return false;
-    WR(8, " 冲切线长Um不能是零!");
-    WR(9, R"( 冲切线长$u_m$不能是零!\\[9pt])");
+    Statement{words("冲切线长"), kUm, words("不能是零!")}.write(kSheetLine, SheetLead::Blank);
     putPlain(1025, kZeroField);
     clearField(1026);
     clearField(1028);
@@ -227,10 +271,8 @@ bool checkZeroPerimeter(const Punch& p) {
 void checkEta(int32_t KZHU, const Punch& p) {
     WR(8, " βh=", depthFactorText(5, p.betah), "; η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2),
        "; η=", punchingEtaText(p.eta));
-    WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 3, p.betas), "}=", Fw(5, 3, p.eta1),
-       R"($\\[9pt])");
-    WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(2, punchingAlphaS(KZHU)), R"(\times)",
-       Fw(5, 0, p.h0), R"(}{4\times)", Fw(7, 0, p.um), "}=", Fw(5, 3, p.eta2), R"($\\[9pt])");
+    eta1Line(Fw(5, 3, p.betas), p.eta1).writeSheet();
+    eta2Line(punchingAlphaS(KZHU), Fw(5, 0, p.h0), p.um, p.eta2).writeSheet();
     WR(9, R"($\eta=min(\eta_1,\ \eta_2)=)", punchingEtaText(p.eta), R"($\\[9pt])");
 }
 
@@ -263,13 +305,12 @@ void fieldFactors(const Punch& p) {
 // Section limit, verdict and cap of 503 and 504; Flu and Flumax in N.
 void checkVerdict(REAL& Flu, REAL Flumax, bool leadingBlank) {
     if (Flu <= Flumax) {
-        WR(8, " Flu≤Flu,max");
-        WR(9, R"($F_{lu}\leq F_{lu,max}$\\[9pt])");
+        Statement{kFlu, kLeq, kFluMax}.write();
         putResult(1028, rec("Flu=", Fw(9, 2, Flu / 1000.0f), "kN, Flu≤Flu,max"));
     } else {
         Flu = Flumax;
-        WR(8, " Flu>Flu,max, 取Flu=Flu,max=", Fw(7, 1, Flumax / 1000.0f), "kN");
-        WR(9, R"($F_{lu}>F_{lu,max}$取$F_{lu}=F_{lu,max}=)", Fw(7, 1, Flumax / 1000.0f), R"(kN$\\[9pt])");
+        Statement{kFlu, ">", kFluMax, words(", 取", "取"), kFlu, "=", kFluMax, "=", Fw(7, 1, Flumax / 1000.0f), "kN"}
+            .write();
         putResult(1028, rec(leadingBlank ? " " : "", "Flu>Flu,max, 取Flu=Flu,max=", Fw(9, 2, Flu / 1000.0f),
                               "kN"));
     }
@@ -281,6 +322,21 @@ void checkVerdict(REAL& Flu, REAL Flumax, bool leadingBlank) {
 REAL sectionLimit(int32_t KDZ, const Punch& p) {
     const double base = p.ft * p.eta * p.um * p.h0;
     return KDZ == 1 ? REAL(1.2f * base / kGammaREShear) : REAL(1.2f * base);
+}
+
+// F_l against the slab's capacity without punching reinforcement, F_lu,
+// and what follows from it.
+void loadAgainstSlab(REAL FL, bool within, const char* then) {
+    Statement{kFl, "=", value(Fw(12, 1, FL), Fw(9, 2, FL)), Symbol{" kN", "kN"}, within ? kLeq : Symbol{"＞", "> "}, kFlu,
+              words(then, std::string(R"(,\ )") + then)}
+        .write();
+}
+
+// The sheet's F_l within 6.5.3-1's limit, FLUMAXK in kN.
+void withinSectionLimit(bool seismic, REAL FlumaxK) {
+    (Statement{kFl, kLeq} + sectionLimitTerm(seismic) +
+     Statement{"=", Fw(12, 2, FlumaxK), "kN", words("板厚满足配筋的截面条件.")})
+        .writeSheet();
 }
 
 }  // namespace
@@ -391,15 +447,9 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     }
 
     etaFactors(KZHU, p);
-    WR(8, " η1=0.4+1.2/βs=0.4+1.2/", Fw(5, 2, p.betas), "=", Fw(5, 3, p.eta1));
-    WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 2, p.betas), "}=", Fw(5, 3, p.eta1),
-       R"($\\[9pt])");
-    const int32_t alphas = punchingAlphaS(KZHU);
-    WR(8, " η2=0.5+αs×h0/(4×u_m)=0.5+", Iw(2, alphas), "×", Iw(6, IBH - IA), "/(4×", Fw(7, 0, p.um), ")=",
-       Fw(5, 3, p.eta2));
+    eta1Line(Fw(5, 2, p.betas), p.eta1).write();
+    eta2Line(punchingAlphaS(KZHU), Iw(6, IBH - IA), p.um, p.eta2).write();
     WR(8, " η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2), "; η=", punchingEtaText(p.eta));
-    WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(2, alphas), R"(\times)", Iw(6, IBH - IA),
-       R"(}{4\times)", Fw(7, 0, p.um), "}=", Fw(5, 3, p.eta2), R"($\\[9pt])");
     WR(9, R"($\eta=min(\eta_1,\ \eta_2)=)", punchingEtaText(p.eta), R"($\\[9pt])");
     p.ft = GETFT(static_cast<double>(ICS));
     WR(8, " βh=", depthFactorText(5, p.betah), "; Ft=", Fw(5, 2, p.ft), "MPa");
@@ -417,16 +467,14 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         putResult(1025, rec("Fl=", Fw(9, 1, FL), "kN≤Flu=", Fw(9, 1, Flu / 1000.0f), "kN可不配钢筋."));
         clearField(1026);
         clearField(1028);
-        WR(8, " Fl=", Fw(12, 1, FL), " kN≤Flu可不配钢筋.");
-        WR(9, "$F_l=", Fw(9, 2, FL), R"(kN\leq F_{lu}$,\ 可不配钢筋.\\[9pt])");
+        loadAgainstSlab(FL, true, "可不配钢筋.");
         closeReports();
         return;
     }
     if (!punchingReinforcementAllowed(IBH)) {
         // 9.1.11-1: no reinforcement can make up what the slab lacks.
         putResult(1025, rec("Fl=", Fw(12, 1, FL), "＞Flu=", Fw(12, 1, Flu / 1000.0f), "kN不满足要求."));
-        WR(8, " Fl=", Fw(12, 1, FL), " kN＞Flu不满足要求.");
-        WR(9, "$F_l=", Fw(9, 2, FL), R"(kN> F_{lu}$,\ 不满足要求.\\[9pt])");
+        loadAgainstSlab(FL, false, "不满足要求.");
         noteThinSlab(IBH, "抗冲切钢筋", "抗冲切钢筋");
         bothReports("应加大板厚或设置柱帽、托板后重新计算.");
         putPlain(1026, "板厚h<150mm,规范9.1.11条不允许配置抗冲切钢筋,应加大板厚.");
@@ -435,32 +483,23 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         return;
     }
     putResult(1025, rec("Fl=", Fw(12, 1, FL), "＞Flu=", Fw(12, 1, Flu / 1000.0f), "kN需要配钢筋."));
-    WR(8, " Fl=", Fw(12, 1, FL), " kN＞Flu需要配钢筋.");
-    WR(9, "$F_l=", Fw(9, 2, FL), R"(kN> F_{lu}$,\ 需要配钢筋.\\[9pt])");
+    loadAgainstSlab(FL, false, "需要配钢筋.");
 
     const REAL Flumax = KDZ == 1 ? REAL(1.2f * p.ft * area / kGammaREShear) : REAL(1.2f * p.ft * area);
     const REAL FlumaxK = Flumax / 1000.0f;
-    if (KDZ == 0) {
-        WR(8, " 1.2×Ft×η×Um×h0=", Fw(12, 1, FlumaxK), "kN");
-        WR(9, R"($1.2f_t\eta u_mh_0=1.2\times)", Fw(4, 2, p.ft), R"(\times)", punchingEtaText(p.eta), R"(\times)",
-           Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "=", Fw(7, 2, FlumaxK), R"(kN$\\[9pt])");
-    } else {
-        WR(8, " 1.2×Ft×η×Um×h0/", gammaRE(), "=", Fw(12, 1, FlumaxK), "kN");
-        WR(9, R"($1.2f_t\eta u_mh_0/\gamma_{RE}=1.2\times)", Fw(4, 2, p.ft), R"(\times)", punchingEtaText(p.eta),
-           R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "/", gammaRE(), "=", Fw(7, 2, FlumaxK),
-           R"(kN$\\[9pt])");
-    }
+    (sectionLimitTerm(seismic) + Statement{"=", onSheetOnly(sectionLimitValues(p, 6, seismic) + Statement{"="}),
+                                           value(Fw(12, 1, FlumaxK), Fw(7, 2, FlumaxK)), "kN"})
+        .write();
     if (load > Flumax) {
-        if (KDZ == 0) {
-            WR(8, " Fl＞1.2FtηumH0=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件.");
-            putResult(1026, rec("Fl＞1.2FtηumH0=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
-            WR(9, R"($F_l>1.2f_t\eta u_mh_0=)", Fw(12, 2, FlumaxK), R"(kN$不满足配筋的截面条件.\\[9pt])");
-        } else {
-            WR(8, " Fl＞1.2Ft×η×Um×h0/", gammaRE(), "=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件.");
-            putResult(1026, rec("Fl＞1.2Ft×η×Um×h0/", gammaRE(), "=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
-            WR(9, R"($F_l>1.2f_t\eta u_mh_0/\gamma_{RE}=)", Fw(12, 2, FlumaxK),
-               R"(kN$不满足配筋的截面条件.\\[9pt])");
-        }
+        // The brief report writes the product without its signs where it
+        // need not name gamma_RE.
+        const Statement term = seismic ? Statement{"1.2", kFt, kBy, kEta, kBy, kUm, kBy, kH0, overGammaRE()}
+                                       : Statement{"1.2", Symbol{"FtηumH0", R"(f_t\eta u_mh_0)"}};
+        const Statement past = Statement{kFl, kExceeds} + term +
+                               Statement{"=", value(Fw(12, 1, FlumaxK), Fw(12, 2, FlumaxK)), "kN",
+                                         words("不满足配筋的截面条件.")};
+        past.write();
+        putResult(1026, past.brief());
         clearField(1028);
         closeReports();
         return;
@@ -477,7 +516,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         const REAL Asbu = (load - Vc) / (0.8f * fy * sina);
         WR(8, " Fl=", Fw(12, 1, FL), "; (0.5×Ft+0.25×σpc,m)×η×Um×h0=", Fw(12, 1, Vc / 1000.0f), "kN");
         WR(8, " Fyv=", Fw(5, 1, fyv), "; Fy=", Fw(5, 1, fy), "; Asvu=", Fw(8, 1, Asvu), "mm^2(如仅配箍筋)");
-        WR(9, R"($F_l\leq1.2f_t\eta u_mh_0=)", Fw(12, 2, FlumaxK), R"(kN$板厚满足配筋的截面条件.\\[9pt])");
+        withinSectionLimit(false, FlumaxK);
         WR(9, R"(如仅配箍筋\\[9pt])");
         // GB50010-2010 6.5.3-2: the concrete term keeps the precompression.
         const auto concrete = [&] {
@@ -509,8 +548,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         const REAL Asvu = (printedAt(kGammaREShear, 2) * 1000.0 * FL - Vc) / (0.8f * fyv);
         WR(8, " ", gammaRE(), "Fl=", Fw(12, 1, kGammaREShear * FL), "; (0.3×Ft+0.15×σpc,m)×η×Um×H0=", Fw(12, 1, Vc / 1000.0f), "kN");
         WR(8, " Fyv=", Fw(5, 1, fyv), "; Fy=", Fw(5, 1, fy), "; Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)");
-        WR(9, R"($F_l\leq1.2f_t\eta u_mh_0/\gamma_{RE}=)", Fw(12, 2, FlumaxK),
-           R"(kN$板厚满足配筋的截面条件.\\[9pt])");
+        withinSectionLimit(true, FlumaxK);
         WR(9, R"(仅配箍筋\\[9pt])");
         WR(9, R"($A_{svu}=\frac{\gamma_{RE}F_l-(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0}{0.8f_{yv}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", gammaRE(), R"(\times)", Fw(9, 0, load), R"(-(0.3\times)", Fw(4, 2, p.ft), R"(+0.15\times)",
@@ -639,15 +677,13 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
     fieldFactors(p);
 
     if (unreinforced) {
-        const char* steel = bars ? "弯起筋Asbu=" : "箍筋Asvu=";
-        const char* texSteel = bars ? "弯起筋$A_{sbu}=" : "箍筋$A_{svu}=";
+        const Statement steel{words(bars ? "弯起筋" : "箍筋"), bars ? kAsbu : kAsvu, "=", Fw(8, 1, FL), "mm^2"};
         if (thin) {
-            noteThinSlab(IBH, rec(steel, Fw(8, 1, FL), "mm^2"), rec(texSteel, Fw(8, 1, FL), "mm^2$"));
+            noteThinSlab(IBH, steel.brief(), steel.sheet());
         } else {
-            WR(8, " 抗震设计: 规范第11.9.4条只计入箍筋和栓钉, 弯起筋Asbu=", Fw(8, 1, FL),
-               "mm^2不计入, 按无抗冲切钢筋的板计算(11.9.4-3)");
-            WR(9, R"(抗震设计：规范第11.9.4条只计入箍筋和栓钉，弯起筋$A_{sbu}=)", Fw(8, 1, FL),
-               R"(mm^2$不计入，按无抗冲切钢筋的板计算（式11.9.4-3）\\[9pt])");
+            (Statement{words("抗震设计: 规范第11.9.4条只计入箍筋和栓钉, ")} + steel +
+             Statement{words("不计入, 按无抗冲切钢筋的板计算(11.9.4-3)", "不计入，按无抗冲切钢筋的板计算（式11.9.4-3）")})
+                .write();
         }
         unreinforcedPunchingBrief(slab, {.result = 12});
         unreinforcedPunchingSheet(slab, {}, {.lead = R"(\indent)"});
@@ -663,52 +699,42 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
         noteBentBarAngle(LTHE, angle);
         noteBentBarStrength(KSTEEL);
     }
-    if (!bars) {
-        // 6.5.3-2, or 11.9.4-2 inside [ ]/gamma_RE with seismic design.
+    // 6.5.3-2 with the stirrups (inside [ ]/gamma_RE with seismic design,
+    // 11.9.4-2) or, without seismic design, the bent-up bars; each by name,
+    // then with its values on a line of its own.
+    if (!bars || KDZ == 0) {
         const bool seismic = KDZ == 1;
         const char* c1 = seismic ? "0.3" : "0.5";
         const char* c2 = seismic ? "0.15" : "0.25";
         const char* open = seismic ? "[(" : "(";
-        const std::string close = seismic ? "]/" + gammaRE() + "=" : "=";
-        WR(8, seismic ? " Flu=[(0.3×Ft+0.15×σpc,m)×η×Um×h0+0.8Fyv×Asvu]/" + gammaRE()
-                      : std::string(" Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu"));
-        WR(8, " =", open, c1, "×", Fw(4, 2, ft), "+", c2, "×", punchingPrecompressionText(3, SPCM), ")×",
-           punchingEtaText(p.eta), "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL),
-           close, Fw(12, 1, FluK), "kN");
-        WR(9, seismic ? R"($F_{lu}=[(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}]/\gamma_{RE}$\\[9pt])"
-                      : R"($F_{lu}=(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])");
-        WR(9, R"(\indent$=)", open, c1, R"(\times)", Fw(4, 2, ft), "+", c2, R"(\times)",
-           punchingPrecompressionText(3, SPCM), R"()\times)", punchingEtaText(p.eta), R"(\times)", Fw(7, 0, p.um),
-           R"(\times)", Fw(5, 0, p.h0), R"(+0.8\times)", Fw(4, 0, fs), R"(\times)", Fw(8, 1, FL), close, Fw(7, 1, FluK),
-           R"(kN$\\[9pt])");
-    } else if (KDZ == 0) {
-        WR(8, " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fy×Asbu×sina");
-        WR(8, " =(0.5×", Fw(4, 2, ft), "+0.25×", punchingPrecompressionText(4, SPCM), ")×", punchingEtaText(p.eta), "×",
-           Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "×sin(", Iw(2, angle),
-           ")=", Fw(12, 1, FluK), "kN");
-        WR(9, R"($F_{lu}=(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_yA_{sbu}sin\alpha$\\[9pt])");
-        WR(9, R"(\indent$=(0.5\times)", Fw(4, 2, ft), R"(+0.25\times)", punchingPrecompressionText(4, SPCM),
-           R"()\times)", punchingEtaText(p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
-           R"(+0.8\times)", Fw(4, 0, fs), R"(\times)", Fw(8, 1, FL), R"(\times sin)", Iw(2, angle), R"(^\circ=)",
-           Fw(7, 1, FluK), R"(kN$\\[9pt])");
+        Statement formula{kFlu, "=", open, c1, kBy, kFt, "+", c2, kBy, kSigmaPc, ")", kBy, kEta, kBy, kUm, kBy, kH0,
+                          "+0.8"};
+        Statement values{words("", R"(\indent)"), "=", open, c1, kTimes, Fw(4, 2, ft), "+", c2, kTimes,
+                         punchingPrecompressionText(bars ? 4 : 3, SPCM), ")", kTimes, punchingEtaText(p.eta), kTimes,
+                         Fw(7, 0, p.um), kTimes, Fw(5, 0, p.h0), "+0.8", kTimes, Fw(4, 0, fs), kTimes, Fw(8, 1, FL)};
+        if (bars) {
+            formula += Statement{Symbol{"Fy", "f_y"}, kBy, kAsbu, kBy, Symbol{"sina", R"(sin\alpha)"}};
+            values += Statement{kTimes, Symbol{"sin(", "sin"}, Iw(2, angle), Symbol{")", R"(^\circ)"}, "="};
+        } else {
+            formula += Statement{Symbol{"Fyv", "f_{yv}"}, kBy, kAsvu};
+            if (seismic) formula += Statement{"]", overGammaRE()};
+            values += Statement{seismic ? "]/" + gammaRE() + "=" : "="};
+        }
+        formula.write();
+        (values + Statement{value(Fw(12, 1, FluK), Fw(7, 1, FluK)), "kN"}).write();
     }
 
     const REAL Flumax = sectionLimit(KDZ, p);
     const REAL FlumaxK = Flumax / 1000.0f;
-    const auto factors = [&](const char* times) {
-        return rec(Fw(4, 2, ft), times, punchingEtaText(p.eta), times, Fw(7, 0, p.um), times, Fw(5, 0, p.h0));
-    };
-    if (KDZ == 0) {
-        if (bars)
-            WR(8, " Flu,max=1.2×Ft×η×Um×h0=1.2×", factors("×"), "=", Fw(7, 1, FlumaxK), "kN");
-        else
-            WR(8, " 截面尺寸限制Flu,max=1.2×Ft×η×Um×h0=", Fw(7, 1, FlumaxK), "kN");
-        WR(9, R"($F_{lu,max}=1.2f_t\eta u_mh_0=1.2\times)", factors(R"(\times)"), "=", Fw(7, 1, FlumaxK),
-           R"(kN$\\[9pt])");
-    } else {
-        WR(8, " 截面尺寸限制Flu,max=1.2×Ft×η×Um×h0/", gammaRE(), "=", Fw(7, 1, FlumaxK), "kN");
-        WR(9, R"($F_{lu,max}=1.2f_t\eta u_mh_0/\gamma_{RE}=1.2\times)", factors(R"(\times)"), "/", gammaRE(), "=",
-           Fw(7, 1, FlumaxK), R"(kN$\\[9pt])");
+    {
+        // The brief report substitutes the values only in 504's line
+        // without seismic design.
+        const bool seismic = KDZ == 1, valuesBoth = bars && !seismic;
+        const Statement values = sectionLimitValues(p, 7, seismic) + Statement{"="};
+        (Statement{words(valuesBoth ? "" : "截面尺寸限制", ""), kFluMax, "="} + sectionLimitTerm(seismic) +
+         Statement{"="} + (valuesBoth ? values : Statement{onSheetOnly(values)}) +
+         Statement{Fw(7, 1, FlumaxK), "kN"})
+            .write();
     }
     checkVerdict(Flu, Flumax, !bars);
     noteOutsideReinforcedZone();

@@ -17,15 +17,27 @@
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
+#include "report/statement.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
 
+namespace {
+
+// The sheets' comma after mathematics, with its control space.
+Piece thenComma() { return words(", ", R"(,\ )"); }
+
+constexpr Symbol kH0{"h0", "h_0"};
+constexpr Symbol kXib{"ξb", R"(\xi_b)"};
+constexpr Symbol kAsp{"A\"s", R"(A"_s)"};
+
+}  // namespace
+
 void endDesignWithoutForce() {
-    WR(9, R"($N=0$,\ 轴力为零，不能按偏心受压构件设计\\[9pt])");
-    WR(8, " N=0, 轴力为零，不能按偏心受压构件设计");
-    WDialogPutString(1025, "N=0, 轴力为零，不能按偏心受压构件设计");
+    const Statement none{"N=0", thenComma(), words("轴力为零，不能按偏心受压构件设计")};
+    none.write();
+    WDialogPutString(1025, none.brief());
     WDialogPutString(1026, " ");
     WDialogPutString(1028, " ");
     closeReports();
@@ -121,9 +133,13 @@ void sheetFarBarsAboutNear(const Design& d, const AsymmetricDesign& ad, const RE
     if (ad.As <= 0.0f) noBarsNeededLines(true, d.asMin);
 }
 
-void sheetLimitLine(const Design& d, const char* relation, const char* verdict) {
+// e_i against 0.3 h_0, the first guess of the case, with what follows from
+// it; the sheet works the limit out.
+void limitLine(const Design& d, const Piece& lead, const Symbol& relation, const Piece& then) {
     const REAL limit = 0.3f * d.h0;
-    WR(9, relation, R"(0.3h_0=0.3\times)", Iw(4, d.IH - d.IA), "=", Fw(6, 1, limit), "mm$", verdict);
+    Statement{lead, Symbol{"ei", "e_i"}, relation, Symbol{"0.3ho", "0.3h_0"},
+              onSheetOnly({"=0.3", kTimes, Iw(4, d.IH - d.IA), "=", Fw(6, 1, limit), "mm"}), thenComma(), then}
+        .write();
 }
 
 // A term added in a substituted formula, in brackets when negative.
@@ -137,9 +153,6 @@ std::string bracketed(const Field& f, const REAL& v) {
 void sheetBalancedForce(const Design& d, const AsymmetricDesign& ad, bool small, bool givenAsp = false) {
     const BalancedBars& bal = ad.balanced;
     const REAL nb = ad.nb;
-    const char* sheetLarge =
-        givenAsp ? R"(,\ 大偏压须$A")" R"(_s\geq A")" R"(_{s,b}$\\[9pt])" : R"(,\ $\xi\leq\xi_b$\\[9pt])";
-    const char* briefLarge = givenAsp ? "N, 大偏压须A\"s≥A\"s,b" : "N, ξ≤ξb";
     // N_b as its printed terms give it (the concrete's term is printed whole):
     // A's_b to the places at which they do, N_b their sum where none do.
     const auto sum = [&](const std::vector<double>& v) {
@@ -147,12 +160,18 @@ void sheetBalancedForce(const Design& d, const AsymmetricDesign& ad, bool small,
     };
     const Field asp = substitutedOperands({{8, 1, bal.Asp}}, nb, 0, sum)[0];
     const double nbShown = sum({printedValue(asp)});
-    WR(9, R"($N_b=\alpha_1f_cb\xi_bh_0+f_y(A")", R"(_{s,b}-A_{s,min})=)", Fw(11, 0, bal.concrete), "+",
-       Fw(4, 0, d.fy), R"(\times()", asp, "-", Fw(7, 1, d.asMin), ")=", Fw(11, 0, nbShown),
-       small ? "<" : R"(\geq )", "N=", Fw(11, 0, d.NN), "$",
-       small ? R"(,\ $\xi>\xi_b$,\ 属于小偏心受压\\[9pt])" : sheetLarge);
-    WR(8, " Nb=α1×Fc×b×ξb×h0+Fy(A\"s,b-As,min)=", Fw(11, 0, nbShown), small ? "N<N=" : "N≥N=", Fw(11, 0, d.NN),
-       small ? "N, ξ>ξb, 属于小偏心受压" : briefLarge);
+    constexpr Symbol kXi{"ξ", R"(\xi)"};
+    constexpr Symbol kAspB{"A\"s,b", R"(A"_{s,b})"};
+    const Statement verdict = small      ? Statement{kXi, ">", kXib, thenComma(), words("属于小偏心受压")}
+                              : givenAsp ? Statement{words("大偏压须"), kAsp, kGeq, kAspB}
+                                         : Statement{kXi, kLeq, kXib};
+    (Statement{Symbol{"Nb", "N_b"}, "=", Symbol{"α1", R"(\alpha_1)"}, kBy, Symbol{"Fc", "f_c"}, kBy, "b", kBy, kXib, kBy,
+               kH0, "+", Symbol{"Fy", "f_y"}, "(", kAspB, "-", Symbol{"As,min", "A_{s,min}"}, ")=",
+               onSheetOnly({Fw(11, 0, bal.concrete), "+", Fw(4, 0, d.fy), kTimes, "(", asp, "-", Fw(7, 1, d.asMin), ")="}),
+               Fw(11, 0, nbShown), inBriefOnly({"N"}), small ? Piece("<") : Piece(kGeq), "N=", Fw(11, 0, d.NN),
+               inBriefOnly({"N"}), thenComma()} +
+     verdict)
+        .write();
 }
 
 // The balanced trial of a designed A's: x = xi_b h0, A's and As there, as
@@ -163,8 +182,9 @@ void balancedTrialLines(const Design& d, const AsymmetricDesign& ad) {
     const Field xib = substitutedOperands({{5, 3, d.xib}}, xb, 1, [&](const std::vector<double>& v) {
         return v[0] * (d.IH - d.IA);
     })[0];
-    WR(9, R"(取$x=\xi_bh_0=)", xib, R"(\times)", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb), R"(mm$\\[9pt])");
-    WR(8, " 取x=ξb×h0=,", xib, "×", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb), "mm");
+    Statement{words("取"), "x=", kXib, kBy, kH0, "=", inBriefOnly({","}), xib, kTimes, Iw(5, d.IH - d.IA), "=",
+              Fw(6, 1, xb), "mm"}
+        .write();
     nearBarsByMomentLines(d.NN, d.e, d.alpha1, d.fc, d.IB, xb, d.IH, d.IA, d.fy, bal.Asp);
     WR(8, " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=", Fw(12, 1, bal.Asp), "mm^2");
     // Large eccentricity takes the least A's for a trial that needs none;
@@ -200,14 +220,11 @@ void sheetFarBars(const Design& d, const AsymmetricDesign& ad) {
 // below the minimum is raised to it and x found again (shallower).
 void designFreeLines(const Design& d, const AsymmetricDesign& ad, bool guessLarge) {
     if (guessLarge) {
-        sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
-        WR(8, " ei>0.3ho, 可先按大偏压计算");
+        limitLine(d, words(""), Symbol{">", ">"}, words("可先按大偏压计算"));
     } else {
-        sheetLimitLine(d, R"($e_i\leq)", R"(,\ 可先按小偏压计算\\[9pt])");
-        WR(8, " ei≤0.3ho, 可先按小偏压计算");
+        limitLine(d, words(""), kLeq, words("可先按小偏压计算"));
         WR(9, R"(③计算偏压所需纵筋\\[9pt])");
-        WR(9, R"(以界限受压区高度$x=\xi_bh_0$试算,\ 判别大小偏压\\[9pt])");
-        WR(8, " 以界限受压区高度x=ξb×h0试算, 判别大小偏压");
+        Statement{words("以界限受压区高度"), "x=", kXib, kBy, kH0, words("试算"), thenComma(), words("判别大小偏压")}.write();
     }
     balancedTrialLines(d, ad);
     const bool small = ad.route == AsymmetricRoute::Small;
@@ -281,17 +298,15 @@ void givenBarsLines(const Design& d, const AsymmetricDesign& ad, const REAL& ASB
                     std::string& text) {
     // The near bars the zone is worked for: as given, or the least area.
     const REAL asp = ad.givenRaised ? d.asMin : ASBAR;
-    if (guessLarge) {
-        sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
-        WR(8, " As知,ei>0.3ho, 先按大偏心受压计算");
-    } else {
-        sheetLimitLine(d, "$e_i<", R"(,\ 可先按小偏压计算\\[9pt])");
-        WR(8, " A\"s已知,ei≤0.3ho, 可先按小偏压计算");
-    }
-    if (ad.givenRaised) {
-        WR(9, "输入的Asb小于最小配筋率，取$A\"_s=0.002bh=", Fw(6, 0, asp), R"(mm^2$\\[9pt])");
-        WR(8, " 输入的Asb小于最小配筋率，取Asb=0.002b×h=", Fw(6, 0, asp));
-    }
+    // The sheet has put the small guess as e_i < 0.3 h_0.
+    if (guessLarge)
+        limitLine(d, words("As知,", ""), Symbol{">", ">"}, words("先按大偏心受压计算", "可先按大偏压计算"));
+    else
+        limitLine(d, words("A\"s已知,", ""), Symbol{"≤", "<"}, words("可先按小偏压计算"));
+    if (ad.givenRaised)
+        Statement{words("输入的Asb小于最小配筋率，取"), Symbol{"Asb", R"(A"_s)"}, "=0.002", Symbol{"b×h", "bh"}, "=",
+                  Fw(6, 0, asp), onSheetOnly({"mm^2"})}
+            .write();
     WR(9, R"(③计算配筋\\[9pt])");
     if (ad.D > 0.0f) {
         WR(9, R"($e=e_i+0.5h_c-a")", "_s=", Fw(7, 1, d.ei), R"(+0.5\times)", Iw(4, d.IH), "-", Iw(3, d.IA), "=",
@@ -487,22 +502,24 @@ std::string minimumLines(const Design& d, const REAL& ASBAR, const REAL& rhoMin,
         text = rec("As=", Fw(8, 1, d.As), ";A\"s=", Fw(8, 1, aspSide), "mm^2≥0.002b×h=", Fw(7, 1, d.asMin), "mm^2");
     }
     const REAL rho = (asSide + aspSide) / (static_cast<double>(d.IB) * d.IH);
-    WR(8, " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(", Fw(9, 1, asSide), "+", Fw(9, 1, aspSide), ")/(", Iw(5, d.IB), "×",
-       Iw(5, d.IH), ")=", Fw(9, 5, rho));
-    WR(9, R"(全截面纵筋配筋率:\ $(A_s+A")", "_s)/(bh)=(", Fw(9, 1, asSide), "+", Fw(9, 1, aspSide), ")/(",
-       Iw(5, d.IB), R"(\times)", Iw(5, d.IH), ")=", Fw(9, 5, rho), R"($\\[5pt])");
-    if (rho < rhoMin) {
-        WR(8, " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥", Fw(6, 4, rhoMin));
-        WR(9, R"(全截面纵筋配筋率应满足:\ $(A_s+A")", R"(_s)/(bh)\geq )", Fw(6, 4, rhoMin), R"($\\[5pt])");
-    }
+    // (A_s + A'_s)/(bh), the ratio of the whole section.
+    const Statement ratio{"(", Symbol{"As", "A_s"}, "+", kAsp, ")/(", Symbol{"b×h", "bh"}, ")"};
+    (Statement{words("全截面纵筋配筋率: ", R"(全截面纵筋配筋率:\ )")} + ratio +
+     Statement{"=(", Fw(9, 1, asSide), "+", Fw(9, 1, aspSide), ")/(", Iw(5, d.IB), kTimes, Iw(5, d.IH), ")=",
+               Fw(9, 5, rho)})
+        .write(kSheetLineTight);
+    if (rho < rhoMin)
+        (Statement{words("全截面纵筋配筋率应满足: ", R"(全截面纵筋配筋率应满足:\ )")} + ratio +
+         Statement{Symbol{"≥", R"(\geq )"}, Fw(6, 4, rhoMin)})
+            .write(kSheetLineTight);
     // The share-out spreads the total over the bars the sides get, each at
     // least the minimum: a tension area below it (even a negative one, as a
     // zone below 2a' gives) counts as 0.002bh. Shared as computed, As = -32.1
     // beside A's = 480 against a total of 480 came out As = -34.3, A's = 514.3.
     if (p.axialRaised) {
         const REAL asAx = p.axial.area;
-        WR(9, R"(垂直弯矩作用方向轴心受压控制,\ 总配筋面积$A")", "_s=", Fw(8, 1, asAx), R"(mm^2$\\[9pt])");
-        WR(8, " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s=", Fw(8, 1, asAx), "mm^2");
+        Statement{words("垂直弯矩作用方向轴心受压控制"), thenComma(), words("总配筋面积"), kAsp, "=", Fw(8, 1, asAx), "mm^2"}
+            .write();
         shareOutLines(asAx, p.far, p.near, p.farAxial, p.nearAxial);
         WR(8, " 平面外轴心受压控制,配筋As=", Fw(8, 1, p.farAxial), "mm^2,A\"s=", Fw(8, 1, p.nearAxial), "mm^2");
         text = rec("平面外轴压控制,配As=", Fw(8, 1, p.farAxial), "mm^2,A\"s=", Fw(8, 1, p.nearAxial), "mm^2");
@@ -512,10 +529,9 @@ std::string minimumLines(const Design& d, const REAL& ASBAR, const REAL& rhoMin,
     // placed against 0.55 %). In proportion, the bars stay continuous where
     // the route changes with both sides at 0.002bh.
     if (p.leastRaised) {
-        WR(9, R"(全部纵筋取$\rho_{min}bh=)", Fw(6, 4, rhoMin), R"(\times)", Iw(5, d.IB), R"(\times)", Iw(5, d.IH), "=",
-           Fw(8, 1, p.least), R"(mm^2$\\[9pt])");
-        WR(8, " 全部纵筋取ρmin×b×h=", Fw(6, 4, rhoMin), "×", Iw(5, d.IB), "×", Iw(5, d.IH), "=", Fw(8, 1, p.least),
-           "mm^2");
+        Statement{words("全部纵筋取"), Symbol{"ρmin", R"(\rho_{min})"}, kBy, "b", kBy, "h", "=", Fw(6, 4, rhoMin), kTimes,
+                  Iw(5, d.IB), kTimes, Iw(5, d.IH), "=", Fw(8, 1, p.least), "mm^2"}
+            .write();
         shareOutLines(p.least, p.farAxial, p.nearAxial, p.farPlaced, p.nearPlaced);
         WR(8, " 按全截面纵筋配筋率提高,配筋As=", Fw(8, 1, p.farPlaced), "mm^2,A\"s=", Fw(8, 1, p.nearPlaced), "mm^2");
         text = rec("As=", Fw(8, 1, p.farPlaced), ";A\"s=", Fw(8, 1, p.nearPlaced), "mm^2(按全部纵筋", Fw(6, 4, rhoMin),
@@ -633,8 +649,9 @@ void eccentricities(Design& d, const REAL& LC, const REAL& ZL, const DesignMomen
 void eccentricityLines(const Design& d, const REAL& ZL) {
     bothReports("①考虑二阶效应的弯矩值");
     if (!d.endMoment) {
-        WR(9, R"($M_1=M_2=0$,\ 无杆端弯矩,\ 不考虑挠曲二阶效应,\ $M=0$\\[9pt])");
-        WR(8, " M1=M2=0, 无杆端弯矩, 不考虑挠曲二阶效应, M=0");
+        Statement{Symbol{"M1", "M_1"}, "=", Symbol{"M2", "M_2"}, "=0", thenComma(), words("无杆端弯矩"), thenComma(),
+                  words("不考虑挠曲二阶效应"), thenComma(), "M=0"}
+            .write();
     } else {
         secondOrderLines(d.second, d.b);
     }

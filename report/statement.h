@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "report/finish.h"
@@ -91,7 +92,9 @@ public:
     // what a result line says.
     std::string brief() const;
     // The sheet's text, a run of mathematics opened and closed around each
-    // stretch of quantities, without the line's end.
+    // stretch of quantities, without the line's end. A letter after a
+    // control word is set off it by a blank ("\leq F_{lu}", "\eta u_m"); a
+    // value never is.
     std::string sheet() const;
 
     // One line on each report: the brief's behind its leading blank, the

@@ -7,12 +7,22 @@
 #include <string>
 
 #include "basis/flangedsection.h"
-#include "report/places.h"
 #include "report/finish.h"
+#include "report/places.h"
 #include "report/report.h"
+#include "report/statement.h"
 #include "runtime/units.h"
 
 namespace woj {
+
+namespace {
+
+constexpr Symbol kRhoTe{"ρte", R"(\rho_{te})"};
+constexpr Symbol kSigmaSq{"σsq", R"(\sigma_{sq})"};
+constexpr Symbol kFyk{"fyk", "f_{yk}"};
+constexpr Symbol kEs{"Es", "E_s"};
+
+}  // namespace
 
 void crackSheetHeading(int32_t NUM, const char* DOCNAME, const char* TITLE) {
     sheetHeading(NUM, DOCNAME, TITLE);
@@ -28,33 +38,46 @@ void crackMaterialLine(int32_t ICS, REAL ES, REAL AS, REAL MorN, bool moment) {
 }
 
 void crackRhoHalfLine(REAL AS, int32_t IB, int32_t IH, REAL rho) {
-    WR(9, R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", Fw(7, 1, AS), R"(}{0.5\times)", Iw(4, IB), R"(\times)",
-       Iw(4, IH), "}=", Fw(7, 4, rho), R"($\\[9pt])");
+    Statement{kRhoTe, "=", frac({"A_s"}, {"0.5bh"}), "=",
+              frac({Fw(7, 1, AS)}, {"0.5", kTimes, Iw(4, IB), kTimes, Iw(4, IH)}), "=", Fw(7, 4, rho)}
+        .writeSheet();
 }
 
 bool crackRhoMinimum(REAL& rho) {
     if (!(rho < 0.01f)) return false;
-    WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
+    Statement{kRhoTe, "<0.01", words(", 取", R"(,\ 取)"), kRhoTe, "=0.01"}.writeSheet();
     rho = heldTensionBarRatio(rho);
     return true;
 }
 
 void crackSigmaMomentLine(REAL MorN, int32_t h0, REAL AS, REAL sigma) {
-    WR(9, R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)", Fw(8, 2, MorN), R"(\times10^6}{0.87\times)", Iw(4, h0),
-       R"(\times)", Fw(7, 1, AS), "}=", Fw(7, 1, sigma), R"(N/mm^2$\\[9pt])");
+    Statement{kSigmaSq, "=", frac({"M"}, {"0.87h_0A_s"}), "=",
+              frac({Fw(8, 2, MorN), kTimes, "10^6"}, {"0.87", kTimes, Iw(4, h0), kTimes, Fw(7, 1, AS)}), "=",
+              Fw(7, 1, sigma), kStressUnit}
+        .writeSheet();
 }
 
-void crackWmaxFormula() {
-    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
+namespace {
+
+// GB50010-2010 7.1.2-1 as both reports state it: the sheet divides sigma_s
+// by E_s where it stands, the brief report at the end.
+Statement widthFormula() {
+    return {Symbol{"Wmax", "w_{max}"}, "=", Symbol{"αcr", R"(\alpha_{cr})"}, kBy, Symbol{"ψ", R"(\psi)"}, kBy,
+            Symbol{"σsq", R"(\frac{\sigma_s}{E_s})"}, "(1.9", Symbol{"Cs", "c_s"}, "+0.08",
+            frac({Symbol{"deq", "d_{eq}"}}, {kRhoTe}), ")", Symbol{"/Es", ""}};
 }
+
+}  // namespace
+
+void crackWmaxFormula() { widthFormula().writeSheet(); }
 
 int32_t heldCrackCover(int32_t IC) {
     const int32_t c = crackCover(IC);
-    if (c != IC) {
-        WR(8, " cs=", Iw(1, IC), c > IC ? "mm<20mm" : "mm>65mm", ",按GB50010-2010第7.1.2条取cs=", Iw(1, c), "mm");
-        WR(9, "$c_s=", Iw(1, IC), c > IC ? "mm<20mm" : "mm>65mm", "$，按GB50010-2010第7.1.2条取$c_s=", Iw(1, c),
-           R"(mm$\\[9pt])");
-    }
+    constexpr Symbol kCs{"cs", "c_s"};
+    if (c != IC)
+        Statement{kCs, "=", Iw(1, IC), c > IC ? "mm<20mm" : "mm>65mm", words(",按GB50010-2010第7.1.2条取"), kCs, "=",
+                  Iw(1, c), "mm"}
+            .write();
     return c;
 }
 
@@ -100,6 +123,12 @@ GradesOfModulus gradesWithModulus(REAL Es) {
     return {0.0f, {}};
 }
 
+// sigma_sq past the f_yk of the bars, each with the places that show how
+// they stand: "σsq=450.0>fyk=400MPa".
+Statement pastYield(const Field& stress, const Field& yield) {
+    return {kSigmaSq, "=", stress, ">", kFyk, "=", yield, kStressUnit};
+}
+
 std::string joined(std::span<const BarGrade> grades) {
     std::string out;
     for (const BarGrade& g : grades) out += (out.empty() ? "" : "、") + std::string(g.name);
@@ -110,11 +139,10 @@ std::string joined(std::span<const BarGrade> grades) {
 
 CrackBarsYield crackBarsYield(REAL Es) {
     if (std::fabs(Es - 210000.0) < 1.0)
-        return {kPlain[0].fyk, "Es=210000MPa为HPB300钢筋(GB50010-2010表4.2.5),fyk取其屈服强度标准值(表4.2.2-1)",
-                R"($E_s=210000N/mm^2$为HPB300钢筋（GB50010-2010表4.2.5），$f_{yk}$取其屈服强度标准值（表4.2.2-1）)"};
+        return {kPlain[0].fyk, {kEs, "=210000", kStressUnit, words("为HPB300钢筋(GB50010-2010表4.2.5),"), kFyk,
+                                words("取其屈服强度标准值(表4.2.2-1)")}};
     return {kRibbed[std::size(kRibbed) - 1].fyk,
-            "本计算不输入钢筋牌号,fyk取GB50010-2010表4.2.2-1普通钢筋屈服强度标准值的最高值(HRB500)",
-            R"(本计算不输入钢筋牌号，$f_{yk}$取GB50010-2010表4.2.2-1普通钢筋屈服强度标准值的最高值（HRB500）)"};
+            {words("本计算不输入钢筋牌号,"), kFyk, words("取GB50010-2010表4.2.2-1普通钢筋屈服强度标准值的最高值(HRB500)")}};
 }
 
 YieldedBars yieldedBars(REAL sigma, REAL Es) {
@@ -144,21 +172,19 @@ YieldedBars lowerGradesYielded(REAL sigma, REAL Es) {
     const Field yield = past > 1 ? withPlaces(1, 1, past, y.fyk) : Iw(1, INT(y.fyk));
     const Field modulus = Iw(1, INT(m.Es));
     const std::string all = joined(m.grades);
-    WR(8, " σsq=", stress, ">fyk=", yield, "MPa,", y.yielded, "钢筋在荷载准永久组合下已屈服,截面不能承受该荷载,",
-       "不满足要求！以下计算仅适用于", y.holding, "钢筋");
-    WR(8, " (本计算不输入钢筋牌号,Es=", modulus, "MPa为", all, "等钢筋(GB50010-2010表4.2.5),",
-       "fyk取各自的屈服强度标准值(表4.2.2-1))");
-    WR(9, R"($\sigma_{sq}=)", stress, ">f_{yk}=", yield, "N/mm^2$，", y.yielded,
-       "钢筋在荷载准永久组合下已屈服，截面不能承受该荷载，不满足要求！以下计算仅适用于", y.holding, R"(钢筋\\[5pt])");
-    WR(9, "（本计算不输入钢筋牌号，$E_s=", modulus, "N/mm^2$为", all, "等钢筋（GB50010-2010表4.2.5），",
-       R"($f_{yk}$取各自的屈服强度标准值（表4.2.2-1））\\[9pt])");
+    (pastYield(stress, yield) + Statement{words("," + y.yielded + "钢筋在荷载准永久组合下已屈服,截面不能承受该荷载," +
+                                                 "不满足要求！以下计算仅适用于" + y.holding + "钢筋")})
+        .write(kSheetLineTight);
+    Statement{words("(本计算不输入钢筋牌号,"), kEs, "=", modulus, kStressUnit,
+              words("为" + all + "等钢筋(GB50010-2010表4.2.5),"), kFyk, words("取各自的屈服强度标准值(表4.2.2-1))")}
+        .write();
     return y;
 }
 
 void yieldedBarsVerdict(const YieldedBars& bars, bool passed) {
     if (!bars.any() || !passed) return;
-    WR(8, " 注意:以上验算仅对", bars.holding, "钢筋满足要求,", bars.yielded, "钢筋已屈服,不满足要求！");
-    WR(9, "注意：以上验算仅对", bars.holding, "钢筋满足要求，", bars.yielded, R"(钢筋已屈服，不满足要求！\\[5pt])");
+    Statement{words("注意:以上验算仅对" + bars.holding + "钢筋满足要求," + bars.yielded + "钢筋已屈服,不满足要求！")}.write(
+        kSheetLineTight);
 }
 
 std::string yieldedBarsResult(const YieldedBars& bars, RunVerdict verdict) {
@@ -175,14 +201,12 @@ bool barsPastYield(REAL sigma, REAL Es, const PastYieldEnd& end) {
     const int places = comparisonDecimals(sigma, bars.fyk, 1);
     const Field stress = withPlaces(1, 1, places, sigma);
     const Field yield = places > 1 ? withPlaces(1, 1, places, bars.fyk) : Iw(1, INT(bars.fyk));
-    WR(8, " σsq=", stress, ">fyk=", yield, "MPa,荷载准永久组合下钢筋应力已超过其屈服强度标准值,截面不能承受该荷载,",
-       "不处于正常使用状态,", end.brief);
-    WR(8, " (", bars.brief, ")");
-    WR(9, R"($\sigma_{sq}=)", stress, ">f_{yk}=", yield,
-       R"(N/mm^2$，荷载准永久组合下钢筋应力已超过其屈服强度标准值，截面不能承受该荷载，不处于正常使用状态，)", end.sheet,
-       R"(\\[5pt])");
-    WR(9, "（", bars.sheet, R"(）\\[9pt])");
-    showResult(rec("σsq=", stress, ">fyk=", yield, "MPa,钢筋已屈服,不满足要求！"));
+    const Statement past = pastYield(stress, yield);
+    (past + Statement{words(",荷载准永久组合下钢筋应力已超过其屈服强度标准值,截面不能承受该荷载,不处于正常使用状态,"),
+                      words(end.brief, end.sheet)})
+        .write(kSheetLineTight);
+    (Statement{words("(")} + bars.said + Statement{words(")")}).write();
+    showResult((past + Statement{words(",钢筋已屈服,不满足要求！")}).brief());
     return true;
 }
 
@@ -192,7 +216,7 @@ bool crackRunEndsPastYield(REAL sigma, REAL Es) {
     return true;
 }
 
-void crackWmaxBrief() { WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es"); }
+void crackWmaxBrief() { widthFormula().writeBrief(); }
 
 TensionFaceStress tensionFaceStress(double b, double h, double bf, double hf, double bfa, double hfa, double M,
                                     double N) {

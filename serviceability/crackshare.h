@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basis/materials.h"   // crackCover, crackWidth
+#include "report/statement.h"
 #include "runtime/real.h"
 #include "serviceability/substituted.h"
 
@@ -37,9 +38,8 @@ int32_t heldCrackCover(int32_t IC);
 // member yield at no more than HRB500's 500 N/mm2 (Table 4.2.2-1), so that a
 // stress past it is past the yield of whatever bars the member has.
 struct CrackBarsYield {
-    REAL fyk;             // N/mm2
-    const char* brief;    // how it was taken, as the brief report says it
-    const char* sheet;    // the same on the sheet
+    REAL fyk;          // N/mm2
+    Statement said;    // how it was taken
 };
 CrackBarsYield crackBarsYield(REAL Es);
 // How the refusal past yield ends in each report: what the run does not
