@@ -509,7 +509,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     if (KDZ == 0) {
         putResult(1026, rec("1.2×Ft×η×Um×h0=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
         const REAL Vc = reinforcedPunchingConcrete(false, p.ft, SPCM, area);
-        const REAL Asvu = (load - Vc) / (0.8f * fyv);
+        const REAL Asvu = punchingStirrupArea(load, Vc, fyv);
         const int32_t angle = bentBarAngle(LTHE);
         const REAL alpha = angle * kPi / 180.0f;
         const REAL sina = std::sin(static_cast<double>(alpha));
@@ -545,7 +545,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         putResult(1026, rec("1.2×Ft×η×Um×h0/", gammaRE(), "=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
         const REAL Vc = reinforcedPunchingConcrete(true, p.ft, SPCM, area);
         // gamma_RE F_l in N with gamma_RE as its line prints it
-        const REAL Asvu = (printedAt(kGammaREShear, 2) * 1000.0 * FL - Vc) / (0.8f * fyv);
+        const REAL Asvu = punchingStirrupArea(printedAt(kGammaREShear, 2) * 1000.0 * FL, Vc, fyv);
         WR(8, " ", gammaRE(), "Fl=", Fw(12, 1, kGammaREShear * FL), "; (0.3×Ft+0.15×σpc,m)×η×Um×H0=", Fw(12, 1, Vc / 1000.0f), "kN");
         WR(8, " Fyv=", Fw(5, 1, fyv), "; Fy=", Fw(5, 1, fy), "; Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)");
         withinSectionLimit(true, FlumaxK);
