@@ -232,6 +232,18 @@ REAL writeResultantMoment(const ZoneLines& l, const char* w, const char* wb, con
     return mu;
 }
 
+// The section as the balance takes it: the steel, sigma_p0, alpha_1 f_c,
+// the web b and the top flange b'_f x h'_f (b and 0 for a rectangle),
+// xi_b of 6.2.7 and h0 at the resultant of the design forces.
+struct OverReinforcedSection {
+    const Steel& s;
+    REAL sp0, a1, fc;
+    int32_t b, bf;
+    REAL hf;
+    const BalancedDepth& bd;
+    REAL h0;
+};
+
 // x > xi_b h0: the section is over-reinforced. The tension steel does not
 // all reach its strength; its stresses follow GB50010-2010 6.2.8, each layer
 // by its own xi_b (the bars' 6.2.7-1, not the tendons'), and x the balance
@@ -241,8 +253,11 @@ REAL writeResultantMoment(const ZoneLines& l, const char* w, const char* wb, con
 // and show each step. Returns false, with Mu 0, where the balance needs the
 // neutral axis below a layer of the tension steel (x > beta_1 h0i): that
 // steel is squeezed, and no flexural capacity is stated.
-bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32_t bf, REAL hf,
-                    const BalancedDepth& bd, REAL h0, const char* sheet, const char* brief, REAL& mu) {
+bool overReinforced(const OverReinforcedSection& c, const char* sheet, const char* brief, REAL& mu) {
+    const Steel& s = c.s;
+    const BalancedDepth& bd = c.bd;
+    const REAL sp0 = c.sp0, a1 = c.a1, fc = c.fc, hf = c.hf, h0 = c.h0;
+    const int32_t b = c.b, bf = c.bf;
     const REAL xbh0 = bd.xib * h0;
     const REAL h0p = s.h - s.ap, h0s = s.h - s.as;
     const REAL bp = bd.beta1 * h0p, bs = bd.beta1 * h0s;
@@ -443,7 +458,9 @@ Capacity rectangleCapacity(const Section& c, const Steel& steel) {
         r.status = rec("算出的x=", Fw(7, 2, x), R"x(mm,取x=2a"=)x", Fw(7, 2, x2), "mm");
     } else if (x > c.xbh0) {
         r.overReinforced = true;
-        r.undetermined = !overReinforced(steel, c.sp0, a1, fc, c.b, c.b, 0.0f, c.bd, h0, "M_{u0}", "Mu0", r.mu);
+        r.undetermined = !overReinforced({.s = steel, .sp0 = c.sp0, .a1 = a1, .fc = fc,
+                                          .b = c.b, .bf = c.b, .hf = 0.0f, .bd = c.bd, .h0 = h0},
+                                         "M_{u0}", "Mu0", r.mu);
         r.status = r.undetermined ? std::string("x>ξb×h0,截面超筋,受弯承载力不能确定")
                                   : rec("x>ξb×h0,截面超筋: Mu0=", Fw(8, 2, r.mu / 1.0e6), "kN·m");
     } else {
@@ -489,7 +506,9 @@ Capacity flangedCapacity(const Section& c, const Steel& steel) {
         }
         if (x > c.xbh0) {
             r.overReinforced = true;
-            r.undetermined = !overReinforced(steel, c.sp0, a1, fc, c.b, c.bf, c.hf, c.bd, h0, "M_{u}", "Mu", r.mu);
+            r.undetermined = !overReinforced({.s = steel, .sp0 = c.sp0, .a1 = a1, .fc = fc,
+                                              .b = c.b, .bf = c.bf, .hf = c.hf, .bd = c.bd, .h0 = h0},
+                                             "M_{u}", "Mu", r.mu);
             return r;
         }
         writeWithinLimit(c.bd.xib, h0, c.xbh0);
@@ -526,7 +545,9 @@ Capacity flangedCapacity(const Section& c, const Steel& steel) {
 
     if (x > c.xbh0) {
         r.overReinforced = true;
-        r.undetermined = !overReinforced(steel, c.sp0, a1, fc, c.b, c.bf, c.hf, c.bd, h0, "M_{u}", "Mu", r.mu);
+        r.undetermined = !overReinforced({.s = steel, .sp0 = c.sp0, .a1 = a1, .fc = fc,
+                                          .b = c.b, .bf = c.bf, .hf = c.hf, .bd = c.bd, .h0 = h0},
+                                         "M_{u}", "Mu", r.mu);
         return r;
     }
     writeWithinLimit(c.bd.xib, h0, c.xbh0);
