@@ -120,13 +120,21 @@ REAL aboutCompressionBars(const Steel& s, const char* sheet, const char* brief) 
     return mu;
 }
 
-// What the over-reinforced section's lines substitute: the steel, the
-// concrete, the zone 6.2.8 balanced and beta_1 h0 of each layer.
-struct ZoneLines {
+// The section as the balance takes it: the steel, sigma_p0, alpha_1 f_c,
+// the web b and the top flange b'_f x h'_f (b and 0 for a rectangle),
+// xi_b of 6.2.7 and h0 at the resultant of the design forces.
+struct OverReinforcedSection {
     const Steel& s;
     REAL sp0, a1, fc;
     int32_t b, bf;
     REAL hf;
+    const BalancedDepth& bd;
+    REAL h0;
+};
+
+// What the over-reinforced section's lines substitute: the section, the
+// zone 6.2.8 balanced and beta_1 h0 of each layer.
+struct ZoneLines : OverReinforcedSection {
     const OverReinforcedZone& z;
     REAL bp, bs;
     int32_t width;
@@ -232,18 +240,6 @@ REAL writeResultantMoment(const ZoneLines& l, const char* w, const char* wb, con
     return mu;
 }
 
-// The section as the balance takes it: the steel, sigma_p0, alpha_1 f_c,
-// the web b and the top flange b'_f x h'_f (b and 0 for a rectangle),
-// xi_b of 6.2.7 and h0 at the resultant of the design forces.
-struct OverReinforcedSection {
-    const Steel& s;
-    REAL sp0, a1, fc;
-    int32_t b, bf;
-    REAL hf;
-    const BalancedDepth& bd;
-    REAL h0;
-};
-
 // x > xi_b h0: the section is over-reinforced. The tension steel does not
 // all reach its strength; its stresses follow GB50010-2010 6.2.8, each layer
 // by its own xi_b (the bars' 6.2.7-1, not the tendons'), and x the balance
@@ -329,14 +325,13 @@ bool overReinforced(const OverReinforcedSection& c, const char* sheet, const cha
     WR(9, R"($x=\frac{A_p\sigma_{p0})", pNum, sNum,
        flange ? R"(-\alpha_1f_c(b^’_f-b)h^’_f)" : "", bars ? R"(-f^’_yA^’_s)" : "", R"(}{\alpha_1f_c)", w,
        pDen, sDen, R"(}$\\[9pt])");
-    writeZoneDepth(ZoneLines{s, sp0, a1, fc, b, bf, hf, z, bp, bs, width, flange, bars});
+    writeZoneDepth(ZoneLines{c, z, bp, bs, width, flange, bars});
     WR(8, " x=(Ap×σp0", z.pYield ? "+Dp" : "+Dp×β1×h0p/kp", z.sYield ? "+Ds" : "+Ds×β1×h0s/ks",
        flange ? R"x(-α1×Fc(b"f-b)h"f)x" : "", bars ? R"x(-F"y×A"s)x" : "", ")/(α1×Fc×", wb,
        z.pYield ? "" : "+Dp/kp", z.sYield ? "" : "+Ds/ks", ")=", Fw(7, 1, z.x), "mm");
     if (!z.found) return outside();
 
-    mu = writeResultantMoment(ZoneLines{s, sp0, a1, fc, b, bf, hf, z, bp, bs, width, flange, bars}, w, wb, sheet,
-                              brief);
+    mu = writeResultantMoment(ZoneLines{c, z, bp, bs, width, flange, bars}, w, wb, sheet, brief);
     return true;
 }
 
