@@ -58,13 +58,10 @@ void fillDefaults() {
 // The net section must exist: the ducts and bars leave it some concrete,
 // and (ducts several times a web's width all placed at a_p) a positive
 // inertia. Worked only on sizes the checks above let through.
-void checkDuctedSection(int32_t IB, int32_t IH, int32_t IA, int32_t IAB, int32_t IBF, int32_t IBB, int32_t IAP,
-                        int32_t ICS, int32_t ISS, int32_t IDG, int32_t JZS, REAL AP, REAL AS, REAL ASB, REAL EP,
-                        int32_t IHF, int32_t IHFA, int32_t& IERR) {
-    const bool sectionOk =
-        beamSectionTaken(IB, IH, IBF, IHF, IBB, IHFA, kWoj103Flanges) && curvedDuctFits(IB, IH, IAP, IDG, JZS);
-    if (!sectionOk || IAP >= IH || IA >= IH || IAB >= IH) return;
-    const DuctedSection sec{IB, IH, IBB, IHFA, IBF, IHF, IA, IAB, IAP, JZS, IDG, AS, ASB, AP};
+void checkDuctedSection(const DuctedSection& sec, REAL EP, int32_t ICS, int32_t ISS, int32_t& IERR) {
+    const bool sectionOk = beamSectionTaken(sec.b, sec.h, sec.bf, sec.hf, sec.bfp, sec.hfp, kWoj103Flanges) &&
+                           curvedDuctFits(sec.b, sec.h, sec.ap, sec.D, sec.n);
+    if (!sectionOk || sec.ap >= sec.h || sec.as >= sec.h || sec.asp >= sec.h) return;
     const SectionProperties p = ductedSectionValues(sec, EP, concreteEc(double(ICS)), GETES(ISS));
     if (checkInput(!(p.Ac > 0.0f), "扣除孔道和非预应力钢筋后的混凝土截面面积Ac必须大于零！", IERR)) return;
     checkInput(!(p.In > 0.0f && p.I0 > 0.0f), "扣除孔道后的截面惯性矩In、I0必须大于零,孔洞数或孔洞D过大！", IERR);
@@ -158,7 +155,10 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
     if (MODE != 0) return;
 
     getFields(map);
-    checkDuctedSection(IB, IH, IA, IAB, IBF, IBB, IAP, ICS, ISS, IDG, JZS, AP, AS, ASB, EP, IHF, IHFA, IERR);
+    checkDuctedSection({.b = IB, .h = IH, .bfp = IBB, .hfp = IHFA, .bf = IBF, .hf = IHF,
+                        .as = IA, .asp = IAB, .ap = IAP, .n = JZS, .D = IDG,
+                        .As = AS, .Asp = ASB, .Ap = AP},
+                       EP, ICS, ISS, IERR);
     saveFields(path, kFormat, " 这是ZUN-PC6屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(150);
     drawPreview(IB, IH, IBF, IHF, IBB, IHFA, IAP, IDG, JZS);

@@ -120,13 +120,21 @@ REAL aboutCompressionBars(const Steel& s, const char* sheet, const char* brief) 
     return mu;
 }
 
-// What the over-reinforced section's lines substitute: the steel, the
-// concrete, the zone 6.2.8 balanced and beta_1 h0 of each layer.
-struct ZoneLines {
+// The section as the balance takes it: the steel, sigma_p0, alpha_1 f_c,
+// the web b and the top flange b'_f x h'_f (b and 0 for a rectangle),
+// xi_b of 6.2.7 and h0 at the resultant of the design forces.
+struct OverReinforcedSection {
     const Steel& s;
     REAL sp0, a1, fc;
     int32_t b, bf;
     REAL hf;
+    const BalancedDepth& bd;
+    REAL h0;
+};
+
+// What the over-reinforced section's lines substitute: the section, the
+// zone 6.2.8 balanced and beta_1 h0 of each layer.
+struct ZoneLines : OverReinforcedSection {
     const OverReinforcedZone& z;
     REAL bp, bs;
     int32_t width;
@@ -241,8 +249,11 @@ REAL writeResultantMoment(const ZoneLines& l, const char* w, const char* wb, con
 // and show each step. Returns false, with Mu 0, where the balance needs the
 // neutral axis below a layer of the tension steel (x > beta_1 h0i): that
 // steel is squeezed, and no flexural capacity is stated.
-bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32_t bf, REAL hf,
-                    const BalancedDepth& bd, REAL h0, const char* sheet, const char* brief, REAL& mu) {
+bool overReinforced(const OverReinforcedSection& c, const char* sheet, const char* brief, REAL& mu) {
+    const Steel& s = c.s;
+    const BalancedDepth& bd = c.bd;
+    const REAL sp0 = c.sp0, a1 = c.a1, fc = c.fc, hf = c.hf, h0 = c.h0;
+    const int32_t b = c.b, bf = c.bf;
     const REAL xbh0 = bd.xib * h0;
     const REAL h0p = s.h - s.ap, h0s = s.h - s.as;
     const REAL bp = bd.beta1 * h0p, bs = bd.beta1 * h0s;
@@ -314,14 +325,13 @@ bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32
     WR(9, R"($x=\frac{A_p\sigma_{p0})", pNum, sNum,
        flange ? R"(-\alpha_1f_c(b^’_f-b)h^’_f)" : "", bars ? R"(-f^’_yA^’_s)" : "", R"(}{\alpha_1f_c)", w,
        pDen, sDen, R"(}$\\[9pt])");
-    writeZoneDepth(ZoneLines{s, sp0, a1, fc, b, bf, hf, z, bp, bs, width, flange, bars});
+    writeZoneDepth(ZoneLines{c, z, bp, bs, width, flange, bars});
     WR(8, " x=(Ap×σp0", z.pYield ? "+Dp" : "+Dp×β1×h0p/kp", z.sYield ? "+Ds" : "+Ds×β1×h0s/ks",
        flange ? R"x(-α1×Fc(b"f-b)h"f)x" : "", bars ? R"x(-F"y×A"s)x" : "", ")/(α1×Fc×", wb,
        z.pYield ? "" : "+Dp/kp", z.sYield ? "" : "+Ds/ks", ")=", Fw(7, 1, z.x), "mm");
     if (!z.found) return outside();
 
-    mu = writeResultantMoment(ZoneLines{s, sp0, a1, fc, b, bf, hf, z, bp, bs, width, flange, bars}, w, wb, sheet,
-                              brief);
+    mu = writeResultantMoment(ZoneLines{c, z, bp, bs, width, flange, bars}, w, wb, sheet, brief);
     return true;
 }
 
@@ -443,7 +453,9 @@ Capacity rectangleCapacity(const Section& c, const Steel& steel) {
         r.status = rec("算出的x=", Fw(7, 2, x), R"x(mm,取x=2a"=)x", Fw(7, 2, x2), "mm");
     } else if (x > c.xbh0) {
         r.overReinforced = true;
-        r.undetermined = !overReinforced(steel, c.sp0, a1, fc, c.b, c.b, 0.0f, c.bd, h0, "M_{u0}", "Mu0", r.mu);
+        r.undetermined = !overReinforced({.s = steel, .sp0 = c.sp0, .a1 = a1, .fc = fc,
+                                          .b = c.b, .bf = c.b, .hf = 0.0f, .bd = c.bd, .h0 = h0},
+                                         "M_{u0}", "Mu0", r.mu);
         r.status = r.undetermined ? std::string("x>ξb×h0,截面超筋,受弯承载力不能确定")
                                   : rec("x>ξb×h0,截面超筋: Mu0=", Fw(8, 2, r.mu / 1.0e6), "kN·m");
     } else {
@@ -489,7 +501,9 @@ Capacity flangedCapacity(const Section& c, const Steel& steel) {
         }
         if (x > c.xbh0) {
             r.overReinforced = true;
-            r.undetermined = !overReinforced(steel, c.sp0, a1, fc, c.b, c.bf, c.hf, c.bd, h0, "M_{u}", "Mu", r.mu);
+            r.undetermined = !overReinforced({.s = steel, .sp0 = c.sp0, .a1 = a1, .fc = fc,
+                                              .b = c.b, .bf = c.bf, .hf = c.hf, .bd = c.bd, .h0 = h0},
+                                             "M_{u}", "Mu", r.mu);
             return r;
         }
         writeWithinLimit(c.bd.xib, h0, c.xbh0);
@@ -526,7 +540,9 @@ Capacity flangedCapacity(const Section& c, const Steel& steel) {
 
     if (x > c.xbh0) {
         r.overReinforced = true;
-        r.undetermined = !overReinforced(steel, c.sp0, a1, fc, c.b, c.bf, c.hf, c.bd, h0, "M_{u}", "Mu", r.mu);
+        r.undetermined = !overReinforced({.s = steel, .sp0 = c.sp0, .a1 = a1, .fc = fc,
+                                          .b = c.b, .bf = c.bf, .hf = c.hf, .bd = c.bd, .h0 = h0},
+                                         "M_{u}", "Mu", r.mu);
         return r;
     }
     writeWithinLimit(c.bd.xib, h0, c.xbh0);

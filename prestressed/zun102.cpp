@@ -308,10 +308,21 @@ void crackAreaLine(REAL Mk, REAL ftk, const GrossSection& g, REAL Apk) {
        "}=", Fw(7, 0, Apk), R"(mm^2$\\[9pt])");
 }
 
+// What chapter three is given: the section b x h with the top flange b'_f x
+// h'_f and the bottom one b_f x h_f, a_p and the e_p typed, the tendons'
+// psi, kind JSS and f_ptk, the concrete's f_tk and M_k (kN.m).
+struct CrackInputs {
+    int32_t b, h, bfp, hfp, bf, hf, ap, typedEp;
+    REAL psi, ftk;
+    int32_t JSS;
+    REAL fptk, Mk;
+};
+
 // Chapter three: Ap,k from the crack resistance of the bottom fibre (grade
 // 2) on the gross section, with the effective prestress at 0.75 sigma_con.
-REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32_t hf, int32_t ap, int32_t typedEp,
-               REAL psi, REAL ftk, int32_t JSS, REAL fptk, REAL Mk, GrossSection& g) {
+REAL crackArea(const CrackInputs& in, GrossSection& g) {
+    const int32_t b = in.b, h = in.h, bfp = in.bfp, hfp = in.hfp, bf = in.bf, hf = in.hf;
+    const REAL psi = in.psi, ftk = in.ftk, fptk = in.fptk, Mk = in.Mk;
     WR(8, " 三、使用阶段抗裂验算");
     WR(8, " 1)截面几何特性计算");
     WR(8, " ①混凝土截面面积Ac");
@@ -381,14 +392,14 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
     WR(9, R"($W=\frac{I}{y}=\frac{)", texScaled(I.shown, wp[0]), "}{", yDivisor, "}=", texScaled(W),
        R"(mm^3$\\[9pt])");
 
-    const double ep = heldTendonEccentricity(typedEp, ap, y);
+    const double ep = heldTendonEccentricity(in.typedEp, in.ap, y);
 
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
     const REAL scon = psi * fptk;
     // sigma_con with the places sigma_pe is redone from (0.755 x 1860 is 1404.3)
     WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(psi), R"(\times)", Fw(5, 0, fptk), "=",
        substitutedValue(5, 0, scon), R"(MPa$\\[9pt])");
-    controlStressStatement(scon, JSS);   // GB50010-2010 10.1.3
+    controlStressStatement(scon, in.JSS);   // GB50010-2010 10.1.3
     const REAL spe = 0.75f * scon;
     WR(9, R"($\sigma_{pe}=0.75\sigma_{con}=0.75\times)", substitutedValue(5, 0, scon), "=", Fw(7, 1, spe),
        R"(MPa$\\[9pt])");
@@ -688,7 +699,10 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
     REAL Ap;
     if (capacityArea(d, Ap)) {
         GrossSection g{};
-        const REAL Apk = crackArea(IB, IH, IBB, IHFA, IBF, IHF, IAP, IEP, PSI, ftk, JSS, fptk, Mk, g);
+        const REAL Apk = crackArea({.b = IB, .h = IH, .bfp = IBB, .hfp = IHFA, .bf = IBF, .hf = IHF,
+                                    .ap = IAP, .typedEp = IEP,
+                                    .psi = PSI, .ftk = ftk, .JSS = JSS, .fptk = fptk, .Mk = Mk},
+                                   g);
         const REAL design = crackingMomentArea(d, g, IBF, IHF, g.ep, ftk, Ap);
         // Mk / W <= f_tk: the crack control asks no tendon (a negative
         // area was shown).

@@ -95,8 +95,10 @@ bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L,
     const int mPlaces = selfWeightLines(w, " ", "b^’_fh^’_f+bh_b+b_fh_f=");
     WR(9, R"(跨中截面边缘混凝土法向应力（压应力为正）：\\[5pt])");
     const StageSymbols symbols{"N_{pt}", "e_{pnI}", "A_n", "I_n", "y_n", "y^’_n", "I_0", "y_0", "y^’_0"};
-    stageEdgeLine("下边缘", true, c.bottom, Npt, L.epnI, net, transformed, Mg * 1.0e6, symbols, mPlaces);
-    stageEdgeLine("上边缘", false, c.top, Npt, L.epnI, net, transformed, Mg * 1.0e6, symbols, mPlaces);
+    const StageTerms midspan{.N = Npt, .e = L.epnI, .prestressed = net, .loaded = transformed, .M = Mg * 1.0e6,
+                             .symbols = symbols, .mPlaces = mPlaces};
+    stageEdgeLine("下边缘", true, c.bottom, midspan);
+    stageEdgeLine("上边缘", false, c.top, midspan);
     gradeStrengthsAtTensioning(grade, fck, ftk);
     tensioningStageLines(c);
     // GB50010-2010 10.1.12: a zone in tension at tensioning should hold 0.15 %

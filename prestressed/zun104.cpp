@@ -157,21 +157,6 @@ void precompressionAtTendonsLines(const PrecompressionAtTendons& c, const NetSec
     line("σpcI,n", R"(\sigma_{pcI,n})", c.spcNet, c.netOver);
 }
 
-// The stage of tensioning (GB50010-2010 10.1.11) on the net section, at
-// both sections of the member taken as simply supported over l_0: the end,
-// where the straight tendon acts with no moment and a tension may reach
-// 1.2 f'_tk, and mid-span under the member's own weight, which the tendon
-// above the centroid does not relieve (250 x 600, a_p 480: the end's bottom
-// in 1.90 tension passed where mid-span's was 6.20). Each edge is checked in
-// its own sense. The inputs give no strength at tensioning: f'_ck and f'_tk
-// are the grade's, the most the concrete can have by then. A compression
-// past 0.8 f'_ck is a prestress the member cannot take: no later stress
-// exists, so no crack width and no verdict on one (A_p 20000 in 100 x 300
-// went on to sigma_pcII 2160.63 and sigma_p0 13935 N/mm2 and said "不开裂");
-// the reason goes on both reports and into the result line, both units are
-// closed and `refused` is set. A tension past its limit is stated, and the
-// result line carries it. GB50010-2010 10.1.12 asks steel in a zone in
-// tension: the bottom's A_s, and none on top, which has no input here.
 // The items of the stage of tensioning and of 10.2.5 found failed, as the
 // reports name them; `inResult`: as the result line, within its 95 bytes,
 // names them (σpcI alone beside the tension, σpcI>0.5F"cu by itself).
@@ -185,78 +170,6 @@ FailedItems transferItems(bool tensionFails, bool spcOver, bool inResult) {
     else
         f.add(spcOver, "σpcI>0.5F\"cu", R"($\sigma_{pcI}>0.5f^’_{cu}$)");
     return f;
-}
-
-struct TransferStage {
-    bool refused = false;
-    bool tensionFails = false;
-};
-TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, REAL As, double scon, REAL l0,
-                            int32_t ICS, REAL fck, REAL ftk, bool spcOver) {
-    // While the jack holds the tendon, before lock-off, nothing but the
-    // friction to the section has been lost (forceBeforeLockOff); this
-    // member has no friction input, so sigma_con itself acts (the force at
-    // anchoring, (sigma_con - sigma_l1) A_p, passed A_p 800 at a_p 100 in
-    // 250 x 600, C40, with 20.35 <= 21.44 where the jack's gives 21.61).
-    // In double of sigma_con and A_p as given, sigma_con printed with the
-    // places N_pt is redone from (psi 0.7535 put its line 4.9 N out at two).
-    const double ap = printedAt(Ap, givenPlaces(Ap, 2));
-    const double Npt = forceBeforeLockOff(scon, 0.0, ap);
-    const Field con = substitutedFor(Fw(8, 2, scon), Npt, 0, [&](double v) { return v * ap; });
-    const Field apSheet = withPlaces(7, 1, givenPlaces(Ap, 1), Ap);
-    const SectionEdges net{n.An, n.In, n.yn, n.ynp};
-    const double gross = b * h;
-    const TensioningStageSections c = tensioningStageSections(Npt, n.epn, net, net, gross, l0, fck, ftk);
-
-    WR(8, " 张拉阶段(GB50010-2010第10.1.11条,按简支构件,计算跨度l0=", Fw(6, 2, l0), "m):");
-    WR(8, " 张拉时(锚固前)预加力Npt=σcon×Ap=", con, "×", withPlaces(7, 2, givenPlaces(Ap, 2), Ap), "=", Fw(12, 0, Npt),
-       "N");
-    WR(8, " (千斤顶持荷锚固前,锚具变形损失σl1尚未发生;摩擦损失σl2未输入,按0计偏于安全)");
-    WR(9, R"(张拉阶段混凝土法向应力（GB50010-2010第10.1.11条；按简支构件，计算跨度$l_0=)", Fw(6, 2, l0),
-       R"(m$，预加力和构件自重均作用于净截面）：\\[5pt])");
-    WR(9, R"(张拉时千斤顶持荷、锚固之前，锚具变形损失$\sigma_{l1}$尚未发生，)"
-          R"(摩擦损失$\sigma_{l2}$未输入，按0计，偏于安全：\\[5pt])");
-    WR(9, R"($N_{pt}=\sigma_{con}A_p=)", con, R"(\times)", apSheet, "=", Fw(12, 0, Npt),
-       R"(N$\\[9pt])");
-    gradeStrengthsAtTensioning(ICS, fck, ftk);
-    const StageSymbols symbols{"N_{pt}", "e_{pn}", "A_n", "I_n", "y_n", "y^’_n", "I_n", "y_n", "y^’_n"};
-    tensioningStageSectionLines(c, Npt, n.epn, net, net, symbols);
-
-    // GB50010-2010 10.1.12 in each zone in tension at either section.
-    const bool topTension = c.end.top.tension || c.midspan.top.tension;
-    const bool bottomTension = c.end.bottom.tension || c.midspan.bottom.tension;
-    if (topTension) {
-        const TensionZoneSteel z = tensionZoneSteel(gross, 0.0f, 0.0f, true);
-        tensionZoneSteelLines(z, "上边缘", "A\"s", "A^’_s");
-        if (!z.enough) {
-            WR(8, " (本计算无上部纵向钢筋的输入,按A\"s=0计)");
-            WR(9, R"(（本计算无上部纵向钢筋的输入，按$A^’_s=0$计）\\[9pt])");
-        }
-    }
-    if (bottomTension) tensionZoneSteelLines(tensionZoneSteel(gross, As, Ap, true), "下边缘", "As", "A_s");
-
-    TransferStage t;
-    const auto tensionFails = [](const TensioningStageCheck& k) {
-        return (k.bottom.tension && !k.bottom.holds) || (k.top.tension && !k.top.holds);
-    };
-    const auto crushed = [](const TensioningStageCheck& k) {
-        return (!k.bottom.tension && !k.bottom.holds) || (!k.top.tension && !k.top.holds);
-    };
-    t.tensionFails = tensionFails(c.end) || tensionFails(c.midspan);
-    if (!crushed(c.end) && !crushed(c.midspan)) return t;
-    const char* why = "张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！";
-    bothReports(why);
-    // The result line has room for the refusal alone; the reports end on it
-    // and on every other item already found failed.
-    const FailedItems also = transferItems(t.tensionFails, spcOver, false);
-    if (!also.empty()) {
-        WR(8, " 另:", also.joined(false, "及"), "亦不满足！");
-        WR(9, "另：", also.joined(true, "及"), R"(亦不满足！\\[9pt])");
-    }
-    showResult(rec("σcc>0.8F\"ck,", why));
-    closeReports();
-    t.refused = true;
-    return t;
 }
 
 // The fields of a line N/A_c + N e/I_0 y = STRESS: e and y from the places
@@ -744,6 +657,96 @@ void afterFirstLossLines(const Member& m, const Section& s, Losses& l) {
     l.spc = tensilePrecompressionAsZero(spc, "σpcI", R"(\sigma_{pcI})");
 }
 
+struct TransferStage {
+    bool refused = false;
+    bool tensionFails = false;
+};
+
+// The stage of tensioning (GB50010-2010 10.1.11) on the net section, at
+// both sections of the member taken as simply supported over l_0: the end,
+// where the straight tendon acts with no moment and a tension may reach
+// 1.2 f'_tk, and mid-span under the member's own weight, which the tendon
+// above the centroid does not relieve (250 x 600, a_p 480: the end's bottom
+// in 1.90 tension passed where mid-span's was 6.20). Each edge is checked in
+// its own sense. The inputs give no strength at tensioning: f'_ck and f'_tk
+// are the grade's, the most the concrete can have by then. A compression
+// past 0.8 f'_ck is a prestress the member cannot take: no later stress
+// exists, so no crack width and no verdict on one (A_p 20000 in 100 x 300
+// went on to sigma_pcII 2160.63 and sigma_p0 13935 N/mm2 and said "不开裂");
+// the reason goes on both reports and into the result line, both units are
+// closed and `refused` is set. A tension past its limit is stated, and the
+// result line carries it. GB50010-2010 10.1.12 asks steel in a zone in
+// tension: the bottom's A_s, and none on top, which has no input here.
+TransferStage transferStage(const NetSection& n, const Member& m, double scon, bool spcOver) {
+    const double b = m.b, h = m.h;
+    const REAL Ap = m.Ap, As = m.AS, l0 = m.XL, fck = GETFCK(m.fcu), ftk = m.ftk;
+    const int32_t ICS = m.ICS;
+    // While the jack holds the tendon, before lock-off, nothing but the
+    // friction to the section has been lost (forceBeforeLockOff); this
+    // member has no friction input, so sigma_con itself acts (the force at
+    // anchoring, (sigma_con - sigma_l1) A_p, passed A_p 800 at a_p 100 in
+    // 250 x 600, C40, with 20.35 <= 21.44 where the jack's gives 21.61).
+    // In double of sigma_con and A_p as given, sigma_con printed with the
+    // places N_pt is redone from (psi 0.7535 put its line 4.9 N out at two).
+    const double ap = printedAt(Ap, givenPlaces(Ap, 2));
+    const double Npt = forceBeforeLockOff(scon, 0.0, ap);
+    const Field con = substitutedFor(Fw(8, 2, scon), Npt, 0, [&](double v) { return v * ap; });
+    const Field apSheet = withPlaces(7, 1, givenPlaces(Ap, 1), Ap);
+    const SectionEdges net{n.An, n.In, n.yn, n.ynp};
+    const double gross = b * h;
+    const TensioningStageSections c = tensioningStageSections(Npt, n.epn, net, net, gross, l0, fck, ftk);
+
+    WR(8, " 张拉阶段(GB50010-2010第10.1.11条,按简支构件,计算跨度l0=", Fw(6, 2, l0), "m):");
+    WR(8, " 张拉时(锚固前)预加力Npt=σcon×Ap=", con, "×", withPlaces(7, 2, givenPlaces(Ap, 2), Ap), "=", Fw(12, 0, Npt),
+       "N");
+    WR(8, " (千斤顶持荷锚固前,锚具变形损失σl1尚未发生;摩擦损失σl2未输入,按0计偏于安全)");
+    WR(9, R"(张拉阶段混凝土法向应力（GB50010-2010第10.1.11条；按简支构件，计算跨度$l_0=)", Fw(6, 2, l0),
+       R"(m$，预加力和构件自重均作用于净截面）：\\[5pt])");
+    WR(9, R"(张拉时千斤顶持荷、锚固之前，锚具变形损失$\sigma_{l1}$尚未发生，)"
+          R"(摩擦损失$\sigma_{l2}$未输入，按0计，偏于安全：\\[5pt])");
+    WR(9, R"($N_{pt}=\sigma_{con}A_p=)", con, R"(\times)", apSheet, "=", Fw(12, 0, Npt),
+       R"(N$\\[9pt])");
+    gradeStrengthsAtTensioning(ICS, fck, ftk);
+    const StageSymbols symbols{"N_{pt}", "e_{pn}", "A_n", "I_n", "y_n", "y^’_n", "I_n", "y_n", "y^’_n"};
+    tensioningStageSectionLines(c, Npt, n.epn, net, net, symbols);
+
+    // GB50010-2010 10.1.12 in each zone in tension at either section.
+    const bool topTension = c.end.top.tension || c.midspan.top.tension;
+    const bool bottomTension = c.end.bottom.tension || c.midspan.bottom.tension;
+    if (topTension) {
+        const TensionZoneSteel z = tensionZoneSteel(gross, 0.0f, 0.0f, true);
+        tensionZoneSteelLines(z, "上边缘", "A\"s", "A^’_s");
+        if (!z.enough) {
+            WR(8, " (本计算无上部纵向钢筋的输入,按A\"s=0计)");
+            WR(9, R"(（本计算无上部纵向钢筋的输入，按$A^’_s=0$计）\\[9pt])");
+        }
+    }
+    if (bottomTension) tensionZoneSteelLines(tensionZoneSteel(gross, As, Ap, true), "下边缘", "As", "A_s");
+
+    TransferStage t;
+    const auto tensionFails = [](const TensioningStageCheck& k) {
+        return (k.bottom.tension && !k.bottom.holds) || (k.top.tension && !k.top.holds);
+    };
+    const auto crushed = [](const TensioningStageCheck& k) {
+        return (!k.bottom.tension && !k.bottom.holds) || (!k.top.tension && !k.top.holds);
+    };
+    t.tensionFails = tensionFails(c.end) || tensionFails(c.midspan);
+    if (!crushed(c.end) && !crushed(c.midspan)) return t;
+    const char* why = "张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！";
+    bothReports(why);
+    // The result line has room for the refusal alone; the reports end on it
+    // and on every other item already found failed.
+    const FailedItems also = transferItems(t.tensionFails, spcOver, false);
+    if (!also.empty()) {
+        WR(8, " 另:", also.joined(false, "及"), "亦不满足！");
+        WR(9, "另：", also.joined(true, "及"), R"(亦不满足！\\[9pt])");
+    }
+    showResult(rec("σcc>0.8F\"ck,", why));
+    closeReports();
+    t.refused = true;
+    return t;
+}
+
 // The net section, 10.2.5 at the tendons and the stage of tensioning in
 // both reports, with what failed there noted for the result line; false
 // where the stage refuses the member.
@@ -758,8 +761,7 @@ bool tensioningLines(const Member& m, const Section& s, Losses& l) {
     const PrecompressionAtTendons precompression = precompressionAtTendons(l.spc, net, l.scon, l.sl1, m.Ap, m.ICS);
     precompressionAtTendonsLines(precompression, net, l.scon, l.sl1, m.Ap, m.ICS);
     const bool spcOver = precompression.over();
-    const TransferStage transfer =
-        transferStage(net, m.b, m.h, m.Ap, m.AS, l.scon, m.XL, m.ICS, GETFCK(m.fcu), m.ftk, spcOver);
+    const TransferStage transfer = transferStage(net, m, l.scon, spcOver);
     if (transfer.refused) return false;
     // A tension past f'_tk at tensioning, and a sigma_pcI past 0.5 f'_cu, are
     // failed checks whatever the width: every result line that states a

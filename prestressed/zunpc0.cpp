@@ -341,8 +341,12 @@ std::string controlStressFormula(REAL psi, REAL fptk, int32_t d, REAL sigcon) {
                "MPa");
 }
 
-void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, REAL N, REAL e, const SectionEdges& p,
-                   const SectionEdges& m, double M, const StageSymbols& y, int mPlaces) {
+void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, const StageTerms& t) {
+    const REAL N = t.N, e = t.e;
+    const SectionEdges &p = t.prestressed, &m = t.loaded;
+    const double M = t.M;
+    const StageSymbols& y = t.symbols;
+    const int mPlaces = t.mPlaces;
     const char* ps = bottom ? "+" : "-";
     const char* ms = bottom ? "-" : "+";
     const REAL yp = bottom ? p.yBottom : p.yTop;
@@ -378,8 +382,9 @@ void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL 
     const SelfWeightMoment& w = c.weight;
     WR(8, " 端截面(M=0):");
     WR(9, R"(端截面（无弯矩；简支构件端截面受拉边缘取$1.2f^’_{tk}$，GB50010-2010第10.1.11条），边缘混凝土法向应力（压应力为正）：\\[5pt])");
-    stageEdgeLine("下边缘", true, c.end.bottom, N, e, prestressed, loaded, 0.0, symbols);
-    stageEdgeLine("上边缘", false, c.end.top, N, e, prestressed, loaded, 0.0, symbols);
+    const StageTerms end{.N = N, .e = e, .prestressed = prestressed, .loaded = loaded, .M = 0.0, .symbols = symbols};
+    stageEdgeLine("下边缘", true, c.end.bottom, end);
+    stageEdgeLine("上边缘", false, c.end.top, end);
     if (verdicts) {
         edgeLines("下边缘", c.end.bottom, c.end, "(端截面)", "（端截面）");
         edgeLines("上边缘", c.end.top, c.end, "(端截面)", "（端截面）");
@@ -388,8 +393,10 @@ void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL 
     WR(9, R"(跨中截面（构件自重弯矩，简支；受拉边缘取$f^’_{tk}$，GB50010-2010第10.1.11条），边缘混凝土法向应力（压应力为正）：\\[5pt])");
     const int mPlaces = selfWeightLines(w, " 跨中截面:");
     const double M = double(w.M) * 1.0e6;
-    stageEdgeLine("下边缘", true, c.midspan.bottom, N, e, prestressed, loaded, M, symbols, mPlaces);
-    stageEdgeLine("上边缘", false, c.midspan.top, N, e, prestressed, loaded, M, symbols, mPlaces);
+    const StageTerms midspan{.N = N, .e = e, .prestressed = prestressed, .loaded = loaded, .M = M,
+                             .symbols = symbols, .mPlaces = mPlaces};
+    stageEdgeLine("下边缘", true, c.midspan.bottom, midspan);
+    stageEdgeLine("上边缘", false, c.midspan.top, midspan);
     if (verdicts) {
         edgeLines("下边缘", c.midspan.bottom, c.midspan, "(跨中截面)", "（跨中截面）");
         edgeLines("上边缘", c.midspan.top, c.midspan, "(跨中截面)", "（跨中截面）");

@@ -178,11 +178,18 @@ struct StageSymbols {
 };
 void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL e, const SectionEdges& prestressed,
                                  const SectionEdges& loaded, const StageSymbols& symbols, bool verdicts = true);
-// One edge's stress at that stage on the sheet, each term substituted: the
-// prestress N at e on `prestressed` and, where M (N.mm) is not 0, the moment
-// on `loaded`, printed in kN.m with `mPlaces` at the least.
-void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, REAL N, REAL e, const SectionEdges& prestressed,
-                   const SectionEdges& loaded, double M, const StageSymbols& symbols, int mPlaces = 2);
+// What a section's edge stresses at that stage substitute: the prestress N
+// at e on `prestressed` and, where M (N.mm) is not 0, the moment on
+// `loaded`, printed in kN.m with `mPlaces` at the least.
+struct StageTerms {
+    REAL N, e;
+    SectionEdges prestressed, loaded;
+    double M = 0.0;
+    StageSymbols symbols;
+    int mPlaces = 2;
+};
+// One edge's stress at that stage on the sheet, each term substituted.
+void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, const StageTerms& t);
 
 // GB50010-2010 10.1.17 (`crackingMomentCheck`): M_cr substituted and M_u
 // against it, with the verdict, in both reports.

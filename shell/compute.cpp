@@ -358,7 +358,9 @@ void closeDialog() {
 void libraryViewer(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32_t& JD,
                    int32_t& JZS) {
     PATHANDNAMEF(NPATH, b.brief, PATH);
-    showInViewer(39, 700, 600, "查看简报：", PATH, 2, 0, 4, 4, true);
+    showInViewer({.style = 39, .width = 700, .height = 600, .title = "查看简报：",
+                  .a = 2, .b = 0, .c = 4, .d = 4, .anyWindowCloses = true},
+                 PATH);
     PreviewSizes p;
     beginPreviewRead();
     b.viewerSizes(p);

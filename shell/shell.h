@@ -79,10 +79,17 @@ int32_t KHAVETDATA(const int32_t& NPATH, PathText& PATH, const int32_t& IMSG,
                    std::string_view NAME);
 // The "查看简报" command of a calculation; false when id is none of them.
 bool viewReport(int32_t commandId, WojState& s);
+// How a child viewer opens: the window's style word, size and title, the
+// four words WEditFile takes after the path, and whether a close request of
+// any window ends it (else only the viewer's own).
+struct ViewerWindow {
+    int32_t style, width, height;
+    std::string_view title;
+    int32_t a, b, c, d;
+    bool anyWindowCloses;
+};
 // A child viewer on PATH until its close request (the events meanwhile are dropped).
-void showInViewer(int32_t style, int32_t width, int32_t height, std::string_view title,
-                  const PathText& PATH, int32_t a, int32_t b, int32_t c, int32_t d,
-                  bool anyWindowCloses);
+void showInViewer(const ViewerWindow& w, const PathText& PATH);
 
 // ---- compute road and the other buttons -------------------------------------
 void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int32_t& IPANEL,

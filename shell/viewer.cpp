@@ -21,12 +21,10 @@ int32_t KHAVETDATA(const int32_t& NPATH, PathText& PATH, const int32_t& IMSG,
     return 0;
 }
 
-void showInViewer(int32_t style, int32_t width, int32_t height, std::string_view title,
-                  const PathText& PATH, int32_t a, int32_t b, int32_t c, int32_t d,
-                  bool anyWindowCloses) {
+void showInViewer(const ViewerWindow& w, const PathText& PATH) {
     int32_t ICHILD = 0;
-    WindowOpenChild2(ICHILD, style, -1, -1, width, height, title);
-    WEditFile(PATH.trimmed(), a, b, c, d);
+    WindowOpenChild2(ICHILD, w.style, -1, -1, w.width, w.height, w.title);
+    WEditFile(PATH.trimmed(), w.a, w.b, w.c, w.d);
     int32_t ITYPE = 0;
     int32_t MESSAGE[12] = {};
     // Until the viewer is closed nothing else is served: every other event,
@@ -35,8 +33,8 @@ void showInViewer(int32_t style, int32_t width, int32_t height, std::string_view
     do {
         if (tk::model().viewers().count(ICHILD) == 0) return;
         WEventWait(ITYPE, MESSAGE);
-    } while (ITYPE != CloseRequest || (!anyWindowCloses && MESSAGE[0] != ICHILD));
-    WindowCloseChild(anyWindowCloses ? ICHILD : MESSAGE[0]);
+    } while (ITYPE != CloseRequest || (!w.anyWindowCloses && MESSAGE[0] != ICHILD));
+    WindowCloseChild(w.anyWindowCloses ? ICHILD : MESSAGE[0]);
 }
 
 bool viewReport(int32_t commandId, WojState& s) {
@@ -46,8 +44,10 @@ bool viewReport(int32_t commandId, WojState& s) {
         const std::string base = v.base;
         if (KHAVETDATA(s.NPATH, s.PATH, 1, base + v.tested) == 1) {
             PATHANDNAMEF(s.NPATH, base + v.opened, s.PATH);
-            showInViewer(23, 700, 600, "查看详细结果：" + base + ".out", s.PATH, 1, 0, 8965, 4,
-                         false);
+            const std::string title = "查看详细结果：" + base + ".out";
+            showInViewer({.style = 23, .width = 700, .height = 600, .title = title,
+                          .a = 1, .b = 0, .c = 8965, .d = 4, .anyWindowCloses = false},
+                         s.PATH);
         } else {
             WMessageBox(0, 3, 1, "工作路径中找不到报告：" + base + ".out！", "请重新选择路径。");
         }
