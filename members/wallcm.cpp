@@ -382,9 +382,11 @@ REAL formDepth(const WebBarWall& w, const DepthForm& F) {
         [&](const std::vector<double>& v) {
             return yieldedWebXi(l.factor * v[3], v[0], v[4], v[5], v[1], v[2], widthShown, h0);
         });
-    WR(8, " ξ=", Fw(5, 3, f.result), "<β1(1-ω)=", Fw(5, 3, lowest), ",分布筋全部受拉屈服,Nsw=-fywAsw,ξ=",
-       Fw(5, 3, g.result));
-    WR(9, R"($\xi<\beta_1(1-\omega)=)", Fw(5, 3, lowest), R"($,\ 分布筋全部受拉屈服,\ $N_{sw}=-f_{yw}A_{sw}$:\\[9pt])");
+    // the sheet's xi of the concrete alone follows in its own lines
+    Statement{wall::kXi, inBriefOnly({"=", Fw(5, 3, f.result)}), "<", Symbol{"β1(1-ω)", R"(\beta_1(1-\omega))"}, "=",
+              Fw(5, 3, lowest), wall::wallWords(",分布筋全部受拉屈服,"), Symbol{"Nsw", "N_{sw}"}, "=-",
+              Symbol{"fywAsw", "f_{yw}A_{sw}"}, words(",", ":"), inBriefOnly({wall::kXi, "=", Fw(5, 3, g.result)})}
+        .write();
     WR(9, R"($\xi=\frac{)", l.gName, R"(N+f_{yw}A_{sw})", F.flangeWidth ? "" : R"(-\alpha_1f_c(b^,_f-b)h^,_f)",
        R"(}{\alpha_1f_c)", b, R"(h_0}=\frac{)", l.g, g[3], "+", g[0], R"(\times)", g[4],
        F.flangeWidth ? std::string() : wall::minusTerm(g[5]), "}{", g[1], R"(\times)", g[2], R"(\times)", width, R"(\times)",

@@ -588,10 +588,13 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
     const double nd = axialDemand(l.gn, 1.0);
     auto capacity = [&](double a) { return axialCapacity(1.0, fc, ac, 2.0 * a + asw, fyc * 2.0 * a + fywc * asw); };
     const char* gName = l.seismic ? "γRE" : "γ0";
-    WR(8, smallEccentricity ? " 小偏心受压" : " 偏心受压",
-       ",按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取φ=1.0,按l0/b的φ由调用者验算");
-    WR(9, smallEccentricity ? "小偏心受压构件" : "偏心受压构件",
-       R"(按轴心受压验算垂直于弯矩作用平面的承载力(第6.2.17、6.2.15条):\ 本计算无构件高度,\ 取$\varphi=1.0$,\ 按$l_0/b$的$\varphi$由调用者验算\\[9pt])");
+    const Symbol phi{"φ", R"(\varphi)"};
+    Statement{words(rec(smallEccentricity ? "小偏心受压" : "偏心受压",
+                        ",按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取"),
+                    rec(smallEccentricity ? "小偏心受压构件" : "偏心受压构件",
+                        R"(按轴心受压验算垂直于弯矩作用平面的承载力(第6.2.17、6.2.15条):\ 本计算无构件高度,\ 取)")),
+              phi, "=1.0", wallWords(",按"), Symbol{"l0/b", "l_0/b"}, words("的"), phi, words("由调用者验算")}
+        .write();
     // Bars as much as the section or more leave it no concrete: a state that
     // cannot be, with no verdict (f_c (A - A'_s) had been printed below nil
     // and the section said to carry N).
