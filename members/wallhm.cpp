@@ -225,14 +225,24 @@ double concreteMoment(const Flanged& w, const REAL& x) {
     return mw + mfl;
 }
 
+// xi within xi_b, a large eccentricity: the brief report gives the depth x
+// (with 2a' where x falls short of it, BELOWTWOA), the sheet xi_b.
+void largeVerdict(const Flanged& w, const REAL& x, const REAL& xi, bool belowTwoA) {
+    const Statement depth = belowTwoA ? Statement{"x=", Fw(6, 1, x), "mm<2a\"=", Iw(4, 2 * w.IAB), "mm;"}
+                                      : Statement{"x=", Fw(6, 1, x), "mm;"};
+    Statement{inBriefOnly(depth), wall::kXi, onSheetOnly({"=x/h_{w0}"}), "=", Fw(5, 3, xi),
+              Symbol{"≤ξb", R"(\leq \xi_b)"}, onSheetOnly({"=", Fw(5, 3, w.s.m.xib)}),
+              words(",是大偏心受压", R"(,\ 属于大偏心受压)")}
+        .write();
+}
+
 // Large eccentricity: A_s by the moments about the far bars, JGJ 3-2010
 // 7.2.8-2 with the web bars' moment of 7.2.8-9.
 REAL largeEccentricity(const Flanged& w, const REAL& x, const REAL& xi, int32_t& KERR) {
     const wall::Loading& l = w.s.load;
     const REAL hw0 = w.s.h0, fy = w.s.m.fy, fyw = w.s.m.fyw;
     const double e = w.s.ecc.e;
-    WR(9, R"($\xi=x/h_{w0}=)", Fw(5, 3, xi), R"(\leq \xi_b=)", Fw(5, 3, w.s.m.xib), R"($,\ 属于大偏心受压\\[9pt])");
-    WR(8, " x=", Fw(6, 1, x), "mm;ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
+    largeVerdict(w, x, xi, false);
     const double mc = concreteMoment(w, x);
     WR(9, R"(按高规式(7.2.8-9),\ \\[9pt])");
     WR(9, R"($M_{sw}=0.5(h_{w0}-1.5x)^2A_{sw}f_{yw}/h_{w0}$\\[9pt])");
@@ -276,8 +286,7 @@ REAL shortOfYield(const Flanged& w, const REAL& x, const REAL& xi, int32_t& KERR
     const wall::Loading& l = w.s.load;
     const wall::Eccentricity& ecc = w.s.ecc;
     const REAL hw0 = w.s.h0, fy = w.s.m.fy, fyw = w.s.m.fyw;
-    WR(9, R"($\xi=x/h_{w0}=)", Fw(5, 3, xi), R"(\leq \xi_b=)", Fw(5, 3, w.s.m.xib), R"($,\ 属于大偏心受压\\[9pt])");
-    WR(8, " x=", Fw(6, 1, x), "mm<2a\"=", Iw(4, 2 * w.IAB), "mm;ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
+    largeVerdict(w, x, xi, true);
     WR(9, "$x=", Fw(6, 1, x), "mm<2a^,_s=", Iw(4, 2 * w.IAB),
        R"(mm$,\ 受压钢筋未屈服,\ 对受压钢筋合力点取矩(第6.2.14条),\ 分布筋按$x=2a^,_s$\\[9pt])");
     const double e1 = printedAt(ecc.ei - w.IH / 2.0 + w.IAB, ecc.places);
