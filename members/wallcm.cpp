@@ -450,9 +450,7 @@ REAL shortOfYield(const WebBarWall& w, const REAL& xi, const REAL& x) {
     Statement{"x=", Fw(6, 1, x), wall::kLengthUnit, Symbol{"<2a\"=", "<2a^,="}, Iw(4, 2 * w.IAB), wall::kLengthUnit,
               wall::kThen, wall::kXi, "=", Fw(5, 3, xi), kLeq, wall::kXib, wall::wallWords(",是大偏心受压")}
         .write();
-    const double e1 = wall::nearEccentricity(ecc, w.IH, w.IAB);
-    WR(9, "$e^,=e_i-h/2+a^,_s=", wall::eccentricityField(ecc, 7, 1, ecc.ei), "-", Iw(7, w.IH), "/2+", Iw(4, w.IAB), "=",
-       wall::eccentricityField(ecc, 7, 1, e1), R"(mm$\\[9pt])");
+    const double e1 = wall::nearEccentricityLine(ecc, w.IH, w.IAB, false);
     const WebBarForces web = webBarForces(2.0 * w.IAB / h0, beta1, omega, fyw, w.ASW, w.HSW);
     const bool wholeWeb = w.HSW == static_cast<REAL>(h0 - w.IAB) && !web.allInTension && web.xi == 2.0 * w.IAB / h0;
     double msw1;

@@ -289,9 +289,7 @@ REAL shortOfYield(const Flanged& w, const REAL& x, const REAL& xi, int32_t& KERR
     largeVerdict(w, x, xi, true);
     WR(9, "$x=", Fw(6, 1, x), "mm<2a^,_s=", Iw(4, 2 * w.IAB),
        R"(mm$,\ 受压钢筋未屈服,\ 对受压钢筋合力点取矩(第6.2.14条),\ 分布筋按$x=2a^,_s$\\[9pt])");
-    const double e1 = printedAt(ecc.ei - w.IH / 2.0 + w.IAB, ecc.places);
-    WR(9, "$e^,=e_i-h_w/2+a^,_s=", wall::eccentricityField(ecc, 7, 1, ecc.ei), "-", Iw(7, w.IH), "/2+", Iw(4, w.IAB),
-       "=", wall::eccentricityField(ecc, 7, 1, e1), R"(mm$\\[9pt])");
+    const double e1 = wall::nearEccentricityLine(ecc, w.IH, w.IAB, true);
     const double arm = hw0 - 3.0 * w.IAB;
     double msw1 = arm > 0.0 ? arm * (hw0 + w.IAB) * fyw * w.ASW / (2.0 * hw0) : 0.0;
     if (arm > 0.0) {

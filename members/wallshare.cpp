@@ -280,6 +280,14 @@ void byEccentricity(bool belowTwoA, const REAL& xi, const REAL& xib, const Roads
 
 double nearEccentricity(const Eccentricity& c, int32_t ih, int32_t iab) { return printedAt(c.ei - ih / 2.0 + iab, c.places); }
 
+double nearEccentricityLine(const Eccentricity& c, int32_t ih, int32_t iab, bool flangedWall) {
+    const double e1 = nearEccentricity(c, ih, iab);
+    Statement{"e^,=", kEi, flangedWall ? "-h_w/2+a^,_s=" : "-h/2+a^,_s=", eccentricityField(c, 7, 1, c.ei), "-",
+              Iw(7, ih), "/2+", Iw(4, iab), "=", eccentricityField(c, 7, 1, e1), "mm"}
+        .writeSheet();
+    return e1;
+}
+
 WallSmallInput smallInput(const Setup& s, int32_t ib, int32_t ih, int32_t iab, const REAL& bfa, const REAL& hfa,
                           double asw, double hsw, double omega) {
     const Materials& m = s.m;
@@ -312,9 +320,7 @@ double nearBarsLines(const Setup& s, const WallSmallDesign& d, const WallSmallIn
     const Loading& l = s.load;
     const Eccentricity& c = s.ecc;
     const int32_t iab = static_cast<int32_t>(in.aps);
-    const Field e1 = eccentricityField(c, 7, 1, in.e1);
-    WR(9, flangedWall ? "$e^,=e_i-h_w/2+a^,_s=" : "$e^,=e_i-h/2+a^,_s=", eccentricityField(c, 7, 1, c.ei), "-",
-       Iw(7, ih), "/2+", Iw(4, iab), "=", e1, R"(mm$\\[9pt])");
+    const Field e1 = eccentricityField(c, 7, 1, nearEccentricityLine(c, ih, iab, flangedWall));
     // M'_sw of the web bars at x = 2a', to the N.mm; f_y, N
     const double msw1 = printedAt(d.near.msw - d.near.nsw * (in.h0 - in.aps), 0);
     const bool web = in.asw > 0.0;

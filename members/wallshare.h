@@ -312,6 +312,8 @@ std::optional<Setup> setUp(const Arguments& a, bool flangedWall, REAL& alpha1, R
 // e' = e_i - h/2 + a' (GB50010-2010 6.2.14) from e_i as printed, at its
 // places.
 double nearEccentricity(const Eccentricity& c, int32_t ih, int32_t iab);
+// The same on the sheet (a flanged wall's length is h_w); returns it.
+double nearEccentricityLine(const Eccentricity& c, int32_t ih, int32_t iab, bool flangedWall);
 
 // A small eccentricity's input from the set-up: the compressed end b'_f
 // over h'_f where there is a flange (else the web alone), the web bars ASW
