@@ -65,7 +65,7 @@ void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t ia, bool flang
               "mm"}
         .writeSheet();
     const Statement far = flangedWall ? Statement{kEi, "+h_w/2-a_s="} : Statement{kEi, "+h/2-a_s="};
-    const Statement given = flangedWall ? Statement{"; e0=", Fw(10, 1, c.e0), " mm"}
+    const Statement given = flangedWall ? Statement{"; ", kE0, "=", Fw(10, 1, c.e0), " mm"}
                                         : Statement{"; ", kE0, ",", kEa, "=", Fw(10, 1, c.e0), Fw(10, 1, c.ea), " mm"};
     Statement{inBriefOnly({"偏心距"}), "e=",
               onSheetOnly(far + Statement{eccentricityField(c, 7, 1, c.ei), "+", Iw(7, ih), "/2-", Iw(4, ia), "="}),
