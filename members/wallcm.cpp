@@ -103,20 +103,22 @@ double smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, con
     WR(9, R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f_y\leq\sigma_s\leq f_y$（式6.2.8-3）;\ )",
        R"($\xi>\beta_1$时$N_{sw}$、$M_{sw}$按$\xi=\beta_1$计算（第6.2.19条）\\[9pt])");
     if (d.kind == WallSmallDesign::Balanced) {
-        WR(9, "由式(6.2.19-1)、(6.2.19-2)迭代", Iw(3, d.passes), R"(次,\ 两式所得$A_s$相差不大于$)",
-           Fw(4, 2, kWallAreaTolerance), R"(mm^2$:\ $x=)", Fw(7, 1, s.xi * in.h0), R"(mm,\ \xi=)", Fw(6, 3, s.xi),
-           R"($\\[9pt])");
-        WR(8, " 迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.xi * in.h0), "mm; ξ=", Fw(6, 3, s.xi));
+        (Statement{words(rec("迭代", Iw(3, d.passes), "次: "),
+                         rec("由式(6.2.19-1)、(6.2.19-2)迭代", Iw(3, d.passes), R"(次,\ 两式所得)")),
+                   onSheetOnly({wall::kAs}), words("", "相差不大于"), onSheetOnly({Fw(4, 2, kWallAreaTolerance), "mm^2"}),
+                   words("", R"(:\ )")} +
+         wall::depthFound(s.xi * in.h0, s.xi))
+            .write();
     } else if (d.kind == WallSmallDesign::Large) {
         wall::largeAtDepthLines(d, in.h0, false);
         if (d.belowTwoA) return wall::nearBarsLines(w.s, d, in, w.IH, false);
     } else if (d.kind == WallSmallDesign::NoSteel) {
-        WR(9, R"(不计$A_s$时由式(6.2.19-1)迭代)", Iw(3, d.passes), R"(次:\ $x=)", Fw(7, 1, s.xi * in.h0),
-           R"(mm,\ \xi=)", Fw(6, 3, s.xi), R"($\\[9pt])");
-        WR(8, " 不计As迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.xi * in.h0), "mm; ξ=", Fw(6, 3, s.xi));
+        (Statement{words("不计"), wall::kAs, words(rec("迭代", Iw(3, d.passes), "次: "),
+                                                    rec("时由式(6.2.19-1)迭代", Iw(3, d.passes), R"(次:\ )"))} +
+         wall::depthFound(s.xi * in.h0, s.xi))
+            .write();
     } else {
-        WR(9, R"(受压区达全截面仍不足以平衡轴力:\ $\xi=)", Fw(6, 3, s.xi), R"($,\ $\sigma_s=-f_y$,\ 按轴力平衡求$A_s$\\[9pt])");
-        WR(8, " 全截面受压仍不足以平衡轴力: ξ=", Fw(6, 3, s.xi), "; σs=-fy,按轴力平衡求As");
+        wall::wholeSectionShort(s.xi, {}).write();
     }
     if (s.x < s.xi * in.h0) WR(9, R"($\xi h_0>h$,\ 受压区取$x=h=)", Fw(7, 1, s.x), R"(mm$\\[9pt])");
     if (w.zone.endDiffers() && w.zone.within(s.x) != trialInFlange) {
@@ -380,9 +382,11 @@ REAL formDepth(const WebBarWall& w, const DepthForm& F) {
         [&](const std::vector<double>& v) {
             return yieldedWebXi(l.factor * v[3], v[0], v[4], v[5], v[1], v[2], widthShown, h0);
         });
-    WR(8, " ξ=", Fw(5, 3, f.result), "<β1(1-ω)=", Fw(5, 3, lowest), ",分布筋全部受拉屈服,Nsw=-fywAsw,ξ=",
-       Fw(5, 3, g.result));
-    WR(9, R"($\xi<\beta_1(1-\omega)=)", Fw(5, 3, lowest), R"($,\ 分布筋全部受拉屈服,\ $N_{sw}=-f_{yw}A_{sw}$:\\[9pt])");
+    // the sheet's xi of the concrete alone follows in its own lines
+    Statement{wall::kXi, inBriefOnly({"=", Fw(5, 3, f.result)}), "<", Symbol{"β1(1-ω)", R"(\beta_1(1-\omega))"}, "=",
+              Fw(5, 3, lowest), wall::wallWords(",分布筋全部受拉屈服,"), Symbol{"Nsw", "N_{sw}"}, "=-",
+              Symbol{"fywAsw", "f_{yw}A_{sw}"}, words(",", ":"), inBriefOnly({wall::kXi, "=", Fw(5, 3, g.result)})}
+        .write();
     WR(9, R"($\xi=\frac{)", l.gName, R"(N+f_{yw}A_{sw})", F.flangeWidth ? "" : R"(-\alpha_1f_c(b^,_f-b)h^,_f)",
        R"(}{\alpha_1f_c)", b, R"(h_0}=\frac{)", l.g, g[3], "+", g[0], R"(\times)", g[4],
        F.flangeWidth ? std::string() : wall::minusTerm(g[5]), "}{", g[1], R"(\times)", g[2], R"(\times)", width, R"(\times)",
@@ -443,12 +447,10 @@ REAL shortOfYield(const WebBarWall& w, const REAL& xi, const REAL& x) {
     const wall::Loading& l = w.s.load;
     const wall::Eccentricity& ecc = w.s.ecc;
     const REAL h0 = w.s.h0, beta1 = m.beta1, fyw = m.fyw, omega = w.omega;
-    WR(8, " x=", Fw(6, 1, x), " mm<2a\"=", Iw(4, 2 * w.IAB), " mm; ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
-    WR(9, "$x=", Fw(6, 1, x), "mm<2a^,=", Iw(4, 2 * w.IAB), R"(mm,\ \xi=)", Fw(5, 3, xi),
-       R"(\leq\xi_b$,\ 是大偏心受压\\[9pt])");
-    const double e1 = wall::nearEccentricity(ecc, w.IH, w.IAB);
-    WR(9, "$e^,=e_i-h/2+a^,_s=", wall::eccentricityField(ecc, 7, 1, ecc.ei), "-", Iw(7, w.IH), "/2+", Iw(4, w.IAB), "=",
-       wall::eccentricityField(ecc, 7, 1, e1), R"(mm$\\[9pt])");
+    Statement{"x=", Fw(6, 1, x), wall::kLengthUnit, Symbol{"<2a\"=", "<2a^,="}, Iw(4, 2 * w.IAB), wall::kLengthUnit,
+              wall::kThen, wall::kXi, "=", Fw(5, 3, xi), kLeq, wall::kXib, wall::wallWords(",是大偏心受压")}
+        .write();
+    const double e1 = wall::nearEccentricityLine(ecc, w.IH, w.IAB, false);
     const WebBarForces web = webBarForces(2.0 * w.IAB / h0, beta1, omega, fyw, w.ASW, w.HSW);
     const bool wholeWeb = w.HSW == static_cast<REAL>(h0 - w.IAB) && !web.allInTension && web.xi == 2.0 * w.IAB / h0;
     double msw1;
@@ -574,8 +576,7 @@ REAL largeEccentricity(const WebBarWall& w, const REAL& xi, const REAL& x, bool 
 // by 50 mm or less: 4636.0 for 4694.3 mm2). Refuses where none does.
 REAL smallEccentricity(const WebBarWall& w, const REAL& xi, bool trialInFlange, int32_t& KERR) {
     const wall::Materials& m = w.s.m;
-    WR(9, R"($\xi>\xi_b=)", Fw(5, 3, m.xib), R"($,\ 是小偏心受压,\ 以下迭代求解\\[9pt])");
-    WR(8, " ξ=", Fw(5, 3, xi), "＞ξb,是小偏心受压");
+    (wall::smallVerdict(Fw(5, 3, xi), {}, Fw(5, 3, m.xib)) + Statement{words("", R"(,\ 以下迭代求解)")}).write();
     const WallSmallInput in = wall::smallInput(w.s, w.IB, w.IH, w.IAB, w.BFA, w.HFA, w.ASW, w.HSW, w.omega);
     const WallSmallDesign d = wallSmallDesign(in);
     REAL as = 0.0f;

@@ -65,9 +65,7 @@ double balancesSolved(const Flanged& w, const WallSmallInput& in, int32_t& KERR)
         WR(9, R"(不计$A_s$时由式(6.2.17-1)迭代)", Iw(3, d.passes), R"(次:\ $\xi=)", Fw(6, 3, s.xi), R"(,\ x=)",
            Fw(7, 1, s.x), R"(mm$\\[9pt])");
     } else {
-        WR(8, " 全截面受压仍不足以平衡轴力: ξ=", Fw(6, 3, s.xi), "; σs=-fy,按轴力平衡求As");
-        WR(9, R"(受压区达全截面仍不足以平衡轴力:\ $\xi=)", Fw(6, 3, s.xi), R"(,\ x=h=)", Fw(7, 1, s.x),
-           R"(mm$,\ $\sigma_s=-f_y$,\ 按轴力平衡求$A_s$\\[9pt])");
+        wall::wholeSectionShort(s.xi, {R"(,\ x=h=)", Fw(7, 1, s.x), "mm"}).write();
     }
     if (l.flange) wall::overhangWithinLine(in, s);
     wall::stressLine(in, s.xi, s.sigma, 7, 4);
@@ -227,14 +225,24 @@ double concreteMoment(const Flanged& w, const REAL& x) {
     return mw + mfl;
 }
 
+// xi within xi_b, a large eccentricity: the brief report gives the depth x
+// (with 2a' where x falls short of it, BELOWTWOA), the sheet xi_b.
+void largeVerdict(const Flanged& w, const REAL& x, const REAL& xi, bool belowTwoA) {
+    const Statement depth = belowTwoA ? Statement{"x=", Fw(6, 1, x), "mm<2a\"=", Iw(4, 2 * w.IAB), "mm;"}
+                                      : Statement{"x=", Fw(6, 1, x), "mm;"};
+    Statement{inBriefOnly(depth), wall::kXi, onSheetOnly({"=x/h_{w0}"}), "=", Fw(5, 3, xi),
+              Symbol{"≤ξb", R"(\leq \xi_b)"}, onSheetOnly({"=", Fw(5, 3, w.s.m.xib)}),
+              words(",是大偏心受压", R"(,\ 属于大偏心受压)")}
+        .write();
+}
+
 // Large eccentricity: A_s by the moments about the far bars, JGJ 3-2010
 // 7.2.8-2 with the web bars' moment of 7.2.8-9.
 REAL largeEccentricity(const Flanged& w, const REAL& x, const REAL& xi, int32_t& KERR) {
     const wall::Loading& l = w.s.load;
     const REAL hw0 = w.s.h0, fy = w.s.m.fy, fyw = w.s.m.fyw;
     const double e = w.s.ecc.e;
-    WR(9, R"($\xi=x/h_{w0}=)", Fw(5, 3, xi), R"(\leq \xi_b=)", Fw(5, 3, w.s.m.xib), R"($,\ 属于大偏心受压\\[9pt])");
-    WR(8, " x=", Fw(6, 1, x), "mm;ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
+    largeVerdict(w, x, xi, false);
     const double mc = concreteMoment(w, x);
     WR(9, R"(按高规式(7.2.8-9),\ \\[9pt])");
     WR(9, R"($M_{sw}=0.5(h_{w0}-1.5x)^2A_{sw}f_{yw}/h_{w0}$\\[9pt])");
@@ -278,13 +286,10 @@ REAL shortOfYield(const Flanged& w, const REAL& x, const REAL& xi, int32_t& KERR
     const wall::Loading& l = w.s.load;
     const wall::Eccentricity& ecc = w.s.ecc;
     const REAL hw0 = w.s.h0, fy = w.s.m.fy, fyw = w.s.m.fyw;
-    WR(9, R"($\xi=x/h_{w0}=)", Fw(5, 3, xi), R"(\leq \xi_b=)", Fw(5, 3, w.s.m.xib), R"($,\ 属于大偏心受压\\[9pt])");
-    WR(8, " x=", Fw(6, 1, x), "mm<2a\"=", Iw(4, 2 * w.IAB), "mm;ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
+    largeVerdict(w, x, xi, true);
     WR(9, "$x=", Fw(6, 1, x), "mm<2a^,_s=", Iw(4, 2 * w.IAB),
        R"(mm$,\ 受压钢筋未屈服,\ 对受压钢筋合力点取矩(第6.2.14条),\ 分布筋按$x=2a^,_s$\\[9pt])");
-    const double e1 = printedAt(ecc.ei - w.IH / 2.0 + w.IAB, ecc.places);
-    WR(9, "$e^,=e_i-h_w/2+a^,_s=", wall::eccentricityField(ecc, 7, 1, ecc.ei), "-", Iw(7, w.IH), "/2+", Iw(4, w.IAB),
-       "=", wall::eccentricityField(ecc, 7, 1, e1), R"(mm$\\[9pt])");
+    const double e1 = wall::nearEccentricityLine(ecc, w.IH, w.IAB, true);
     const double arm = hw0 - 3.0 * w.IAB;
     double msw1 = arm > 0.0 ? arm * (hw0 + w.IAB) * fyw * w.ASW / (2.0 * hw0) : 0.0;
     if (arm > 0.0) {
@@ -453,8 +458,7 @@ REAL smallEccentricity(const Flanged& w, const REAL& xi, int32_t& KERR) {
     const wall::Loading& l = w.s.load;
     const REAL hw0 = w.s.h0;
     const double e = w.s.ecc.e;
-    WR(9, R"($\xi=x/h_{w0}>\xi_b=)", Fw(5, 3, m.xib), R"($,\ 是小偏心受压\\[9pt])");
-    WR(8, " ξ=", Fw(5, 3, xi), "＞ξb,是小偏心受压");
+    wall::smallVerdict(Fw(5, 3, xi), {"=x/h_{w0}"}, Fw(5, 3, m.xib)).write();
     // The web bars left out, as JGJ 3-2010 7.2.8 leaves them in small
     // eccentricity.
     const WallSmallInput in = wall::smallInput(w.s, w.IB, w.IH, w.IAB, w.BFA, w.HFA, 0.0, 0.0, 1.0);
@@ -489,16 +493,20 @@ REAL smallEccentricity(const Flanged& w, const REAL& xi, int32_t& KERR) {
     WR(8, " FZ=", Fw(16, 1, fz));
     if (possible) WR(8, " ξ=", Fw(16, 3, sm.xi));
     if (!approximateXiHolds(sm.xi, sm.denominator, m.xib, w.IH, hw0)) {
-        const std::string solved = R"(由式(6.2.17-1)、(6.2.17-2)及(6.2.8-3)联立求解($x\leq h$)\\[9pt])";
+        // the sheet goes on to the balances solved together
+        const Statement solved{words("", R"(由式(6.2.17-1)、(6.2.17-2)及(6.2.8-3)联立求解()"),
+                               onSheetOnly({"x", kLeq, "h"}), words("", ")")};
         if (possible) {
-            WR(8, " ξ=", Fw(7, 3, sm.xi), "不在ξb<ξ≤h/hw0=", Fw(5, 3, w.IH / hw0), "之内,近似公式不适用");
-            WR(9, R"($\xi=)", Fw(7, 3, sm.xi), R"($不在$\xi_b<\xi\leq h/h_{w0}=)", Fw(5, 3, w.IH / hw0),
-               R"($之内,\ 上式不适用,\ )", solved);
+            (Statement{wall::kXi, "=", Fw(7, 3, sm.xi), words("不在"), wall::kXib, "<", wall::kXi, kLeq,
+                       Symbol{"h/hw0", "h/h_{w0}"}, "=", Fw(5, 3, w.IH / hw0),
+                       words("之内,近似公式不适用", R"(之内,\ 上式不适用,\ )")} +
+             solved)
+                .write();
         } else {
-            const bool denominator = !(sm.denominator > 0.0);
-            WR(8, denominator ? " 近似公式(6.2.17-8)的分母不大于0" : " 近似公式(6.2.17-8)所得ξ不大于0", ",近似公式不适用");
-            WR(9, denominator ? R"(式(6.2.17-8)的分母不大于$0$)" : R"(式(6.2.17-8)所得$\xi$不大于$0$)",
-               R"(,\ 该式不适用,\ )", solved);
+            const Statement what = sm.denominator > 0.0 ? Statement{words("所得"), wall::kXi} : Statement{words("的分母")};
+            (Statement{words("近似公式(6.2.17-8)", "式(6.2.17-8)")} + what +
+             Statement{words("不大于"), "0", words(",近似公式不适用", R"(,\ 该式不适用,\ )")} + solved)
+                .write();
         }
         as = balancesSolved(w, in, KERR);
         if (KERR == kWallRefused) return as;

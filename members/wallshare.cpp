@@ -61,13 +61,16 @@ Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia
 Field eccentricityField(const Eccentricity& c, int w, int d, double v) { return withPlaces(w, d, c.places, v); }
 
 void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t ia, bool flangedWall) {
-    const Field e = eccentricityField(c, 10, 1, c.e), e0 = Fw(10, 1, c.e0);
-    if (flangedWall) WR(8, " 偏心距e=", e, "mm; e0=", e0, " mm");
-    else WR(8, " 偏心距e=", e, "mm; e0,ea=", e0, Fw(10, 1, c.ea), " mm");
-    WR(9, "$e_i=e_0+e_a=", c.sum.term(7, c.e0), "+", c.sum.term(7, c.ea), "=", c.sum.printedTotal(7),
-       R"(mm$\\[9pt])");
-    WR(9, flangedWall ? "$e=e_i+h_w/2-a_s=" : "$e=e_i+h/2-a_s=", eccentricityField(c, 7, 1, c.ei), "+", Iw(7, ih),
-       "/2-", Iw(4, ia), "=", eccentricityField(c, 7, 1, c.e), R"(mm$\\[9pt])");
+    Statement{kEi, "=", kE0, "+", kEa, "=", c.sum.term(7, c.e0), "+", c.sum.term(7, c.ea), "=", c.sum.printedTotal(7),
+              "mm"}
+        .writeSheet();
+    const Statement far = flangedWall ? Statement{kEi, "+h_w/2-a_s="} : Statement{kEi, "+h/2-a_s="};
+    const Statement given = flangedWall ? Statement{"; ", kE0, "=", Fw(10, 1, c.e0), " mm"}
+                                        : Statement{"; ", kE0, ",", kEa, "=", Fw(10, 1, c.e0), Fw(10, 1, c.ea), " mm"};
+    Statement{inBriefOnly({"偏心距"}), "e=",
+              onSheetOnly(far + Statement{eccentricityField(c, 7, 1, c.ei), "+", Iw(7, ih), "/2-", Iw(4, ia), "="}),
+              value(eccentricityField(c, 10, 1, c.e), eccentricityField(c, 7, 1, c.e)), "mm", inBriefOnly(given)}
+        .write();
 }
 
 namespace {
@@ -227,24 +230,20 @@ LeastEndBars leastEndBars(int32_t kgrade, int32_t ib) {
 
 REAL leastEndBarsGovern(const LeastEndBars& l, double as, bool flangedEnd, int32_t& kerr) {
     if (!l.seismic) {
-        WR(8, " 端部纵筋最小配筋(GB50010-2010第9.4.8条):4φ12或2φ16,A\"s≥", Fw(7, 1, l.area), " mm^2");
-        WR(9, R"(端部纵筋最小配筋(GB50010-2010第9.4.8条):\ $4\phi12$或$2\phi16$,\ $A_{s,min}=)",
-           Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
+        Statement{words("端部纵筋最小配筋(GB50010-2010第9.4.8条):", R"(端部纵筋最小配筋(GB50010-2010第9.4.8条):\ )"), "4",
+                  kPhi, "12", words("或"), "2", kPhi, "16", wallWords(","), kLeastEndBars, Fw(7, 1, l.area), kAreaUnit}
+            .write();
     } else {
         static const char* const grades[4] = {"一", "二", "三", "四"};
-        WR(8, " 端部纵筋最小配筋(GB50010-2010表11.7.19,", grades[l.grade - 1], "级):", Fw(5, 3, l.ratio), "Ac=",
-           Fw(5, 3, l.ratio), "×", Fw(8, 0, l.ac), "=", Fw(7, 1, l.byRatio), ",", Iw(1, l.count), "φ",
-           Iw(2, l.diameter), "=", Fw(7, 1, l.byBars), "; A\"s≥", Fw(7, 1, l.area), " mm^2");
-        WR(9, R"(端部纵筋最小配筋(GB50010-2010表11.7.19,\ )", grades[l.grade - 1], R"(级):\ $)", Fw(5, 3, l.ratio),
-           R"(A_c=)", Fw(5, 3, l.ratio), R"(\times)", Fw(8, 0, l.ac), "=", Fw(7, 1, l.byRatio), R"(mm^2$,\ $)",
-           Iw(1, l.count), R"(\phi)", Iw(2, l.diameter), "=", Fw(7, 1, l.byBars), R"(mm^2$,\ $A_{s,min}=)",
-           Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
-        WR(8, " 底部加强部位及约束边缘构件(第11.7.18条)的更大配筋未校核");
-        WR(9, R"(底部加强部位及约束边缘构件(第11.7.18条)的更大配筋未校核\\[9pt])");
-        if (flangedEnd) {
-            WR(8, " 有翼缘的墙端按其阴影面积的配筋率未校核");
-            WR(9, R"(有翼缘的墙端按其阴影面积的配筋率未校核\\[9pt])");
-        }
+        const Piece perEnd = onSheetOnly({"mm^2"});
+        Statement{words(rec("端部纵筋最小配筋(GB50010-2010表11.7.19,", grades[l.grade - 1], "级):"),
+                        rec(R"(端部纵筋最小配筋(GB50010-2010表11.7.19,\ )", grades[l.grade - 1], R"(级):\ )")),
+                  Fw(5, 3, l.ratio), Symbol{"Ac", "A_c"}, "=", Fw(5, 3, l.ratio), kTimes, Fw(8, 0, l.ac), "=",
+                  Fw(7, 1, l.byRatio), perEnd, wallWords(","), Iw(1, l.count), kPhi, Iw(2, l.diameter), "=",
+                  Fw(7, 1, l.byBars), perEnd, words("; ", R"(,\ )"), kLeastEndBars, Fw(7, 1, l.area), kAreaUnit}
+            .write();
+        bothReports("底部加强部位及约束边缘构件(第11.7.18条)的更大配筋未校核");
+        if (flangedEnd) bothReports("有翼缘的墙端按其阴影面积的配筋率未校核");
     }
     if (!(as < l.area)) return as;
     const Statement taken{wallWords(",最小配筋控制,取"), kBothEndBars, "=", Fw(7, 1, l.area), kAreaUnit};
@@ -281,6 +280,14 @@ void byEccentricity(bool belowTwoA, const REAL& xi, const REAL& xib, const Roads
 
 double nearEccentricity(const Eccentricity& c, int32_t ih, int32_t iab) { return printedAt(c.ei - ih / 2.0 + iab, c.places); }
 
+double nearEccentricityLine(const Eccentricity& c, int32_t ih, int32_t iab, bool flangedWall) {
+    const double e1 = nearEccentricity(c, ih, iab);
+    Statement{"e^,=", kEi, flangedWall ? "-h_w/2+a^,_s=" : "-h/2+a^,_s=", eccentricityField(c, 7, 1, c.ei), "-",
+              Iw(7, ih), "/2+", Iw(4, iab), "=", eccentricityField(c, 7, 1, e1), "mm"}
+        .writeSheet();
+    return e1;
+}
+
 WallSmallInput smallInput(const Setup& s, int32_t ib, int32_t ih, int32_t iab, const REAL& bfa, const REAL& hfa,
                           double asw, double hsw, double omega) {
     const Materials& m = s.m;
@@ -297,12 +304,15 @@ bool notFound(const WallSmallDesign& d, REAL& as, int32_t& kerr) {
 
 void largeAtDepthLines(const WallSmallDesign& d, double h0, bool withoutWebBars) {
     const WallSmallState& s = d.at;
-    WR(8, withoutWebBars ? " 不计分布筋," : " ", "ξ=ξb时轴力已平衡有余,为大偏心受压,迭代", Iw(3, d.passes), "次: x=",
-       Fw(7, 1, s.xi * h0), "mm; ξ=", Fw(6, 3, s.xi));
-    WR(9, withoutWebBars ? R"(不计分布筋,\ )" : "",
-       R"($\xi=\xi_b$时轴力已平衡有余,\ 为大偏心受压:\ 由轴力平衡(两侧钢筋均屈服)迭代)", Iw(3, d.passes),
-       R"(次,\ $x=)", Fw(7, 1, s.xi * h0), R"(mm,\ \xi=)", Fw(6, 3, s.xi), "$,",
-       d.belowTwoA ? R"(\ $x<2a^,_s$,\ 对受压钢筋合力点取矩(第6.2.14条)\\[9pt])" : R"(\ 由弯矩平衡求$A_s$\\[9pt])");
+    const Statement then = d.belowTwoA ? Statement{words("", R"(,\ )"), onSheetOnly({"x<2a^,_s"}),
+                                                   words("", R"(,\ 对受压钢筋合力点取矩(第6.2.14条))")}
+                                       : Statement{words("", R"(,\ 由弯矩平衡求)"), onSheetOnly({kAs})};
+    (Statement{wallWords(withoutWebBars ? "不计分布筋," : ""), kXi, "=", kXib,
+               words(rec("时轴力已平衡有余,为大偏心受压,迭代", Iw(3, d.passes), "次: "),
+                     rec(R"(时轴力已平衡有余,\ 为大偏心受压:\ 由轴力平衡(两侧钢筋均屈服)迭代)", Iw(3, d.passes),
+                         R"(次,\ )"))} +
+     depthFound(s.xi * h0, s.xi) + then)
+        .write();
 }
 
 double nearBarsLines(const Setup& s, const WallSmallDesign& d, const WallSmallInput& in, int32_t ih,
@@ -310,9 +320,7 @@ double nearBarsLines(const Setup& s, const WallSmallDesign& d, const WallSmallIn
     const Loading& l = s.load;
     const Eccentricity& c = s.ecc;
     const int32_t iab = static_cast<int32_t>(in.aps);
-    const Field e1 = eccentricityField(c, 7, 1, in.e1);
-    WR(9, flangedWall ? "$e^,=e_i-h_w/2+a^,_s=" : "$e^,=e_i-h/2+a^,_s=", eccentricityField(c, 7, 1, c.ei), "-",
-       Iw(7, ih), "/2+", Iw(4, iab), "=", e1, R"(mm$\\[9pt])");
+    const Field e1 = eccentricityField(c, 7, 1, nearEccentricityLine(c, ih, iab, flangedWall));
     // M'_sw of the web bars at x = 2a', to the N.mm; f_y, N
     const double msw1 = printedAt(d.near.msw - d.near.nsw * (in.h0 - in.aps), 0);
     const bool web = in.asw > 0.0;
@@ -336,6 +344,19 @@ void overhangWithinLine(const WallSmallInput& in, const WallSmallState& s) {
 
 void briefAreaLine(double as) {
     if (needsBars(as)) WR(8, " A\"s=", Fw(12, 1, as), " mm^2");
+}
+
+Statement depthFound(double x, double xi) { return {"x=", Fw(7, 1, x), "mm", kThen, kXi, "=", Fw(6, 3, xi)}; }
+
+Statement wholeSectionShort(double xi, const Statement& sheetDepth) {
+    return Statement{words("全截面受压仍不足以平衡轴力: ", R"(受压区达全截面仍不足以平衡轴力:\ )"), kXi, "=", Fw(6, 3, xi),
+                     onSheetOnly(sheetDepth), words("; ", R"(,\ )"), kSigmaS, "=-", kFy, wallWords(",按轴力平衡求"),
+                     kAs};
+}
+
+Statement smallVerdict(const Field& xi, const Statement& sheetXi, const Field& xib) {
+    return {kXi, inBriefOnly({"=", xi}), onSheetOnly(sheetXi), Symbol{"＞", ">"}, kXib, onSheetOnly({"=", xib}),
+            wallWords(",是小偏心受压")};
 }
 
 bool seismic(int32_t kgrade) { return kgrade < 5; }
@@ -573,10 +594,13 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
     const double nd = axialDemand(l.gn, 1.0);
     auto capacity = [&](double a) { return axialCapacity(1.0, fc, ac, 2.0 * a + asw, fyc * 2.0 * a + fywc * asw); };
     const char* gName = l.seismic ? "γRE" : "γ0";
-    WR(8, smallEccentricity ? " 小偏心受压" : " 偏心受压",
-       ",按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取φ=1.0,按l0/b的φ由调用者验算");
-    WR(9, smallEccentricity ? "小偏心受压构件" : "偏心受压构件",
-       R"(按轴心受压验算垂直于弯矩作用平面的承载力(第6.2.17、6.2.15条):\ 本计算无构件高度,\ 取$\varphi=1.0$,\ 按$l_0/b$的$\varphi$由调用者验算\\[9pt])");
+    const Symbol phi{"φ", R"(\varphi)"};
+    Statement{words(rec(smallEccentricity ? "小偏心受压" : "偏心受压",
+                        ",按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取"),
+                    rec(smallEccentricity ? "小偏心受压构件" : "偏心受压构件",
+                        R"(按轴心受压验算垂直于弯矩作用平面的承载力(第6.2.17、6.2.15条):\ 本计算无构件高度,\ 取)")),
+              phi, "=1.0", wallWords(",按"), Symbol{"l0/b", "l_0/b"}, words("的"), phi, words("由调用者验算")}
+        .write();
     // Bars as much as the section or more leave it no concrete: a state that
     // cannot be, with no verdict (f_c (A - A'_s) had been printed below nil
     // and the section said to carry N).
@@ -625,9 +649,10 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
     // The end bars the check needs: with A, then with A less A'_s past 3 %.
     const REAL taken = axialBarsNeeded(nd, m.fc, ac, fyc, 0.0, asw, fywc).area / 2.0;
     if (tooMany(taken)) return none;
-    WR(8, " 垂直于弯矩作用平面受压承载力不足,按此取As=A's=", Fw(9, 1, taken), " mm^2");
-    WR(9, R"(垂直于弯矩作用平面受压承载力不足,\ 按$)", l.gName, R"(N\leq0.9\varphi(f_cA+f^,_yA^,_s)$取$A_s=A^,_s=)",
-       Fw(9, 1, taken), R"(mm^2$\\[9pt])");
+    Statement{wallWords("垂直于弯矩作用平面受压承载力不足,按"),
+              onSheetOnly({l.gName, "N", kLeq, R"(0.9\varphi(f_cA+f^,_yA^,_s))"}), words("此取", "取"),
+              Symbol{"As=A's=", "A_s=A^,_s="}, Fw(9, 1, taken), kAreaUnit}
+        .write();
     lines(taken, "≥", false);
     kerr = kWallAxialGoverns;
     return taken;
@@ -648,12 +673,13 @@ void axialRatioLines(const Materials& m, int32_t kgrade, const REAL& ac, const R
     const SubstitutedLine f = lineOperands({{4, 1, m.fc}, {10, 0, 1000.0 * xn}, {9, 0, ac}}, {}, n, p,
                                            [](const std::vector<double>& v) { return v[1] / (v[0] * v[2]); });
     const Field ratio = withPlaces(5, 3, p, f.result);
-    WR(8, " 轴压比N/(fcA)=", f[1], "/(", f[0], "×", f[2], ")=", ratio, ok ? "≤" : ">", Fw(3, 1, limit), "(规范11.7.16,",
-       grades[grade - 1], "级", ninth, ")", ok ? "" : ",超过限值",
-       ";N应取重力荷载代表值作用下的设计值,此处按输入N,由设计者核定");
-    WR(9, R"(轴压比$\frac{N}{f_cA}=\frac{)", f[1], "}{", f[0], R"(\times)", f[2], "}=", ratio, ok ? R"(\leq)" : ">",
-       Fw(3, 1, limit), "$(第11.7.16条,", grades[grade - 1], "级", ninth, ")", ok ? "" : R"(,\ 超过限值)",
-       R"(;\ $N$应取重力荷载代表值作用下的设计值,\ 此处按输入$N$,\ 由设计者核定\\[9pt])");
+    const std::string named = rec(grades[grade - 1], "级", ninth, ")");
+    Statement{words("轴压比"), frac({"N"}, {Symbol{"fc", "f_c"}, "A"}), "=", frac({f[1]}, {f[0], kTimes, f[2]}), "=",
+              ratio, ok ? Piece(kLeq) : Piece(">"), Fw(3, 1, limit),
+              words(rec("(规范11.7.16,", named, ok ? "" : ",超过限值", ";"),
+                    rec("(第11.7.16条,", named, ok ? "" : R"(,\ 超过限值)", R"(;\ )")),
+              "N", wallWords("应取重力荷载代表值作用下的设计值,此处按输入"), "N", wallWords(",由设计者核定")}
+        .write();
 }
 
 std::optional<Setup> setUp(const Arguments& a, bool flangedWall, REAL& alpha1, REAL& as, int32_t& kerr) {

@@ -165,6 +165,24 @@ Piece wallWords(std::string_view brief);
 inline constexpr Symbol kEndBars{"A\"s", "A^,_s"};
 inline constexpr Symbol kBothEndBars{"A\"s", "A_s=A^,_s"};
 inline constexpr Symbol kAreaUnit{" mm^2", "mm^2"};
+// The least end bars, as the brief report bounds A'_s and the sheet names
+// them; a bar's diameter sign.
+inline constexpr Symbol kLeastEndBars{"A\"s≥", "A_{s,min}="};
+inline constexpr Symbol kPhi{"φ", R"(\phi)"};
+// The eccentricities: e_0 = M/N, the additional e_a and e_i = e_0 + e_a.
+inline constexpr Symbol kE0{"e0", "e_0"};
+inline constexpr Symbol kEa{"ea", "e_a"};
+inline constexpr Symbol kEi{"ei", "e_i"};
+// The relative depth and its bound, the far bars and their stress, f_y.
+inline constexpr Symbol kXi{"ξ", R"(\xi)"};
+inline constexpr Symbol kXib{"ξb", R"(\xi_b)"};
+inline constexpr Symbol kAs{"As", "A_s"};
+inline constexpr Symbol kSigmaS{"σs", R"(\sigma_s)"};
+inline constexpr Symbol kFy{"fy", "f_y"};
+// A length's unit after its value; a second quantity in the same run of
+// mathematics ("x= 405.6mm; ξ=0.213" and "x= 405.6mm,\ \xi=0.213").
+inline constexpr Symbol kLengthUnit{" mm", "mm"};
+inline constexpr Symbol kThen{"; ", R"(,\ )"};
 // A refusal's close, REASON (",不是偏心受压") and that no A'_s was found.
 Statement notDesigned(std::string_view reason);
 
@@ -209,6 +227,16 @@ std::string sheetAreaEnd(double as, int w);
 std::string forceRelation(double carried, double gn);
 
 void briefAreaLine(double as);
+
+// The depth a design found, x (mm) and xi, as one statement.
+Statement depthFound(double x, double xi);
+// A small eccentricity whose zone reached the whole section and still fell
+// short of gamma N: xi (and on the sheet SHEETDEPTH, the depth it stands
+// for), sigma_s = -f_y and A_s from the force balance.
+Statement wholeSectionShort(double xi, const Statement& sheetDepth);
+// xi past xi_b: a small eccentricity. The brief report gives xi (XI), the
+// sheet what xi is (SHEETXI, "=x/h_{w0}") and xi_b (XIB).
+Statement smallVerdict(const Field& xi, const Statement& sheetXi, const Field& xib);
 
 // GB50010-2010 6.2.17's roads by the zone a wall's force balance gave, for
 // both walls: up to xi_b large eccentricity, its compression bars short of
@@ -284,6 +312,8 @@ std::optional<Setup> setUp(const Arguments& a, bool flangedWall, REAL& alpha1, R
 // e' = e_i - h/2 + a' (GB50010-2010 6.2.14) from e_i as printed, at its
 // places.
 double nearEccentricity(const Eccentricity& c, int32_t ih, int32_t iab);
+// The same on the sheet (a flanged wall's length is h_w); returns it.
+double nearEccentricityLine(const Eccentricity& c, int32_t ih, int32_t iab, bool flangedWall);
 
 // A small eccentricity's input from the set-up: the compressed end b'_f
 // over h'_f where there is a flange (else the web alone), the web bars ASW

@@ -17,6 +17,18 @@ std::vector<SweptBound> importanceFactorBounds() {
     return joined({bothSides(8, 0.9, 0.89, "重要性系数γ0"), bothSides(8, 1.5, 1.51, "重要性系数γ0")});
 }
 
+// The longest length either wall takes, 100 m, of b, h, a, a' and the
+// flanges' sizes (at the same places in both walls' arguments): at it the
+// size's own rule takes it (h - a - a' or the flanges' thickness may still
+// refuse the call), a millimetre past it refuses it.
+std::vector<SweptBound> longestLengths() {
+    return joined({bothSides(0, 100000, 100001, "墙厚b"), bothSides(1, 100000, 100001, "墙长h"),
+                   bothSides(5, 100000, 100001, "受拉筋合力点至截面边缘a"),
+                   bothSides(6, 100000, 100001, "受压筋合力点至截面边缘a'"),
+                   bothSides(9, 100000, 100001, "受拉端翼缘宽bf"), bothSides(10, 100000, 100001, "受拉端翼缘厚hf"),
+                   bothSides(11, 100000, 100001, "受压端翼缘宽b'f"), bothSides(12, 100000, 100001, "受压端翼缘厚h'f")});
+}
+
 // WALLCM: 200 x 2000, C30, HRB400 end bars, 0.25 % of HRB300 over h_sw
 // 1600, a = a' = 100, gamma_0 1.0 without seismic design, M 1500, N 1000
 // (large eccentricity, 905.8 mm2).
@@ -55,6 +67,7 @@ struct WebBarWall {
             bothSides(13, 1800, 1800.5, "分布筋区段高hsw"),
             bothSides(13, 1, 0.5, "分布筋区段高hsw"),
             bothSides(14, 100, 101, "分布筋配筋率ρsw(%)"),
+            longestLengths(),
         });
     }
     SweptOutcome run() {
@@ -104,6 +117,7 @@ struct FlangedWall {
             bothSides(12, 1799, 1800, "两端翼缘厚hf+h'f"),
             bothSides(10, 0, -1, "受拉端翼缘厚hf"),
             bothSides(12, 0, -1, "受压端翼缘厚h'f"),
+            longestLengths(),
         });
     }
     SweptOutcome run() {
