@@ -185,7 +185,8 @@ void balancedTrialLines(const Design& d, const AsymmetricDesign& ad) {
     Statement{words("取"), "x=", kXib, kBy, kH0, "=", inBriefOnly({","}), xib, kTimes, Iw(5, d.IH - d.IA), "=",
               Fw(6, 1, xb), "mm"}
         .write();
-    nearBarsByMomentLines(d.NN, d.e, d.alpha1, d.fc, d.IB, xb, d.IH, d.IA, d.fy, bal.Asp);
+    nearBarsByMomentLines({.IA = d.IA, .IB = d.IB, .IH = d.IH, .alpha1 = d.alpha1, .fc = d.fc, .fy = d.fy,
+                           .NN = d.NN, .e = d.e, .x = xb, .Asp = bal.Asp});
     WR(8, " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=", Fw(12, 1, bal.Asp), "mm^2");
     // Large eccentricity takes the least A's for a trial that needs none;
     // small eccentricity designs A's anew, N_b weighing the trial first.
@@ -701,8 +702,7 @@ bool inPlaneLines(const Design& d, const AsymmetricDesign& ad, const REAL& ASBAR
         }
     }
     if (ad.route == AsymmetricRoute::Small) {
-        smallEccentricityLines(ad.small, d.IA, d.IB, d.IH, d.alpha1, d.beta1, d.xib, d.xicy, d.fc, d.fy, d.e, d.e0,
-                               d.ea, d.ei, d.asMin, ZL);
+        smallEccentricityLines(ad.small, inputsOf(d, ZL));
         if (ad.small.tension || ad.small.noZone) {
             putResult(1028, faces + "小偏心受压配筋未求出", 4);
             closeReports();
