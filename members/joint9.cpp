@@ -41,28 +41,33 @@ void refusedRun(const std::vector<std::string>& fields, const std::function<void
     IERR = 1;
 }
 
-// The input block of both reports, the sheet's heading and the joint's picture.
-void inputLines(int32_t IB, int32_t IH, int32_t Bb, int32_t Hb, int32_t ICS, int32_t JSS, int32_t IDG, int32_t IE,
-                int32_t ISS, int32_t IA, int32_t IAB, int32_t KBEAM, REAL ETAJ, REAL HC, REAL AS, REAL ASBAR, REAL fc,
-                REAL fyv) {
+// What ZUNJPJ9 is given, by its arguments' names.
+struct JointInputs {
+    int32_t IB, IH, Bb, Hb, ICS, JSS, IDG, IE, ISS, IA, IAB, KBEAM;
+    REAL ETAJ, HC, AS, ASBAR;
+};
+
+// The input block of both reports, the sheet's heading and the joint's
+// picture, f_c and f_yv beside the inputs in the brief one.
+void inputLines(const JointInputs& in, REAL fc, REAL fyv) {
     WR(8, "   框架节点配筋");
-    WR(8, " 矩形b×h=", Iw(4, IB), "×", Iw(4, IH), "; Bb=", Iw(4, Bb), "; Hb=", Iw(4, Hb), "; C", Iw(2, ICS),
-       "; Fc=", Fw(5, 1, fc), "; Fyv=", Fw(5, 0, fyv), ";1级构造");
+    WR(8, " 矩形b×h=", Iw(4, in.IB), "×", Iw(4, in.IH), "; Bb=", Iw(4, in.Bb), "; Hb=", Iw(4, in.Hb), "; C",
+       Iw(2, in.ICS), "; Fc=", Fw(5, 1, fc), "; Fyv=", Fw(5, 0, fyv), ";1级构造");
 
     sheetHeading(301, "zun0301.pdf", "9度的一级抗震框架结构节点配筋设计");
-    TEXFIGJ0(IB, IH, Bb, Hb, IE, KBEAM);
+    TEXFIGJ0(in.IB, in.IH, in.Bb, in.Hb, in.IE, in.KBEAM);
 
     WR(9, R"(\ \\[9pt])");
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    WR(9, "$b_c=", Iw(5, IB), R"(mm,\ h_c=)", Iw(5, IH), R"(mm,\ b_b=)", Iw(4, Bb), R"(mm,\ h_b=)", Iw(4, Hb),
-       R"(mm,\ a_s=)", Iw(3, IA), R"x(mm,\ a"_s=)x", Iw(3, IAB), R"(mm$\\[9pt])");
-    const std::string bar = IDG == 7 ? std::string("6.5") : rec(Iw(2, IDG));
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋)", Iw(3, JSS), R"(MPa,\ 箍筋直径=)", bar, R"(mm,\ $H_c=)", Fw(7, 2, HC),
-       R"(m$\\[9pt])");
-    WR(9, "梁纵筋", Iw(3, ISS), R"x(MPa,\ $A_s=)x", Fw(7, 1, AS), R"x(mm^2,\ A"_s=)x", Fw(7, 1, ASBAR),
+    WR(9, "$b_c=", Iw(5, in.IB), R"(mm,\ h_c=)", Iw(5, in.IH), R"(mm,\ b_b=)", Iw(4, in.Bb), R"(mm,\ h_b=)",
+       Iw(4, in.Hb), R"(mm,\ a_s=)", Iw(3, in.IA), R"x(mm,\ a"_s=)x", Iw(3, in.IAB), R"(mm$\\[9pt])");
+    const std::string bar = in.IDG == 7 ? std::string("6.5") : rec(Iw(2, in.IDG));
+    WR(9, "混凝土C", Iw(2, in.ICS), R"(,\ 箍筋)", Iw(3, in.JSS), R"(MPa,\ 箍筋直径=)", bar, R"(mm,\ $H_c=)",
+       Fw(7, 2, in.HC), R"(m$\\[9pt])");
+    WR(9, "梁纵筋", Iw(3, in.ISS), R"x(MPa,\ $A_s=)x", Fw(7, 1, in.AS), R"x(mm^2,\ A"_s=)x", Fw(7, 1, in.ASBAR),
        R"(mm^2$\\[9pt])");
-    WR(9, R"(约束影响系数$\eta_j=)", Fw(4, 2, ETAJ), R"($,\ 梁柱偏心距$e=)", wholeGiven(4, IE), R"(mm$,\)");
-    WR(9, KBEAM > 0 ? R"(节点只一侧有梁\\[9pt])" : R"(节点两侧有梁\\[9pt])");
+    WR(9, R"(约束影响系数$\eta_j=)", Fw(4, 2, in.ETAJ), R"($,\ 梁柱偏心距$e=)", wholeGiven(4, in.IE), R"(mm$,\)");
+    WR(9, in.KBEAM > 0 ? R"(节点只一侧有梁\\[9pt])" : R"(节点两侧有梁\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 }
 
@@ -193,7 +198,9 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
     const REAL grade = static_cast<double>(ICS);
     const REAL fc = GETFC(grade);
     const REAL ft = GETFT(grade);
-    inputLines(IB, IH, Bb, Hb, ICS, JSS, IDG, IE, ISS, IA, IAB, KBEAM, ETAJ, HC, AS, ASBAR, fc, fyv);
+    inputLines({.IB = IB, .IH = IH, .Bb = Bb, .Hb = Hb, .ICS = ICS, .JSS = JSS, .IDG = IDG, .IE = IE, .ISS = ISS,
+                .IA = IA, .IAB = IAB, .KBEAM = KBEAM, .ETAJ = ETAJ, .HC = HC, .AS = AS, .ASBAR = ASBAR},
+               fc, fyv);
 
     const REAL sumM = beamMoments(Hb, IA, IAB, KBEAM, fyk, AS, ASBAR, lever);
     const REAL Vj = jointShearDemand(Hb, IA, IAB, HC, sumM, lever);
