@@ -181,8 +181,7 @@ bool caseLines(const Design& d, const CompressionDesign& c) {
     if (ad.route == AsymmetricRoute::Small) {
         WR(9, R"($A_s<A_{s,min}=0.002bh=)", Fw(7, 1, in.asMin), R"(mm^2$,\ $\xi>\xi_b$,\ 属于小偏心受压\\[9pt])");
         WR(8, " As,b<As,min=0.002bh=", Fw(7, 1, in.asMin), "mm^2, ξ>ξb, 属于小偏心受压");
-        smallEccentricityLines(ad.small, d.IA, d.IB, d.IH, d.alpha1, in.beta1, in.xib, in.xicy, d.fc, d.fy, in.e,
-                               in.e0, in.ea, in.ei, in.asMin, in.ZL);
+        smallEccentricityLines(ad.small, in);
         return !ad.small.tension;
     }
     WR(9, R"($A_s\geq A_{s,min}=0.002bh=)", Fw(7, 1, in.asMin), R"(mm^2$,\ $\xi\leq\xi_b$,\ 属于大偏心受压\\[9pt])");

@@ -611,33 +611,41 @@ void ZUNPNCHC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
 namespace {
 
+// What 503 and 504 are given, by their arguments' names: KSTEEL is the
+// stirrups' grade (503's JSS) or the bent-up bars' (504's ISS), LTHE the
+// bars' bend (none in 503).
+struct ReinforcedInputs {
+    int32_t IB, IH, IA, ICS, KSTEEL, KB, KDZ, KZHU, LTHE, IBH;
+    REAL FL;
+    int32_t LNG;
+    REAL SPCM;
+};
+
 // The two reinforced checks differ in the steel term, some field widths and
 // their texts; `bars` selects 504.
-void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
-                     const int32_t& KSTEEL, const int32_t& KB, const int32_t& KDZ, const int32_t& KZHU,
-                     const int32_t& LTHE, const int32_t& IBH, const REAL& FL, const int32_t& LNG, const REAL& SPCM) {
-    const REAL ft = GETFT(static_cast<double>(ICS));
-    const REAL fs = bars ? bentBarStrength(KSTEEL) : GETFYV(KSTEEL);
+void reinforcedCheck(bool bars, const ReinforcedInputs& in) {
+    const REAL ft = GETFT(static_cast<double>(in.ICS));
+    const REAL fs = bars ? bentBarStrength(in.KSTEEL) : GETFYV(in.KSTEEL);
     // The input line gives every value the lines below substitute, the
     // slab's thickness and sigma_pc,m among them, as 501's does.
-    WR(8, " b=", Iw(5, IB), "; h=", Iw(5, IH), "; 板厚h=", Iw(5, IBH), "mm; a=", Iw(3, IA), "mm; C", Iw(2, ICS),
-       "; σpc,m=", Fw(4, 1, SPCM), "N/mm^2");
+    WR(8, " b=", Iw(5, in.IB), "; h=", Iw(5, in.IH), "; 板厚h=", Iw(5, in.IBH), "mm; a=", Iw(3, in.IA), "mm; C",
+       Iw(2, in.ICS), "; σpc,m=", Fw(4, 1, in.SPCM), "N/mm^2");
     if (bars)
-        sheetHead(504, "woj0504.pdf", "弯起筋板冲切复核", IB, IH, KB, IBH);
+        sheetHead(504, "woj0504.pdf", "弯起筋板冲切复核", in.IB, in.IH, in.KB, in.IBH);
     else
-        sheetHead(503, "woj0503.pdf", "有箍筋板冲切复核", IB, IH, KB, IBH);
-    checkInputHead(IB, IH, IA, ICS, KDZ, KZHU, IBH, LNG, false);
+        sheetHead(503, "woj0503.pdf", "有箍筋板冲切复核", in.IB, in.IH, in.KB, in.IBH);
+    checkInputHead(in.IB, in.IH, in.IA, in.ICS, in.KDZ, in.KZHU, in.IBH, in.LNG, false);
     if (bars)
-        WR(9, "弯起筋强度等级", Iw(3, KSTEEL), R"(MPa,\ 弯起角度$=)", Iw(2, LTHE),
-           R"(^\circ$,\ 弯起筋总截面积$A_{sbu}=)", Fw(8, 1, FL), R"(mm^2$\\[9pt])");
+        WR(9, "弯起筋强度等级", Iw(3, in.KSTEEL), R"(MPa,\ 弯起角度$=)", Iw(2, in.LTHE),
+           R"(^\circ$,\ 弯起筋总截面积$A_{sbu}=)", Fw(8, 1, in.FL), R"(mm^2$\\[9pt])");
     else
-        WR(9, "箍筋强度等级", Iw(3, KSTEEL), R"(MPa,\ 箍筋总截面积$A_{svu}=)", Fw(8, 1, FL), R"(mm^2$\\[9pt])");
-    sheetPrecompression(SPCM);
-    notePunchPrecompression(SPCM);
-    const int32_t angle = bars ? bentBarAngle(LTHE) : 0;
+        WR(9, "箍筋强度等级", Iw(3, in.KSTEEL), R"(MPa,\ 箍筋总截面积$A_{svu}=)", Fw(8, 1, in.FL), R"(mm^2$\\[9pt])");
+    sheetPrecompression(in.SPCM);
+    notePunchPrecompression(in.SPCM);
+    const int32_t angle = bars ? bentBarAngle(in.LTHE) : 0;
     if (bars && angle == 0) {
-        noteBentBarAngle(LTHE, angle);
-        putPlain(1025, bentBarAngleRefusal(LTHE));
+        noteBentBarAngle(in.LTHE, angle);
+        putPlain(1025, bentBarAngleRefusal(in.LTHE));
         clearField(1026);
         clearField(1028);
         closeReports();
@@ -645,14 +653,14 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
     }
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
-    Punch p = checkFactors(IB, IH, IA, ICS, KZHU, IBH, LNG);
+    Punch p = checkFactors(in.IB, in.IH, in.IA, in.ICS, in.KZHU, in.IBH, in.LNG);
     p.ft = ft;
-    WR(9, R"($\beta_h=)", depthFactorText(4, p.betah), R"(,\ h_0=h-a_s=)", Iw(6, IBH), "-", Iw(3, IA), "=", Fw(5, 0, p.h0),
-       R"(mm$\\[9pt])");
-    checkPerimeter(IB, IH, LNG, p, 4, bars ? 5 : 6, 5);
+    WR(9, R"($\beta_h=)", depthFactorText(4, p.betah), R"(,\ h_0=h-a_s=)", Iw(6, in.IBH), "-", Iw(3, in.IA), "=",
+       Fw(5, 0, p.h0), R"(mm$\\[9pt])");
+    checkPerimeter(in.IB, in.IH, in.LNG, p, 4, bars ? 5 : 6, 5);
     if (checkZeroPerimeter(p)) return;
-    etaFactors(KZHU, p);
-    checkEta(KZHU, p);
+    etaFactors(in.KZHU, p);
+    checkEta(in.KZHU, p);
 
     const double area = p.eta * p.um * p.h0;
     const REAL sina = std::sin(static_cast<double>(REAL(angle * kPi / 180.0f)));
@@ -661,25 +669,26 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
     // studs only: bent-up bars leave the slab unreinforced (11.9.4-3, with
     // beta_h as 6.5.1 has it). A slab thinner than 9.1.11-1 allows counts no
     // reinforcement either (6.5.1, or 11.9.4-3).
-    const bool thin = !punchingReinforcementAllowed(IBH);
-    const bool unreinforced = (bars && KDZ == 1) || thin;
-    const UnreinforcedPunching slab = unreinforcedPunching(KDZ == 1, p.betah, ft, SPCM, p.eta, p.um, p.h0);
+    const bool thin = !punchingReinforcementAllowed(in.IBH);
+    const bool unreinforced = (bars && in.KDZ == 1) || thin;
+    const UnreinforcedPunching slab = unreinforcedPunching(in.KDZ == 1, p.betah, ft, in.SPCM, p.eta, p.um, p.h0);
     REAL Flu;
     if (unreinforced) {
         Flu = slab.Flu;
     } else if (bars) {
-        Flu = reinforcedPunchingConcrete(false, ft, SPCM, area) + 0.8f * fs * FL * sina;
+        Flu = reinforcedPunchingConcrete(false, ft, in.SPCM, area) + 0.8f * fs * in.FL * sina;
     } else {
-        const REAL concrete = reinforcedPunchingConcrete(KDZ == 1, ft, SPCM, area);
-        Flu = KDZ == 0 ? REAL(concrete + 0.8f * fs * FL) : REAL((concrete + 0.8f * fs * FL) / kGammaREShear);
+        const REAL concrete = reinforcedPunchingConcrete(in.KDZ == 1, ft, in.SPCM, area);
+        Flu = in.KDZ == 0 ? REAL(concrete + 0.8f * fs * in.FL)
+                          : REAL((concrete + 0.8f * fs * in.FL) / kGammaREShear);
     }
     const REAL FluK = Flu / 1000.0f;
     fieldFactors(p);
 
     if (unreinforced) {
-        const Statement steel{words(bars ? "弯起筋" : "箍筋"), bars ? kAsbu : kAsvu, "=", Fw(8, 1, FL), "mm^2"};
+        const Statement steel{words(bars ? "弯起筋" : "箍筋"), bars ? kAsbu : kAsvu, "=", Fw(8, 1, in.FL), "mm^2"};
         if (thin) {
-            noteThinSlab(IBH, steel.brief(), steel.sheet());
+            noteThinSlab(in.IBH, steel.brief(), steel.sheet());
         } else {
             (Statement{words("抗震设计: 规范第11.9.4条只计入箍筋和栓钉, ")} + steel +
              Statement{words("不计入, 按无抗冲切钢筋的板计算(11.9.4-3)", "不计入，按无抗冲切钢筋的板计算（式11.9.4-3）")})
@@ -696,22 +705,23 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
         return;
     }
     if (bars) {
-        noteBentBarAngle(LTHE, angle);
-        noteBentBarStrength(KSTEEL);
+        noteBentBarAngle(in.LTHE, angle);
+        noteBentBarStrength(in.KSTEEL);
     }
     // 6.5.3-2 with the stirrups (inside [ ]/gamma_RE with seismic design,
     // 11.9.4-2) or, without seismic design, the bent-up bars; each by name,
     // then with its values on a line of its own.
-    if (!bars || KDZ == 0) {
-        const bool seismic = KDZ == 1;
+    if (!bars || in.KDZ == 0) {
+        const bool seismic = in.KDZ == 1;
         const char* c1 = seismic ? "0.3" : "0.5";
         const char* c2 = seismic ? "0.15" : "0.25";
         const char* open = seismic ? "[(" : "(";
         Statement formula{kFlu, "=", open, c1, kBy, kFt, "+", c2, kBy, kSigmaPc, ")", kBy, kEta, kBy, kUm, kBy, kH0,
                           "+0.8"};
         Statement values{words("", R"(\indent)"), "=", open, c1, kTimes, Fw(4, 2, ft), "+", c2, kTimes,
-                         punchingPrecompressionText(bars ? 4 : 3, SPCM), ")", kTimes, punchingEtaText(p.eta), kTimes,
-                         Fw(7, 0, p.um), kTimes, Fw(5, 0, p.h0), "+0.8", kTimes, Fw(4, 0, fs), kTimes, Fw(8, 1, FL)};
+                         punchingPrecompressionText(bars ? 4 : 3, in.SPCM), ")", kTimes, punchingEtaText(p.eta),
+                         kTimes, Fw(7, 0, p.um), kTimes, Fw(5, 0, p.h0), "+0.8", kTimes, Fw(4, 0, fs), kTimes,
+                         Fw(8, 1, in.FL)};
         if (bars) {
             formula += Statement{Symbol{"Fy", "f_y"}, kBy, kAsbu, kBy, Symbol{"sina", R"(sin\alpha)"}};
             values += Statement{kTimes, Symbol{"sin(", "sin"}, Iw(2, angle), Symbol{")", R"(^\circ)"}, "="};
@@ -724,12 +734,12 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
         (values + Statement{value(Fw(12, 1, FluK), Fw(7, 1, FluK)), "kN"}).write();
     }
 
-    const REAL Flumax = sectionLimit(KDZ, p);
+    const REAL Flumax = sectionLimit(in.KDZ, p);
     const REAL FlumaxK = Flumax / 1000.0f;
     {
         // The brief report substitutes the values only in 504's line
         // without seismic design.
-        const bool seismic = KDZ == 1, valuesBoth = bars && !seismic;
+        const bool seismic = in.KDZ == 1, valuesBoth = bars && !seismic;
         const Statement values = sectionLimitValues(p, 7, seismic) + Statement{"="};
         (Statement{words(valuesBoth ? "" : "截面尺寸限制", ""), kFluMax, "="} + sectionLimitTerm(seismic) +
          Statement{"="} + (valuesBoth ? values : Statement{onSheetOnly(values)}) +
@@ -747,13 +757,15 @@ void ZUNPNCCG(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
               const int32_t& KB, const int32_t& KDZ, const int32_t& KZHU, const int32_t& IBH, const REAL& FL,
               const int32_t& LNG, const REAL& SPCM) {
     const int32_t noAngle = 0;
-    reinforcedCheck(false, IB, IH, IA, ICS, JSS, KB, KDZ, KZHU, noAngle, IBH, FL, LNG, SPCM);
+    reinforcedCheck(false, {.IB = IB, .IH = IH, .IA = IA, .ICS = ICS, .KSTEEL = JSS, .KB = KB, .KDZ = KDZ,
+                            .KZHU = KZHU, .LTHE = noAngle, .IBH = IBH, .FL = FL, .LNG = LNG, .SPCM = SPCM});
 }
 
 void ZUNPNCCB(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& ISS,
               const int32_t& KB, const int32_t& KDZ, const int32_t& KZHU, const int32_t& LTHE, const int32_t& IBH,
               const REAL& FL, const int32_t& LNG, const REAL& SPCM) {
-    reinforcedCheck(true, IB, IH, IA, ICS, ISS, KB, KDZ, KZHU, LTHE, IBH, FL, LNG, SPCM);
+    reinforcedCheck(true, {.IB = IB, .IH = IH, .IA = IA, .ICS = ICS, .KSTEEL = ISS, .KB = KB, .KDZ = KDZ,
+                           .KZHU = KZHU, .LTHE = LTHE, .IBH = IBH, .FL = FL, .LNG = LNG, .SPCM = SPCM});
 }
 
 }  // namespace woj

@@ -263,8 +263,10 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         S = S * bigger / as1;
         as1 = bigger;
     }
-    capShortColumnSpacing(confinementCapKind(KSHORT, KCOL, idg == 10 || idg == 12), KGRADE, idg, IDGOUT, as1,
-                          suml, ACOR, FYV, fcUsed, S, RHOV, ALAMV);
+    capShortColumnSpacing(confinementCapKind(KSHORT, KCOL, idg == 10 || idg == 12), idg,
+                          {.KGRADE = KGRADE, .IDG = IDGOUT, .AS1 = as1, .SUML = suml, .ACOR = ACOR, .FYV = FYV,
+                           .FCUSED = fcUsed},
+                          S, RHOV, ALAMV);
 }
 
 void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,

@@ -91,56 +91,60 @@ struct Shear {
     REAL absN;
 };
 
+// What RCVPJC is given, by its arguments' names.
+struct ShearInputs {
+    int32_t IB, IH, IA, ICS, IDG, ISS, NLEGS, KGRADE;
+    REAL HN, N, S;
+};
+
 // The brief report's first line, the sheet's heading, picture and input
 // block, the materials and the section; what the roads work with.
-Shear inputLines(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& IDG,
-                 const int32_t& ISS, const int32_t& NLEGS, const int32_t& KGRADE, const REAL& HN, const REAL& N,
-                 const REAL& S) {
+Shear inputLines(const ShearInputs& in) {
     Shear v;
-    v.tension = N < 0.0f;
-    v.absN = std::fabs(static_cast<double>(N));
-    WR(8, v.tension ? " 轴向拉力N=" : " 轴向压力N=", Fw(9, 2, v.tension ? v.absN : N), "kN; 箍筋间距s=",
-       Fw(5, 0, S), "mm");
+    v.tension = in.N < 0.0f;
+    v.absN = std::fabs(static_cast<double>(in.N));
+    WR(8, v.tension ? " 轴向拉力N=" : " 轴向压力N=", Fw(9, 2, v.tension ? v.absN : in.N), "kN; 箍筋间距s=",
+       Fw(5, 0, in.S), "mm");
 
     const int32_t num = 502;
     sheetHeading(num, "zun0502.pdf", "柱单向受剪承载力复核");
-    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+    TEXFIG0101(8, in.IB, in.IH, 0, 0, 0, 1, 1.0f);
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a=)", Iw(3, IA), R"(mm,\ H_n=)", Fw(6, 2, HN),
-       R"(m$\\[9pt])");
-    if (IDG == 7)
-        WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋强度等级)", Iw(3, ISS), R"(MPa,\ 直径6.5mm,\)", Iw(2, NLEGS),
-           R"(肢,\ 间距$s=)", Fw(5, 0, S), R"(mm$,\ )");
+    WR(9, "$b=", Iw(5, in.IB), R"(mm,\ h=)", Iw(5, in.IH), R"(mm,\ a=)", Iw(3, in.IA), R"(mm,\ H_n=)",
+       Fw(6, 2, in.HN), R"(m$\\[9pt])");
+    if (in.IDG == 7)
+        WR(9, "混凝土C", Iw(2, in.ICS), R"(,\ 箍筋强度等级)", Iw(3, in.ISS), R"(MPa,\ 直径6.5mm,\)",
+           Iw(2, in.NLEGS), R"(肢,\ 间距$s=)", Fw(5, 0, in.S), R"(mm$,\ )");
     else
-        WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋强度等级)", Iw(3, ISS), R"(MPa,\ 直径)", Iw(2, IDG), R"(mm,\)",
-           Iw(2, NLEGS), R"(肢,\ 间距$s=)", Fw(5, 0, S), R"(mm$,\ )");
-    if (KGRADE <= 4) WR(9, "抗震等级=", Iw(2, KGRADE), R"(\\[9pt])");
+        WR(9, "混凝土C", Iw(2, in.ICS), R"(,\ 箍筋强度等级)", Iw(3, in.ISS), R"(MPa,\ 直径)", Iw(2, in.IDG),
+           R"(mm,\)", Iw(2, in.NLEGS), R"(肢,\ 间距$s=)", Fw(5, 0, in.S), R"(mm$,\ )");
+    if (in.KGRADE <= 4) WR(9, "抗震等级=", Iw(2, in.KGRADE), R"(\\[9pt])");
     else WR(9, R"(非抗震设计\\[9pt])");
-    WR(9, v.tension ? "轴向拉力$N=" : "轴向压力$N=", Fw(11, 2, v.tension ? v.absN : N), R"(kN$\\[9pt])");
+    WR(9, v.tension ? "轴向拉力$N=" : "轴向压力$N=", Fw(11, 2, v.tension ? v.absN : in.N), R"(kN$\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
-    const REAL fcu = static_cast<double>(ICS);
+    const REAL fcu = static_cast<double>(in.ICS);
     v.fc = GETFC(fcu);
     v.ft = GETFT(fcu);
-    v.bc = concreteBetaC(static_cast<double>(ICS));
-    v.fyv = GETFYV(ISS);
-    v.leg = FASGJ(IDG);
-    v.Asv = NLEGS * v.leg;
-    WR(8, " C", Iw(2, ICS), "; Fc=", Fw(5, 1, v.fc), "; Ft=", Fw(5, 2, v.ft), "MPa; βc=", Fw(5, 2, v.bc), "; Fyv=",
-       Fw(4, 0, v.fyv), "MPa");
+    v.bc = concreteBetaC(static_cast<double>(in.ICS));
+    v.fyv = GETFYV(in.ISS);
+    v.leg = FASGJ(in.IDG);
+    v.Asv = in.NLEGS * v.leg;
+    WR(8, " C", Iw(2, in.ICS), "; Fc=", Fw(5, 1, v.fc), "; Ft=", Fw(5, 2, v.ft), "MPa; βc=", Fw(5, 2, v.bc),
+       "; Fyv=", Fw(4, 0, v.fyv), "MPa");
 
-    v.b = static_cast<double>(IB);
-    v.h = static_cast<double>(IH);
+    v.b = static_cast<double>(in.IB);
+    v.h = static_cast<double>(in.IH);
     v.A = v.b * v.h;
-    v.h0 = static_cast<double>(IH - IA);
-    const REAL n = 1000.0f * N / (v.fc * v.A);
-    WR(8, " 轴压比n=", Fw(6, 3, n), " 柱截面x,y方向尺寸=", Fw(6, 0, v.b), "mm;", Fw(6, 0, v.h), "mm; a=", Iw(3, IA),
-       "mm");
-    WR(9, "$h_0=", Iw(4, IH), "-", Iw(3, IA), "=", Iw(5, IH - IA), R"(mm,\ A_{sv}=)", Iw(2, NLEGS), R"(\times)",
-       Fw(6, 1, v.leg), "=", Fw(6, 1, v.Asv), R"(mm^2$\\[9pt])");
+    v.h0 = static_cast<double>(in.IH - in.IA);
+    const REAL n = 1000.0f * in.N / (v.fc * v.A);
+    WR(8, " 轴压比n=", Fw(6, 3, n), " 柱截面x,y方向尺寸=", Fw(6, 0, v.b), "mm;", Fw(6, 0, v.h), "mm; a=",
+       Iw(3, in.IA), "mm");
+    WR(9, "$h_0=", Iw(4, in.IH), "-", Iw(3, in.IA), "=", Iw(5, in.IH - in.IA), R"(mm,\ A_{sv}=)", Iw(2, in.NLEGS),
+       R"(\times)", Fw(6, 1, v.leg), "=", Fw(6, 1, v.Asv), R"(mm^2$\\[9pt])");
 
-    v.Hn = 1000.0f * HN;
+    v.Hn = 1000.0f * in.HN;
     v.lam = 0.5f * v.Hn / v.h0;
     WR(8, " 柱净高Hn=", Fw(8, 1, v.Hn), "mm; λy=0.5Hn/h0=", Fw(7, 2, v.lam));
     return v;
@@ -401,7 +405,8 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         {{"箍筋间距s", "箍筋间距$s$"}, S, rule::length(LengthUnit::Millimetre)},
     });
     if (argumentsRefused(args)) return;
-    const Shear v = inputLines(IB, IH, IA, ICS, IDG, ISS, NLEGS, KGRADE, HN, N, S);
+    const Shear v = inputLines({.IB = IB, .IH = IH, .IA = IA, .ICS = ICS, .IDG = IDG, .ISS = ISS, .NLEGS = NLEGS,
+                                .KGRADE = KGRADE, .HN = HN, .N = N, .S = S});
     const bool seismic = KGRADE <= 4;
     REAL Vlim, Vcal;
     if (!seismic) {

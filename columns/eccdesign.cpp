@@ -185,7 +185,8 @@ void balancedTrialLines(const Design& d, const AsymmetricDesign& ad) {
     Statement{words("取"), "x=", kXib, kBy, kH0, "=", inBriefOnly({","}), xib, kTimes, Iw(5, d.IH - d.IA), "=",
               Fw(6, 1, xb), "mm"}
         .write();
-    nearBarsByMomentLines(d.NN, d.e, d.alpha1, d.fc, d.IB, xb, d.IH, d.IA, d.fy, bal.Asp);
+    nearBarsByMomentLines({.IA = d.IA, .IB = d.IB, .IH = d.IH, .alpha1 = d.alpha1, .fc = d.fc, .fy = d.fy,
+                           .NN = d.NN, .e = d.e, .x = xb, .Asp = bal.Asp});
     WR(8, " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=", Fw(12, 1, bal.Asp), "mm^2");
     // Large eccentricity takes the least A's for a trial that needs none;
     // small eccentricity designs A's anew, N_b weighing the trial first.
@@ -541,20 +542,27 @@ std::string minimumLines(const Design& d, const REAL& ASBAR, const REAL& rhoMin,
 }
 
 
+// What ZUNRPJSN is given beside the section of its Design, by its
+// arguments' names.
+struct ColumnInputs {
+    int32_t ICS, ISS, LH0;
+    REAL LC, ZL, XM1, XM2, ASBAR;
+};
+
 // The inputs in both reports (the section's picture only where it has one),
 // under the sheet's heading; none where one is no number (the refusal's lines
 // name it in words, an echo would print "NaN").
-void inputLines(const Design& d, int32_t ICS, int32_t ISS, int32_t LH0, const REAL& LC, const REAL& ZL,
-                const REAL& XM1, const REAL& XM2, const REAL& ASBAR, bool picture) {
+void inputLines(const Design& d, const ColumnInputs& in, bool picture) {
     bool numbers = true;
-    for (const REAL* v : {&LC, &ZL, &XM1, &XM2, &ASBAR}) numbers = numbers && std::isfinite(static_cast<float>(*v));
-    for (int32_t v : {d.IA, d.IB, d.IH, ICS, ISS, LH0}) numbers = numbers && wholeShown(v);
+    for (const REAL* v : {&in.LC, &in.ZL, &in.XM1, &in.XM2, &in.ASBAR})
+        numbers = numbers && std::isfinite(static_cast<float>(*v));
+    for (int32_t v : {d.IA, d.IB, d.IH, in.ICS, in.ISS, in.LH0}) numbers = numbers && wholeShown(v);
     // h0 of a refused depth can pass what an INTEGER holds.
     const int64_t h0 = static_cast<int64_t>(d.IH) - d.IA;
     numbers = numbers && h0 >= INT32_MIN + 1 && h0 <= INT32_MAX;
     if (numbers) {
-        WR(8, " 非对称配筋矩形偏心受压柱承载力计算Lc=", Fw(7, 0, LC), "mm,L0=", Iw(5, LH0), "mm");
-        WR(8, " N=", Fw(12, 2, ZL), " kN; M2=", Fw(8, 2, XM2), " kN-m; M1=", Fw(8, 2, XM1), "kN·m");
+        WR(8, " 非对称配筋矩形偏心受压柱承载力计算Lc=", Fw(7, 0, in.LC), "mm,L0=", Iw(5, in.LH0), "mm");
+        WR(8, " N=", Fw(12, 2, in.ZL), " kN; M2=", Fw(8, 2, in.XM2), " kN-m; M1=", Fw(8, 2, in.XM1), "kN·m");
         WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, d.IA), "mm; h=", Iw(4, d.IH), "mm; h0=",
            Iw(4, static_cast<int32_t>(h0)), "mm");
     }
@@ -564,9 +572,9 @@ void inputLines(const Design& d, int32_t ICS, int32_t ISS, int32_t LH0, const RE
     if (!numbers) return;
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "$b=", Iw(5, d.IB), R"(mm,\ h=)", Iw(5, d.IH), R"(mm,\ a_s=a")", "_s=", Iw(3, d.IA), R"(mm,\ l_c=)",
-       Fw(7, 0, LC), R"(mm$,\ 混凝土C)", Iw(2, ICS), R"(,\ 钢筋)", Iw(3, ISS), R"(MPa\\[9pt])");
-    WR(9, "$N=", Fw(12, 2, ZL), R"(kN,\ M_2=)", Fw(8, 2, XM2), R"(kN\bullet m,\ M_1=)", Fw(8, 2, XM1),
-       R"(kN\bullet m,\ A")", "_s=", Fw(9, 1, ASBAR), R"(mm^2$\\[9pt])");
+       Fw(7, 0, in.LC), R"(mm$,\ 混凝土C)", Iw(2, in.ICS), R"(,\ 钢筋)", Iw(3, in.ISS), R"(MPa\\[9pt])");
+    WR(9, "$N=", Fw(12, 2, in.ZL), R"(kN,\ M_2=)", Fw(8, 2, in.XM2), R"(kN\bullet m,\ M_1=)", Fw(8, 2, in.XM1),
+       R"(kN\bullet m,\ A")", "_s=", Fw(9, 1, in.ASBAR), R"(mm^2$\\[9pt])");
 }
 
 // A run that designs nothing: its words in field 1025, the other result
@@ -701,8 +709,7 @@ bool inPlaneLines(const Design& d, const AsymmetricDesign& ad, const REAL& ASBAR
         }
     }
     if (ad.route == AsymmetricRoute::Small) {
-        smallEccentricityLines(ad.small, d.IA, d.IB, d.IH, d.alpha1, d.beta1, d.xib, d.xicy, d.fc, d.fy, d.e, d.e0,
-                               d.ea, d.ei, d.asMin, ZL);
+        smallEccentricityLines(ad.small, inputsOf(d, ZL));
         if (ad.small.tension || ad.small.noZone) {
             putResult(1028, faces + "小偏心受压配筋未求出", 4);
             closeReports();
@@ -781,7 +788,8 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         {{"端弯矩M2", "端弯矩$M_2$"}, XM2, rule::moment()},
         {{"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR, rule::finite()},
     });
-    inputLines(d, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR, !args.refused());
+    inputLines(d, {.ICS = ICS, .ISS = ISS, .LH0 = LH0, .LC = LC, .ZL = ZL, .XM1 = XM1, .XM2 = XM2, .ASBAR = ASBAR},
+               !args.refused());
     if (args.report()) {
         endRun(args.first());
         return;

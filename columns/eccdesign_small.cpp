@@ -68,13 +68,14 @@ bool SMALLP(const int32_t& IA, const int32_t& IB, const int32_t& IH, const REAL&
         AS = ASB = std::numeric_limits<float>::quiet_NaN();
         return false;
     }
-    const SmallEccentricity r = smallEccentricityDesign({.IA = IA, .IB = IB, .IH = IH,
-                                                         .alpha1 = ALPHA1, .beta1 = BETA1,
-                                                         .fc = FC, .fy = FY, .xib = XIB, .xicy = XICY,
-                                                         .ZL = ZL,
-                                                         .e0 = E0, .ea = EA, .ei = EI, .e = E,
-                                                         .asMin = ASMIN});
-    smallEccentricityLines(r, IA, IB, IH, ALPHA1, BETA1, XIB, XICY, FC, FY, E, E0, EA, EI, ASMIN, ZL);
+    const EccentricCompression c{.IA = IA, .IB = IB, .IH = IH,
+                                 .alpha1 = ALPHA1, .beta1 = BETA1,
+                                 .fc = FC, .fy = FY, .xib = XIB, .xicy = XICY,
+                                 .ZL = ZL,
+                                 .e0 = E0, .ea = EA, .ei = EI, .e = E,
+                                 .asMin = ASMIN};
+    const SmallEccentricity r = smallEccentricityDesign(c);
+    smallEccentricityLines(r, c);
     AS = r.As;
     ASB = r.Asp;
     return !r.tension && !r.noZone;

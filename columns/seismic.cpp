@@ -76,26 +76,26 @@ const char* confinedSpacingRule(const int32_t& KGRADE) {
     return "四级抗震柱端加密区箍筋最大间距150mm(柱根100mm, 且不大于8d, d为纵筋最小直径)";
 }
 
-void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& AS1, const REAL& SUML,
-                        const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, const char* SHORTCAPPED, REAL& S,
-                        REAL& RHOV, REAL& ALAMV) {
-    const REAL limit = confinedSpacingLimit(KGRADE);
-    const char* rule = confinedSpacingRule(KGRADE);
+void capConfinedSpacing(const ConfinedHoops& HOOPS, const char* SHORTCAPPED, REAL& S, REAL& RHOV, REAL& ALAMV) {
+    const REAL limit = confinedSpacingLimit(HOOPS.KGRADE);
+    const char* rule = confinedSpacingRule(HOOPS.KGRADE);
     if (S > limit) {
         const REAL found = S;
         S = limit;
-        RHOV = AS1 * SUML / (ACOR * S);
-        ALAMV = FYV * RHOV / FCUSED;
-        WR(9, rule, R"(:\ 箍筋直径)", Iw(2, IDG), R"(mm时$s=)", Fw(6, 1, found), "mm>", Fw(4, 0, limit), R"(mm$,\ 取$s=)", Fw(4, 0, S),
-           R"(mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{)", Fw(5, 1, AS1), R"(\times)", Fw(9, 0, SUML), "}{",
-           Fw(9, 0, ACOR), R"(\times)", Fw(4, 0, S), "}=", Fw(7, 5, RHOV), R"($\\[9pt])");
-        WR(8, " ", rule, ": 箍筋直径", Iw(2, IDG), "mm时s=", Fw(6, 1, found), "mm>", Fw(4, 0, limit), "mm, 取s=", Fw(4, 0, S), "mm, ρv=",
-           Fw(7, 5, RHOV));
+        RHOV = HOOPS.AS1 * HOOPS.SUML / (HOOPS.ACOR * S);
+        ALAMV = HOOPS.FYV * RHOV / HOOPS.FCUSED;
+        WR(9, rule, R"(:\ 箍筋直径)", Iw(2, HOOPS.IDG), R"(mm时$s=)", Fw(6, 1, found), "mm>", Fw(4, 0, limit),
+           R"(mm$,\ 取$s=)", Fw(4, 0, S), R"(mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{)", Fw(5, 1, HOOPS.AS1),
+           R"(\times)", Fw(9, 0, HOOPS.SUML), "}{", Fw(9, 0, HOOPS.ACOR), R"(\times)", Fw(4, 0, S), "}=",
+           Fw(7, 5, RHOV), R"($\\[9pt])");
+        WR(8, " ", rule, ": 箍筋直径", Iw(2, HOOPS.IDG), "mm时s=", Fw(6, 1, found), "mm>", Fw(4, 0, limit), "mm, 取s=",
+           Fw(4, 0, S), "mm, ρv=", Fw(7, 5, RHOV));
         return;
     }
     const std::string why = SHORTCAPPED ? rec("已按", SHORTCAPPED, "取100mm") : std::string("由体积配箍率控制");
-    WR(9, rule, R"(:\ 箍筋直径)", Iw(2, IDG), R"(mm时$s=)", Fw(6, 1, S), R"(mm\leq)", Fw(4, 0, limit), R"(mm$,\ )", why, R"(\\[9pt])");
-    WR(8, " ", rule, ": 箍筋直径", Iw(2, IDG), "mm时s=", Fw(6, 1, S), "mm≤", Fw(4, 0, limit), "mm, ", why);
+    WR(9, rule, R"(:\ 箍筋直径)", Iw(2, HOOPS.IDG), R"(mm时$s=)", Fw(6, 1, S), R"(mm\leq)", Fw(4, 0, limit),
+       R"(mm$,\ )", why, R"(\\[9pt])");
+    WR(8, " ", rule, ": 箍筋直径", Iw(2, HOOPS.IDG), "mm时s=", Fw(6, 1, S), "mm≤", Fw(4, 0, limit), "mm, ", why);
 }
 
 REAL FDALMDR(const int32_t& KGRADE, const REAL& AN) {
@@ -526,22 +526,22 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         S = S * bigger / as;
         as = bigger;
     }
-    capShortColumnSpacing(confinementCapKind(KSHORT, KCOL, idg >= 10), KGRADE, idg, IDGOUT, as, SUML, acor, FYV,
-                          fcUsed, S, RHOV, ALAMV);
+    capShortColumnSpacing(confinementCapKind(KSHORT, KCOL, idg >= 10), idg,
+                          {.KGRADE = KGRADE, .IDG = IDGOUT, .AS1 = as, .SUML = SUML, .ACOR = acor, .FYV = FYV,
+                           .FCUSED = fcUsed},
+                          S, RHOV, ALAMV);
 }
 
-void capShortColumnSpacing(const char* CAPPEDAS, const int32_t& KGRADE, const int32_t& IDG, const int32_t& IDGOUT,
-                           const REAL& AS1, const REAL& SUML, const REAL& ACOR, const REAL& FYV, const REAL& FCUSED,
-                           REAL& S, REAL& RHOV, REAL& ALAMV) {
+void capShortColumnSpacing(const char* CAPPEDAS, const int32_t& IDG, const ConfinedHoops& HOOPS, REAL& S, REAL& RHOV,
+                           REAL& ALAMV) {
     const bool shortCapped = S > 100.0f && CAPPEDAS;
     if (shortCapped) {
         S = 100.0f;
-        RHOV = AS1 * SUML / (ACOR * 100.0f);
-        ALAMV = FYV * RHOV / FCUSED;
+        RHOV = HOOPS.AS1 * HOOPS.SUML / (HOOPS.ACOR * 100.0f);
+        ALAMV = HOOPS.FYV * RHOV / HOOPS.FCUSED;
         if (IDG == 10) WR(9, CAPPEDAS, R"(且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
     }
-    capConfinedSpacing(KGRADE, IDGOUT, AS1, SUML, ACOR, FYV, FCUSED, shortCapped ? CAPPEDAS : nullptr, S, RHOV,
-                       ALAMV);
+    capConfinedSpacing(HOOPS, shortCapped ? CAPPEDAS : nullptr, S, RHOV, ALAMV);
 }
 
 }  // namespace woj

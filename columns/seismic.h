@@ -46,29 +46,34 @@ REAL volumeRatioSpacing(int32_t d, const REAL& suml, const REAL& acor, const REA
 REAL confinedSpacingLimit(const int32_t& KGRADE);
 // The table's words for that limit, for both reports.
 const char* confinedSpacingRule(const int32_t& KGRADE);
+// The hoops chosen for a confined zone of a column of seismic grade KGRADE:
+// IDG mm bars of one-bar area AS1 (mm2) in layers of length SUML (mm) round
+// the core ACOR (mm2), of strength FYV, lambda_v taken over FCUSED.
+struct ConfinedHoops {
+    int32_t KGRADE = 0, IDG = 0;
+    REAL AS1, SUML, ACOR, FYV, FCUSED;
+};
+
 // GB50010-2010 11.4.12: where CAPPEDAS names the column's kind ("短柱", or
 // "框支柱" for a frame-supporting one with 10 mm hoops or larger; null where
 // neither holds), S above 100 mm is held to 100 mm, with the ratio RHOV =
-// AS1 SUML / (ACOR 100) and ALAMV = FYV RHOV / FCUSED the hoops then give
+// AS1 SUML / (ACOR 100) and ALAMV = FYV RHOV / FCUSED the HOOPS then give
 // (IDG, the diameter asked for, names the line of a 10 mm hoop); then
-// capConfinedSpacing for the hoops IDGOUT chosen.
-void capShortColumnSpacing(const char* CAPPEDAS, const int32_t& KGRADE, const int32_t& IDG, const int32_t& IDGOUT,
-                           const REAL& AS1, const REAL& SUML, const REAL& ACOR, const REAL& FYV, const REAL& FCUSED,
-                           REAL& S, REAL& RHOV, REAL& ALAMV);
+// capConfinedSpacing for the HOOPS chosen.
+void capShortColumnSpacing(const char* CAPPEDAS, const int32_t& IDG, const ConfinedHoops& HOOPS, REAL& S, REAL& RHOV,
+                           REAL& ALAMV);
 
 // The kind a confined zone's 100 mm cap holds for: "短柱" (KSHORT 1), or
 // "框支柱" (KCOL >= 20) where its hoops are THICK enough (10 mm or more);
 // null where neither.
 const char* confinementCapKind(const int32_t& KSHORT, const int32_t& KCOL, bool THICK);
 
-// Holds the spacing S (mm) of IDG mm hoops (one-bar area AS1, mm2, layer
-// length SUML, mm) round the core ACOR (mm2) to that limit and says in both
-// reports which limit governs; a capped S gives back the ratio RHOV the hoops
-// then provide and ALAMV = FYV RHOV / FCUSED. SHORTCAPPED names the kind
-// ("短柱", "框支柱") S was already held to 100 mm for; null where it was not.
-void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& AS1, const REAL& SUML,
-                        const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, const char* SHORTCAPPED, REAL& S,
-                        REAL& RHOV, REAL& ALAMV);
+// Holds the spacing S (mm) of the HOOPS to the limit of their seismic grade
+// and says in both reports which limit governs; a capped S gives back the
+// ratio RHOV the hoops then provide and ALAMV = FYV RHOV / FCUSED.
+// SHORTCAPPED names the kind ("短柱", "框支柱") S was already held to 100 mm
+// for; null where it was not.
+void capConfinedSpacing(const ConfinedHoops& HOOPS, const char* SHORTCAPPED, REAL& S, REAL& RHOV, REAL& ALAMV);
 
 // The size of the shear V (N) that GB50010-2010 11.4.7 designs for; a
 // negative V says so in both reports, DIR naming the direction ("x向", or ""

@@ -41,28 +41,33 @@ void refusedRun(const std::vector<std::string>& fields, const std::function<void
     IERR = 1;
 }
 
-// The input block of both reports, the sheet's heading and the joint's picture.
-void inputLines(int32_t IB, int32_t IH, int32_t Bb, int32_t Hb, int32_t ICS, int32_t JSS, int32_t IDG, int32_t IE,
-                int32_t ISS, int32_t IA, int32_t IAB, int32_t KBEAM, REAL ETAJ, REAL HC, REAL AS, REAL ASBAR, REAL fc,
-                REAL fyv) {
+// What ZUNJPJ9 is given, by its arguments' names.
+struct JointInputs {
+    int32_t IB, IH, Bb, Hb, ICS, JSS, IDG, IE, ISS, IA, IAB, KBEAM;
+    REAL ETAJ, HC, AS, ASBAR;
+};
+
+// The input block of both reports, the sheet's heading and the joint's
+// picture, f_c and f_yv beside the inputs in the brief one.
+void inputLines(const JointInputs& in, REAL fc, REAL fyv) {
     WR(8, "   框架节点配筋");
-    WR(8, " 矩形b×h=", Iw(4, IB), "×", Iw(4, IH), "; Bb=", Iw(4, Bb), "; Hb=", Iw(4, Hb), "; C", Iw(2, ICS),
-       "; Fc=", Fw(5, 1, fc), "; Fyv=", Fw(5, 0, fyv), ";1级构造");
+    WR(8, " 矩形b×h=", Iw(4, in.IB), "×", Iw(4, in.IH), "; Bb=", Iw(4, in.Bb), "; Hb=", Iw(4, in.Hb), "; C",
+       Iw(2, in.ICS), "; Fc=", Fw(5, 1, fc), "; Fyv=", Fw(5, 0, fyv), ";1级构造");
 
     sheetHeading(301, "zun0301.pdf", "9度的一级抗震框架结构节点配筋设计");
-    TEXFIGJ0(IB, IH, Bb, Hb, IE, KBEAM);
+    TEXFIGJ0(in.IB, in.IH, in.Bb, in.Hb, in.IE, in.KBEAM);
 
     WR(9, R"(\ \\[9pt])");
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    WR(9, "$b_c=", Iw(5, IB), R"(mm,\ h_c=)", Iw(5, IH), R"(mm,\ b_b=)", Iw(4, Bb), R"(mm,\ h_b=)", Iw(4, Hb),
-       R"(mm,\ a_s=)", Iw(3, IA), R"x(mm,\ a"_s=)x", Iw(3, IAB), R"(mm$\\[9pt])");
-    const std::string bar = IDG == 7 ? std::string("6.5") : rec(Iw(2, IDG));
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋)", Iw(3, JSS), R"(MPa,\ 箍筋直径=)", bar, R"(mm,\ $H_c=)", Fw(7, 2, HC),
-       R"(m$\\[9pt])");
-    WR(9, "梁纵筋", Iw(3, ISS), R"x(MPa,\ $A_s=)x", Fw(7, 1, AS), R"x(mm^2,\ A"_s=)x", Fw(7, 1, ASBAR),
+    WR(9, "$b_c=", Iw(5, in.IB), R"(mm,\ h_c=)", Iw(5, in.IH), R"(mm,\ b_b=)", Iw(4, in.Bb), R"(mm,\ h_b=)",
+       Iw(4, in.Hb), R"(mm,\ a_s=)", Iw(3, in.IA), R"x(mm,\ a"_s=)x", Iw(3, in.IAB), R"(mm$\\[9pt])");
+    const std::string bar = in.IDG == 7 ? std::string("6.5") : rec(Iw(2, in.IDG));
+    WR(9, "混凝土C", Iw(2, in.ICS), R"(,\ 箍筋)", Iw(3, in.JSS), R"(MPa,\ 箍筋直径=)", bar, R"(mm,\ $H_c=)",
+       Fw(7, 2, in.HC), R"(m$\\[9pt])");
+    WR(9, "梁纵筋", Iw(3, in.ISS), R"x(MPa,\ $A_s=)x", Fw(7, 1, in.AS), R"x(mm^2,\ A"_s=)x", Fw(7, 1, in.ASBAR),
        R"(mm^2$\\[9pt])");
-    WR(9, R"(约束影响系数$\eta_j=)", Fw(4, 2, ETAJ), R"($,\ 梁柱偏心距$e=)", wholeGiven(4, IE), R"(mm$,\)");
-    WR(9, KBEAM > 0 ? R"(节点只一侧有梁\\[9pt])" : R"(节点两侧有梁\\[9pt])");
+    WR(9, R"(约束影响系数$\eta_j=)", Fw(4, 2, in.ETAJ), R"($,\ 梁柱偏心距$e=)", wholeGiven(4, in.IE), R"(mm$,\)");
+    WR(9, in.KBEAM > 0 ? R"(节点只一侧有梁\\[9pt])" : R"(节点两侧有梁\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 }
 
@@ -193,7 +198,9 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
     const REAL grade = static_cast<double>(ICS);
     const REAL fc = GETFC(grade);
     const REAL ft = GETFT(grade);
-    inputLines(IB, IH, Bb, Hb, ICS, JSS, IDG, IE, ISS, IA, IAB, KBEAM, ETAJ, HC, AS, ASBAR, fc, fyv);
+    inputLines({.IB = IB, .IH = IH, .Bb = Bb, .Hb = Hb, .ICS = ICS, .JSS = JSS, .IDG = IDG, .IE = IE, .ISS = ISS,
+                .IA = IA, .IAB = IAB, .KBEAM = KBEAM, .ETAJ = ETAJ, .HC = HC, .AS = AS, .ASBAR = ASBAR},
+               fc, fyv);
 
     const REAL sumM = beamMoments(Hb, IA, IAB, KBEAM, fyk, AS, ASBAR, lever);
     const REAL Vj = jointShearDemand(Hb, IA, IAB, HC, sumM, lever);
@@ -238,55 +245,55 @@ bool ninthSectionPasses(const joint::JointLimit& l, REAL vj, const char* shape) 
 // 11.6.4 at intensity 9 with V_j and the concrete's share substituted, and
 // the spacing it asks for (0 where the concrete carries the shear); false
 // where the tables lack a strength.
-bool ninthShearSpacing(const joint::JointSection& s, const joint::HoopSet& set, int32_t dg, REAL HCOL, REAL FT,
-                       REAL FYV, REAL HB0, REAL lever, REAL vj, REAL rc, int32_t& sShear) {
+bool ninthShearSpacing(const joint::CoreArguments& a, const joint::JointSection& s, const joint::CoreHoops& h,
+                       int32_t& sShear) {
     const std::string gamma = gammaREText(kGammaREShear);
     WR(9, R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[0.9\eta_jf_tb_jh_j+)",
        R"x(\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])x");
     WR(9, R"(即\\[9pt])");
-    WR(9, "$", Fw(11, 0, vj), R"(\leq\frac{1}{)", gamma, R"(}[0.9\times)", Fw(4, 2, s.limit.etaj), R"(\times)",
-       Fw(4, 2, FT), R"(\times)", Fw(5, 0, s.bj), R"(\times)", Fw(6, 0, HCOL), "+", Fw(4, 0, FYV),
-       R"(\times\frac{A_{svj}}{s}\times)", Fw(6, 0, lever), R"(]$\\[9pt])");
-    WR(9, "$", gamma, R"(\times)", Fw(11, 0, vj), R"(\leq )", Fw(9, 0, rc), "+", Fw(8, 0, lever * FYV),
+    WR(9, "$", Fw(11, 0, h.vj), R"(\leq\frac{1}{)", gamma, R"(}[0.9\times)", Fw(4, 2, s.limit.etaj), R"(\times)",
+       Fw(4, 2, a.FT), R"(\times)", Fw(5, 0, s.bj), R"(\times)", Fw(6, 0, a.HCOL), "+", Fw(4, 0, a.FYV),
+       R"(\times\frac{A_{svj}}{s}\times)", Fw(6, 0, h.lever), R"(]$\\[9pt])");
+    WR(9, "$", gamma, R"(\times)", Fw(11, 0, h.vj), R"(\leq )", Fw(9, 0, h.rc), "+", Fw(8, 0, h.lever * a.FYV),
        R"(\times\frac{A_{svj}}{s})", R"($\\[9pt])");
     sShear = 0;
-    if (kGammaREShear * vj <= rc) {
+    if (kGammaREShear * h.vj <= h.rc) {
         WR(9, R"(混凝土抗力足够，按构造取柱加密区箍距\\[9pt])");
         return true;
     }
-    const REAL rs = kGammaREShear * vj - rc;
-    WR(9, R"($\frac{A_{svj}}{s}\geq \frac{)", gamma, R"(\times)", Fw(11, 0, vj), "-", Fw(9, 0, rc), "}{",
-       Fw(8, 0, lever * FYV), "}=", Fw(8, 2, rs / (lever * FYV)), R"(mm^2/mm$\\[9pt])");
-    WR(8, " Vj=", Fw(15, 1, vj / 1000.0f), "kN; RVJc=", Fw(15, 1, rc / 1000.0f), "kN; RS=(", gamma, "*Vje-RVjc)=",
-       Fw(15, 1, rs / 1000.0f), "kN");
+    const REAL rs = kGammaREShear * h.vj - h.rc;
+    WR(9, R"($\frac{A_{svj}}{s}\geq \frac{)", gamma, R"(\times)", Fw(11, 0, h.vj), "-", Fw(9, 0, h.rc), "}{",
+       Fw(8, 0, h.lever * a.FYV), "}=", Fw(8, 2, rs / (h.lever * a.FYV)), R"(mm^2/mm$\\[9pt])");
+    WR(8, " Vj=", Fw(15, 1, h.vj / 1000.0f), "kN; RVJc=", Fw(15, 1, h.rc / 1000.0f), "kN; RS=(", gamma,
+       "*Vje-RVjc)=", Fw(15, 1, rs / 1000.0f), "kN");
     // The lever arm of the resistance below, so that the spacing chosen
     // gives the resistance it was chosen for.
-    return joint::hoopSpacing(lever, FYV, set, rs, dg, HB0, sShear);
+    return joint::hoopSpacing(h.lever, a.FYV, h.set, rs, h.dg, a.HB0, sShear);
 }
 
 // What the hoops at the spacing s provide, and their ratio, on both reports
 // and in field 1028.
-void ninthHoopResult(const joint::HoopSet& set, REAL asv2d, int32_t dg, int32_t s, REAL FC, REAL FYV, REAL BCOL,
-                     REAL HCOL, REAL lever, REAL vj, REAL rc) {
+void ninthHoopResult(const joint::CoreArguments& a, const joint::CoreHoops& h, int32_t s) {
     // Provided resistance   // GB50010-2010 11.6.4
-    const REAL asvs = set.area / s;
-    const REAL rvs = lever * asvs * FYV / kGammaREShear;
-    const REAL rv = rc / kGammaREShear + rvs;
+    const REAL asvs = h.set.area / s;
+    const REAL rvs = h.lever * asvs * a.FYV / kGammaREShear;
+    const REAL rv = h.rc / kGammaREShear + rvs;
     WR(9, R"(实配箍筋$A_{svj}/s=)", Fw(9, 3, asvs), R"($\\[9pt])");
     WR(8, " Asvj/s=", Fw(9, 3, asvs), " 实配箍筋承载力Rvs=", Fw(15, 1, rvs / 1000.0f), "kN; 总抗力Rv=",
        Fw(15, 1, rv / 1000.0f), "kN");
-    if (rv < vj)
-        WR(8, " FyvAsv/s=", Fw(9, 2, set.area * FYV / s), "; Asv=", Fw(9, 3, asv2d), "mm^2; s=", Iw(5, s), "mm");
+    if (rv < h.vj)
+        WR(8, " FyvAsv/s=", Fw(9, 2, h.set.area * a.FYV / s), "; Asv=", Fw(9, 3, h.asv2d), "mm^2; s=", Iw(5, s),
+           "mm");
 
-    const joint::HoopRatio hr = joint::hoopRatio(set, dg, BCOL, HCOL, s, FYV, FC);
-    const std::string d = dg == 7 ? std::string("6.5") : rec(Iw(2, dg));
-    joint::hoopLines(dg, s, BCOL, HCOL, FYV, FC, hr.pct, hr.lamv, vj, "RSV");
-    putResult(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm, λv=", Fw(5, 2, hr.lamv), "; ρv=",
+    const joint::HoopRatio hr = joint::hoopRatio(h.set, h.dg, a.BCOL, a.HCOL, s, a.FYV, a.FC);
+    const std::string d = h.dg == 7 ? std::string("6.5") : rec(Iw(2, h.dg));
+    joint::hoopLines(a, h, s, hr, "RSV");
+    putResult(1028, rec(Iw(2, h.set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm, λv=", Fw(5, 2, hr.lamv), "; ρv=",
                         Fw(4, 2, hr.pct), "%"),
               4);
-    joint::lambdaSheetLine(hr, FYV);
-    WR(9, "配", Iw(2, set.n), "肢", d, R"(mm直径,\ 间距)", Iw(3, s), R"(mm的箍筋,\ $\lambda_v=)", Fw(5, 2, hr.lamv),
-       R"(,\ \rho_v=)", Fw(4, 2, hr.pct), R"(\%$\\[9pt])");
+    joint::lambdaSheetLine(hr, a.FYV);
+    WR(9, "配", Iw(2, h.set.n), "肢", d, R"(mm直径,\ 间距)", Iw(3, s), R"(mm的箍筋,\ $\lambda_v=)",
+       Fw(5, 2, hr.lamv), R"(,\ \rho_v=)", Fw(4, 2, hr.pct), R"(\%$\\[9pt])");
 }
 
 }  // namespace
@@ -304,8 +311,8 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     // past b_c/4 refused by 11.6.3's own line, takes anything; IDUM is not
     // read).
     // Both reports and field 1026 name each argument outside its range.
-    const ArgumentCheck c("RNDPJR9", joint::rectangularCoreTable({BCOL, HCOL, IDG, BETAC, FC, FT, FYV, IAB, HB0, VJ, Bb,
-                                                                 ETAJ}, {}));
+    const joint::CoreArguments core{BCOL, HCOL, IDG, BETAC, FC, FT, FYV, IAB, HB0, VJ, Bb, ETAJ};
+    const ArgumentCheck c("RNDPJR9", joint::rectangularCoreTable(core, {}));
     if (c.report()) {
         WDialogPutString(1026, c.first());
         WDialogPutString(1028, " ");
@@ -341,11 +348,11 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     // that sizes it, and its minima   // GB50010-2010 11.6.8
     const joint::CoreMinima minima = joint::coreMinima(1);
     const int32_t dg = joint::coreHoopCode(IDG, minima);
-    const REAL lever = HB0 - IAB;
     const REAL asv2d = dg == IDG ? asv2 : GETAS2G(1, dg);
-    const joint::HoopSet set = joint::hoopSet(BCOL, asv2d);
+    const joint::CoreHoops hoops{.set = joint::hoopSet(BCOL, asv2d), .asv2d = asv2d, .dg = dg, .lever = HB0 - IAB,
+                                 .vj = vj, .rc = rc};
     int32_t sShear = 0;
-    if (!ninthShearSpacing(section, set, dg, HCOL, FT, FYV, HB0, lever, vj, rc, sShear)) {
+    if (!ninthShearSpacing(core, section, hoops, sShear)) {
         // Strengths that the tables lack (their lines are in the report)
         // size nothing.
         IS = 0;
@@ -357,7 +364,7 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     const joint::CoreSpacing spacing = joint::coreSpacing(minima, sShear, 100, rhoS, FYV, FC);
     joint::coreSpacingLines(minima, spacing, rhoS, FYV, FC);
     IS = spacing.s;
-    ninthHoopResult(set, asv2d, dg, spacing.s, FC, FYV, BCOL, HCOL, lever, vj, rc);
+    ninthHoopResult(core, hoops, spacing.s);
 }
 
 }  // namespace woj

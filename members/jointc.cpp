@@ -123,48 +123,59 @@ double concreteShare(REAL etaj, REAL FC, REAL FT, REAL N, REAL D, REAL aj) {
     return rc;
 }
 
+// What either road sizes a circular core's hoops with: the core's minima,
+// the bar asked for (IDG), the column's diameter D, f_yv and f_c, the beam's
+// h_b0 and a's (the shear formula's lever) and the legs of the set the
+// diameter calls for.
+struct CircularCore {
+    joint::CoreMinima minima;
+    int32_t IDG;
+    REAL D, FYV, FC, HB0, ASB;
+    int32_t legs;
+};
+
 // The hoops by detailing: the row's bar and spacing, closed by the core's
 // minima, with rho_v and lambda_v of the set the diameter calls for.
-void detailedHoops(const joint::CoreMinima& minima, int32_t IDG, REAL D, REAL FYV, REAL FC, int32_t legs, int32_t& d,
-                   REAL& s, REAL& rhov, REAL& lamv) {
+void detailedHoops(const CircularCore& core, int32_t& d, REAL& s, REAL& rhov, REAL& lamv) {
     const REAL cover = 30.0f;
     bothReports(rec("混凝土 ＋ 上柱底压力产生的抗力＞", gammaREText(kGammaREShear), "作用剪力,按构造要求配箍筋"));
     bothReports("按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋");
-    d = joint::coreHoopCode(IDG, minima);
+    d = joint::coreHoopCode(core.IDG, core.minima);
     const REAL as1 = FASGJ(d);
-    const REAL rhoS = joint::circularRatioTimesSpacing(d, D, cover);
-    const joint::CoreSpacing spacing = joint::coreSpacing(minima, 0, minima.spacing, rhoS, FYV, FC);
-    joint::coreSpacingLines(minima, spacing, rhoS, FYV, FC);
+    const REAL rhoS = joint::circularRatioTimesSpacing(d, core.D, cover);
+    const joint::CoreSpacing spacing =
+        joint::coreSpacing(core.minima, 0, core.minima.spacing, rhoS, core.FYV, core.FC);
+    joint::coreSpacingLines(core.minima, spacing, rhoS, core.FYV, core.FC);
     s = static_cast<double>(spacing.s);
-    CALRSVC(d, D, cover, s, rhov);
-    lamv = FYV * rhov / confinementFc(FC);
-    lambdaLine(FYV, rhov, FC, lamv);
-    WR(8, " 箍筋直径=", Iw(2, d), " 单肢截面积=", Fw(6, 1, as1), " 肢数(包括圆形箍筋)=", Iw(2, legs));
+    CALRSVC(d, core.D, cover, s, rhov);
+    lamv = core.FYV * rhov / confinementFc(core.FC);
+    lambdaLine(core.FYV, rhov, core.FC, lamv);
+    WR(8, " 箍筋直径=", Iw(2, d), " 单肢截面积=", Fw(6, 1, as1), " 肢数(包括圆形箍筋)=", Iw(2, core.legs));
     WR(9, R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])");
-    WR(9, " 箍筋直径=", Iw(2, d), R"(,\ 单肢截面积=)", Fw(6, 1, as1), R"($mm^2$,\ 肢数(包括圆形箍筋)=)", Iw(2, legs),
-       R"(\\[9pt])");
+    WR(9, " 箍筋直径=", Iw(2, d), R"(,\ 单肢截面积=)", Fw(6, 1, as1), R"($mm^2$,\ 肢数(包括圆形箍筋)=)",
+       Iw(2, core.legs), R"(\\[9pt])");
     WDialogPutString(1026, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
 }
 
 // The hoops by the shear formula (11.6.5 with a's of the beam), closed by
 // the detailing 100 mm and the core's minima, with rho_v and lambda_v.
-void computedHoops(const joint::CoreMinima& minima, int32_t IDG, REAL D, REAL FYV, REAL FC, REAL HB0, REAL ASB,
-                   REAL vj, double rc, int32_t legs, int32_t& d, REAL& s, REAL& rhov, REAL& lamv) {
+void computedHoops(const CircularCore& core, REAL vj, double rc, int32_t& d, REAL& s, REAL& rhov, REAL& lamv) {
     const REAL cover = 30.0f;
     const std::string gamma = gammaREText(kGammaREShear);
-    d = joint::coreHoopCode(IDG, minima);
+    d = joint::coreHoopCode(core.IDG, core.minima);
     const REAL as1 = FASGJ(d);
     // The circular hoop counts as 1.57 legs, each further leg as one.
-    const REAL asv = (static_cast<double>(legs - 2) + 1.57f) * as1;
-    legLines(d, as1, legs);
-    const REAL need = jointHoopNeed(vj, rc, FYV, HB0, ASB);
+    const REAL asv = (static_cast<double>(core.legs - 2) + 1.57f) * as1;
+    legLines(d, as1, core.legs);
+    const REAL need = jointHoopNeed(vj, rc, core.FYV, core.HB0, core.ASB);
     REAL sp = asv / need;
-    WR(9, R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)x", Fw(5, 0, FYV), R"(\times)",
-       Fw(9, 1, as1), R"(\times()", Fw(5, 0, HB0), "-", Fw(3, 0, ASB), R"()\times(1.57+)", Iw(2, legs - 2), R"()}{)",
-       gamma, R"(\times)", Fw(9, 0, vj), "-", Fw(9, 0, rc), "}=", Fw(9, 0, sp), R"(mm$\\[9pt])");
-    WR(8, " FYV=", Fw(7, 0, FYV), " ASVJ", Fw(7, 1, as1), " (HB0-", Fw(4, 1, ASB), ")", Fw(7, 0, HB0 - ASB),
-       "(1.57+JZSOFGZ-2.0)", Fw(4, 1, static_cast<double>(legs - 2) + 1.57f));
-    WR(8, " HB0=", Fw(7, 0, HB0), " 箍直径", Iw(2, d), " 箍间距", Fw(9, 1, sp));
+    WR(9, R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)x", Fw(5, 0, core.FYV),
+       R"(\times)", Fw(9, 1, as1), R"(\times()", Fw(5, 0, core.HB0), "-", Fw(3, 0, core.ASB), R"()\times(1.57+)",
+       Iw(2, core.legs - 2), R"()}{)", gamma, R"(\times)", Fw(9, 0, vj), "-", Fw(9, 0, rc), "}=", Fw(9, 0, sp),
+       R"(mm$\\[9pt])");
+    WR(8, " FYV=", Fw(7, 0, core.FYV), " ASVJ", Fw(7, 1, as1), " (HB0-", Fw(4, 1, core.ASB), ")",
+       Fw(7, 0, core.HB0 - core.ASB), "(1.57+JZSOFGZ-2.0)", Fw(4, 1, static_cast<double>(core.legs - 2) + 1.57f));
+    WR(8, " HB0=", Fw(7, 0, core.HB0), " 箍直径", Iw(2, d), " 箍间距", Fw(9, 1, sp));
     if (sp < 1.0f) {
         WR(8, " 箍直径", Iw(2, d), " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径");
         sp = 1.0f;
@@ -172,20 +183,21 @@ void computedHoops(const joint::CoreMinima& minima, int32_t IDG, REAL D, REAL FY
     // Whole millimetres down, so that the spacing provides the need; the
     // detailing 100 mm and the core's minima may ask for less.
     const int32_t sShear = INT(std::min(static_cast<double>(sp), 1.0e9));
-    const REAL rhoS = joint::circularRatioTimesSpacing(d, D, cover);
-    const joint::CoreSpacing spacing = joint::coreSpacing(minima, sShear, 100, rhoS, FYV, FC);
-    joint::coreSpacingLines(minima, spacing, rhoS, FYV, FC);
+    const REAL rhoS = joint::circularRatioTimesSpacing(d, core.D, cover);
+    const joint::CoreSpacing spacing = joint::coreSpacing(core.minima, sShear, 100, rhoS, core.FYV, core.FC);
+    joint::coreSpacingLines(core.minima, spacing, rhoS, core.FYV, core.FC);
     s = static_cast<double>(spacing.s);
     const REAL asvs = asv / s;
     // The need and what the spacing in force provides, each under its name.
     WR(9, R"x(需配$\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-V_c}{f_{yv}(h_{b0}-a"_s)}=\frac{)x", gamma, R"(\times)",
-       Fw(9, 0, vj), "-", Fw(9, 0, rc), "}{", Fw(4, 0, FYV), R"(\times()", Fw(5, 0, HB0), "-", Fw(3, 0, ASB), ")}=",
-       Fw(7, 3, need), R"(mm^2/mm$,\ 取$s=)", Fw(4, 0, s), R"(mm$时实配$\frac{A_{svj}}{s}=\frac{(1.57+)",
-       Iw(2, legs - 2), R"()\times)", Fw(5, 1, as1), "}{", Fw(4, 0, s), "}=", Fw(7, 3, asvs), R"(mm^2/mm$\\[9pt])");
+       Fw(9, 0, vj), "-", Fw(9, 0, rc), "}{", Fw(4, 0, core.FYV), R"(\times()", Fw(5, 0, core.HB0), "-",
+       Fw(3, 0, core.ASB), ")}=", Fw(7, 3, need), R"(mm^2/mm$,\ 取$s=)", Fw(4, 0, s),
+       R"(mm$时实配$\frac{A_{svj}}{s}=\frac{(1.57+)", Iw(2, core.legs - 2), R"()\times)", Fw(5, 1, as1), "}{",
+       Fw(4, 0, s), "}=", Fw(7, 3, asvs), R"(mm^2/mm$\\[9pt])");
     WR(8, " 需配Asvj/s=(", gamma, "Vj-Vc)/[Fyv(HB0-a\"s)]=", Fw(7, 3, need), "; s=", Fw(4, 0, s), "mm时实配Asvj/s=",
        Fw(7, 3, asvs));
-    CALRSVC(d, D, cover, s, rhov);
-    lamv = FYV * rhov / confinementFc(FC);
+    CALRSVC(d, core.D, cover, s, rhov);
+    lamv = core.FYV * rhov / confinementFc(core.FC);
     putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, need), "mm^2/mm"), 2);
 }
 
@@ -264,8 +276,10 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     JZSOFGZ = JCFZSOFGZ(D);
     REAL s = 0.0f, rhov = 0.0f, lamv = 0.0f;
     int32_t d = IDG;
-    if (kGammaREShear * vj <= rc) detailedHoops(minima, IDG, D, FYV, FC, JZSOFGZ, d, s, rhov, lamv);
-    else computedHoops(minima, IDG, D, FYV, FC, HB0, ASB, vj, rc, JZSOFGZ, d, s, rhov, lamv);
+    const CircularCore core{.minima = minima, .IDG = IDG, .D = D, .FYV = FYV, .FC = FC, .HB0 = HB0, .ASB = ASB,
+                            .legs = JZSOFGZ};
+    if (kGammaREShear * vj <= rc) detailedHoops(core, d, s, rhov, lamv);
+    else computedHoops(core, vj, rc, d, s, rhov, lamv);
 
     const REAL pct = 100.0f * rhov;
     const std::string dia = d == 7 ? std::string("6.5mm") : rec(Iw(2, d)) + "mm";

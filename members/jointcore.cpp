@@ -70,18 +70,17 @@ void lambdaSheetLine(const HoopRatio& r, REAL FYV) {
        Fw(4, 2, r.lamv), R"($\\[9pt])");
 }
 
-void hoopLines(int32_t IDG, int32_t s, REAL BCOL, REAL HCOL, REAL FYV, REAL FC, REAL pct, REAL lamv, REAL VJ,
-               const char* ratioTag) {
-    if (IDG == 7) {
-        WR(8, " dg=6.5mm;s=", Iw(3, s), ";Bc,Hc=", Fw(8, 0, BCOL), Fw(8, 0, HCOL), "mm;", ratioTag, Fw(9, 5, pct),
-           ";Fyv=", Fw(6, 0, FYV), ";Fc=", Fw(5, 2, FC), "MPa");
-        WR(8, " d6.5mm; s", Iw(4, s), "mm; λv=", Fw(5, 2, lamv), " ρv=", Fw(4, 2, pct), "%,Vjmax=",
-           Fw(9, 2, VJ / 1000.0f), "kN");
+void hoopLines(const CoreArguments& a, const CoreHoops& h, int32_t s, const HoopRatio& r, const char* ratioTag) {
+    if (h.dg == 7) {
+        WR(8, " dg=6.5mm;s=", Iw(3, s), ";Bc,Hc=", Fw(8, 0, a.BCOL), Fw(8, 0, a.HCOL), "mm;", ratioTag, Fw(9, 5, r.pct),
+           ";Fyv=", Fw(6, 0, a.FYV), ";Fc=", Fw(5, 2, a.FC), "MPa");
+        WR(8, " d6.5mm; s", Iw(4, s), "mm; λv=", Fw(5, 2, r.lamv), " ρv=", Fw(4, 2, r.pct), "%,Vjmax=",
+           Fw(9, 2, h.vj / 1000.0f), "kN");
     } else {
-        WR(8, " dg=", Iw(2, IDG), "mm;s=", Iw(3, s), ";Bc,Hc=", Fw(8, 0, BCOL), Fw(8, 0, HCOL), "mm;", ratioTag,
-           Fw(9, 5, pct), ";Fyv=", Fw(6, 0, FYV), ";Fc=", Fw(5, 2, FC), "MPa");
-        WR(8, " d", Iw(2, IDG), "mm; s", Iw(4, s), "mm; λv=", Fw(5, 2, lamv), " ρv=", Fw(4, 2, pct), "%,Vjmax=",
-           Fw(9, 2, VJ / 1000.0f), "kN");
+        WR(8, " dg=", Iw(2, h.dg), "mm;s=", Iw(3, s), ";Bc,Hc=", Fw(8, 0, a.BCOL), Fw(8, 0, a.HCOL), "mm;", ratioTag,
+           Fw(9, 5, r.pct), ";Fyv=", Fw(6, 0, a.FYV), ";Fc=", Fw(5, 2, a.FC), "MPa");
+        WR(8, " d", Iw(2, h.dg), "mm; s", Iw(4, s), "mm; λv=", Fw(5, 2, r.lamv), " ρv=", Fw(4, 2, r.pct), "%,Vjmax=",
+           Fw(9, 2, h.vj / 1000.0f), "kN");
     }
 }
 

@@ -56,8 +56,8 @@ bool sectionPasses(const joint::JointLimit& l, REAL vj) {
 }
 
 // 11.6.4 solved for A_svj/s, substituted.
-void needFormulaLines(const joint::JointSection& s, REAL HCOL, REAL BCOL, REAL FT, REAL FYV, REAL HB0, int32_t IAB,
-                      REAL vj, REAL nused, const Shares& sh) {
+void needFormulaLines(const joint::CoreArguments& a, const joint::JointSection& s, REAL vj, REAL nused,
+                      const Shares& sh) {
     const std::string gamma = gammaREText(kGammaREShear);
     WR(9, R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[1.1\eta_jf_tb_jh_j+)",
        R"x(0.05\eta_jN\frac{b_J}{b}+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])x");
@@ -68,71 +68,70 @@ void needFormulaLines(const joint::JointSection& s, REAL HCOL, REAL BCOL, REAL F
     // shares worked with 1.25.
     const REAL etaj = s.limit.etaj;
     const Field eta = withPlaces(3, 1, givenPlaces(etaj, 1), etaj);
-    const REAL bj = s.bj, lever = HB0 - IAB;
-    WR(9, R"(\indent$=\frac{)", gamma, R"(\times)", Fw(9, 0, vj), R"(-1.1\times)", eta, R"(\times)", Fw(4, 2, FT),
-       R"(\times)", Fw(5, 0, bj), R"(\times)", Fw(5, 0, HCOL), R"(-0.05\times)", eta, R"(\times)", Fw(9, 0, nused),
-       R"(\times\frac{)", Fw(5, 0, bj), "}{", Fw(5, 0, BCOL), "}}{", Fw(4, 0, FYV), R"(\times()", Fw(5, 0, HB0), "-",
-       Iw(3, IAB), R"()}$\\[9pt])");
+    const REAL bj = s.bj, lever = a.HB0 - a.IAB;
+    WR(9, R"(\indent$=\frac{)", gamma, R"(\times)", Fw(9, 0, vj), R"(-1.1\times)", eta, R"(\times)", Fw(4, 2, a.FT),
+       R"(\times)", Fw(5, 0, bj), R"(\times)", Fw(5, 0, a.HCOL), R"(-0.05\times)", eta, R"(\times)", Fw(9, 0, nused),
+       R"(\times\frac{)", Fw(5, 0, bj), "}{", Fw(5, 0, a.BCOL), "}}{", Fw(4, 0, a.FYV), R"(\times()", Fw(5, 0, a.HB0),
+       "-", Iw(3, a.IAB), R"()}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(9, 0, kGammaREShear * vj), "-", Fw(9, 0, sh.concrete), "-", Fw(9, 0, sh.axial),
-       "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, lever), R"(}$\\[9pt])");
+       "}{", Fw(4, 0, a.FYV), R"(\times)", Fw(5, 0, lever), R"(}$\\[9pt])");
 }
 
 // The spacing of the shear formula, 0 where the concrete carries the shear
 // (the grade's detailing spacing then, with its lines); false, with no
 // spacing, where the tables lack a strength.
-bool shearSpacing(const joint::HoopSet& set, REAL asv2d, int32_t dg, int32_t KGRADE, int32_t s0, REAL FYV,
-                  REAL HB0, int32_t IAB, REAL vj, REAL rc, int32_t& sShear) {
+bool shearSpacing(const joint::CoreArguments& a, const joint::CoreHoops& h, int32_t KGRADE, int32_t s0,
+                  int32_t& sShear) {
     sShear = 0;
-    if (kGammaREShear * vj <= rc) {
+    if (kGammaREShear * h.vj <= h.rc) {
         // No hoops by the formula: a negative need is no need at all.
         WR(9, R"(\indent$\leq0$,\ 混凝土的抗力＞作用剪力,按构造取柱加密区箍距,\ )");
         WDialogPutString(1026, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
         const bool third = KGRADE >= 3;
-        WR(9, Iw(2, set.n), third ? R"(肢箍,\ 三级抗震等级，箍筋间距s=150mm。\\[9pt])"
-                                  : R"(肢箍,\ 二级抗震等级，箍筋间距s=100mm。\\[9pt])");
-        WR(8, "混凝土的抗力＞作用剪力,按构造取柱加密区箍距", Iw(2, set.n), third ? "肢箍,三级抗震,s=150mm"
-                                                                               : "肢箍,二级抗震,s=100mm");
+        WR(9, Iw(2, h.set.n), third ? R"(肢箍,\ 三级抗震等级，箍筋间距s=150mm。\\[9pt])"
+                                    : R"(肢箍,\ 二级抗震等级，箍筋间距s=100mm。\\[9pt])");
+        WR(8, "混凝土的抗力＞作用剪力,按构造取柱加密区箍距", Iw(2, h.set.n), third ? "肢箍,三级抗震,s=150mm"
+                                                                                 : "肢箍,二级抗震,s=100mm");
         return true;
     }
-    const REAL lever = HB0 - IAB;
-    const REAL r = (kGammaREShear * vj - rc) / (lever * FYV);
+    const REAL r = (kGammaREShear * h.vj - h.rc) / (h.lever * a.FYV);
     WR(9, R"(\indent$=)", Fw(9, 3, r), R"(mm^2/mm$\\[9pt])");
     putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, r), "mm^2/mm"), 2);
-    const REAL rs = kGammaREShear * vj - rc;
-    WR(8, " Vj=", Fw(15, 1, vj / 1000.0f), "kN; RVJc=", Fw(15, 1, rc / 1000.0f), "kN; RS=(",
+    const REAL rs = kGammaREShear * h.vj - h.rc;
+    WR(8, " Vj=", Fw(15, 1, h.vj / 1000.0f), "kN; RVJc=", Fw(15, 1, h.rc / 1000.0f), "kN; RS=(",
        gammaREText(kGammaREShear), "*Vje-RVjc)=", Fw(15, 1, rs / 1000.0f), "kN");
     WR(8, " Asvj/s=(γRE×Vj-1.1ηj×Ft×bj×hj-", "0.05ηj×N×bJ/b)/[Fyv×(h_b0-a\"s)]");
     WR(8, Xn(7), "=", Fw(9, 3, r), "mm^2/mm");
     // The lever arm of the required ratio above, so that the spacing
     // chosen gives the resistance it was chosen for.
-    if (!joint::hoopSpacing(lever, FYV, set, rs, dg, HB0, sShear)) return false;
-    const REAL s2 = set.n * (asv2d / 2.0f) / r;
-    WR(9, R"($s=\frac{nA_{sv1}}{)", Fw(9, 3, r), R"(}=\frac{)", Iw(1, set.n), R"(\times)", Fw(5, 1, asv2d / 2.0f), "}{",
-       Fw(9, 3, r), "}=", Fw(6, 1, s2), R"(mm$\\[9pt])");
+    if (!joint::hoopSpacing(h.lever, a.FYV, h.set, rs, h.dg, a.HB0, sShear)) return false;
+    const REAL s2 = h.set.n * (h.asv2d / 2.0f) / r;
+    WR(9, R"($s=\frac{nA_{sv1}}{)", Fw(9, 3, r), R"(}=\frac{)", Iw(1, h.set.n), R"(\times)", Fw(5, 1, h.asv2d / 2.0f),
+       "}{", Fw(9, 3, r), "}=", Fw(6, 1, s2), R"(mm$\\[9pt])");
     if (sShear > s0) WR(9, "其比构造要求的箍筋间距大，按构造要求的要求取s=", Iw(3, s0), R"(mm\\[9pt])");
     return true;
 }
 
 // What the hoops at the spacing s provide, and their ratio, on both reports
 // and in field 1028.
-void hoopResult(const joint::HoopSet& set, REAL asv2d, int32_t dg, int32_t s, REAL AC, REAL N, REAL FC, REAL FYV,
-                REAL BCOL, REAL HCOL, REAL lever, REAL vj, REAL rc) {
+void hoopResult(const joint::CoreArguments& a, const joint::CoreHoops& h, int32_t s, REAL AC, REAL N) {
     // Provided resistance   // GB50010-2010 11.6.4
-    const REAL asvs = set.area / s;
-    const REAL rvs = lever * asvs * FYV / kGammaREShear;
-    const REAL rv = rc / kGammaREShear + rvs;
+    const REAL asvs = h.set.area / s;
+    const REAL rvs = h.lever * asvs * a.FYV / kGammaREShear;
+    const REAL rv = h.rc / kGammaREShear + rvs;
     WR(8, " 实配RS=Rvs=", Fw(9, 1, rvs / 1000.0f), "kN; 总抗力Rv=", Fw(9, 1, rv / 1000.0f), "kN");
-    if (rv < vj) WR(8, " FyvAsv/s=", Fw(9, 2, set.area * FYV / s), "; Asv=", Fw(9, 3, asv2d), "mm^2; s=", Iw(5, s));
-    const REAL nc = N / (FC * AC);
-    WR(8, " Ac,N,ZYB,RVC,RVS,RVMIN", Ew(10, 3, AC), Ew(10, 3, N), Fw(6, 3, nc), Ew(10, 3, rc), Ew(11, 3, rvs),
+    if (rv < h.vj)
+        WR(8, " FyvAsv/s=", Fw(9, 2, h.set.area * a.FYV / s), "; Asv=", Fw(9, 3, h.asv2d), "mm^2; s=", Iw(5, s));
+    const REAL nc = N / (a.FC * AC);
+    WR(8, " Ac,N,ZYB,RVC,RVS,RVMIN", Ew(10, 3, AC), Ew(10, 3, N), Fw(6, 3, nc), Ew(10, 3, h.rc), Ew(11, 3, rvs),
        Ew(11, 3, rv));
 
-    const joint::HoopRatio hr = joint::hoopRatio(set, dg, BCOL, HCOL, s, FYV, FC);
-    const std::string d = dg == 7 ? std::string("6.5") : rec(Iw(2, dg));
-    joint::hoopLines(dg, s, BCOL, HCOL, FYV, FC, hr.pct, hr.lamv, vj, "RSV=");
-    WDialogPutString(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm;λv=", Fw(5, 2, hr.lamv), ";ρv=",
+    const joint::HoopRatio hr = joint::hoopRatio(h.set, h.dg, a.BCOL, a.HCOL, s, a.FYV, a.FC);
+    const std::string d = h.dg == 7 ? std::string("6.5") : rec(Iw(2, h.dg));
+    joint::hoopLines(a, h, s, hr, "RSV=");
+    WDialogPutString(1028, rec(Iw(2, h.set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm;λv=", Fw(5, 2, hr.lamv), ";ρv=",
                                Fw(4, 2, hr.pct), "%"));
-    joint::lambdaSheetLine(hr, FYV);
+    joint::lambdaSheetLine(hr, a.FYV);
 }
 
 }  // namespace
@@ -150,8 +149,8 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     // has its row, and IE, past b_c/4 refused by 11.6.3's own line, take
     // anything). Both reports and field 1025 name each argument outside its
     // range, the field whole, as the brief report has it.
-    const ArgumentCheck c("RNDPJR", joint::rectangularCoreTable({BCOL, HCOL, IDG, BETAC, FC, FT, FYV, IAB, HB0, VJ, Bb,
-                                                                ETAJ}, {
+    const joint::CoreArguments core{BCOL, HCOL, IDG, BETAC, FC, FT, FYV, IAB, HB0, VJ, Bb, ETAJ};
+    const ArgumentCheck c("RNDPJR", joint::rectangularCoreTable(core, {
         {{"柱截面面积Ac", "柱截面面积$A_c$"}, AC, rule::above(0.0f)},
         {joint::kColumnForce, N, rule::finite()},
     }));
@@ -197,11 +196,12 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     }
     // The bar the core takes, said before the formula that sizes it.
     const int32_t dg = joint::coreHoopCode(IDG, minima);
-    needFormulaLines(section, HCOL, BCOL, FT, FYV, HB0, IAB, vj, nused, shares);
+    needFormulaLines(core, section, vj, nused, shares);
     const REAL asv2d = dg == IDG ? asv2 : GETAS2G(1, dg);
-    const joint::HoopSet set = joint::hoopSet(BCOL, asv2d);
+    const joint::CoreHoops hoops{.set = joint::hoopSet(BCOL, asv2d), .asv2d = asv2d, .dg = dg, .lever = HB0 - IAB,
+                                 .vj = vj, .rc = shares.rc};
     int32_t sShear = 0;
-    if (!shearSpacing(set, asv2d, dg, KGRADE, s0, FYV, HB0, IAB, vj, shares.rc, sShear)) {
+    if (!shearSpacing(core, hoops, KGRADE, s0, sShear)) {
         IS = 0;
         noHoops();
         return;
@@ -211,7 +211,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     const joint::CoreSpacing spacing = joint::coreSpacing(minima, sShear, s0, rhoS, FYV, FC);
     joint::coreSpacingLines(minima, spacing, rhoS, FYV, FC);
     IS = spacing.s;
-    hoopResult(set, asv2d, dg, spacing.s, AC, N, FC, FYV, BCOL, HCOL, HB0 - IAB, vj, shares.rc);
+    hoopResult(core, hoops, spacing.s, AC, N);
 }
 
 void DEGREE6GZ(const int32_t& IDB, const int32_t& IN1, const int32_t& IN2, const int32_t& KCASE, int32_t& IS) {

@@ -36,13 +36,6 @@ bool hoopSpacing(REAL lever, REAL FYV, const HoopSet& set, REAL rs, int32_t IDG,
 // False for a value that is not a number (a bar code that a table lacks).
 bool isNumber(REAL x);
 
-// The two brief-report lines of the hoops chosen: bar, spacing, core sizes,
-// rho_v (per cent), f_yv, f_c, then lambda_v, rho_v and V_j (N). `ratioTag`
-// is the label of rho_v in the first line ("RSV" or "RSV=", as each joint
-// routine has it).
-void hoopLines(int32_t IDG, int32_t s, REAL BCOL, REAL HCOL, REAL FYV, REAL FC, REAL pct, REAL lamv, REAL VJ,
-               const char* ratioTag);
-
 // The volumetric ratio rho_v of a hoop set in a rectangular core (cover
 // 30 mm) at the spacing s, and lambda_v = rho_v f_yv / f_c with f_c not
 // below C35's (GB50010-2010 11.4.17-1); pct is rho_v in per cent.
@@ -216,6 +209,25 @@ struct CoreArguments {
     REAL HB0, VJ, Bb, ETAJ;
 };
 std::vector<ArgumentRow> rectangularCoreTable(const CoreArguments& a, std::initializer_list<ArgumentRow> own);
+
+// ---- the hoops a rectangular core's shear sizes ----------------------------
+
+// What the shear of a rectangular core (RNDPJR, RNDPJR9) sizes its hoops
+// with: the set of dg bars, asv2d the area of two legs, the lever arm
+// h_b0 - a's they work over, V_j by its magnitude and the concrete's share
+// R_c (N).
+struct CoreHoops {
+    HoopSet set;
+    REAL asv2d;
+    int32_t dg;
+    REAL lever, vj, rc;
+};
+
+// The two brief-report lines of the hoops h at the spacing s in the core a:
+// bar, spacing, core sizes, rho_v (per cent, of r), f_yv, f_c, then
+// lambda_v, rho_v and V_j (N). `ratioTag` is the label of rho_v in the first
+// line ("RSV" or "RSV=", as each joint routine has it).
+void hoopLines(const CoreArguments& a, const CoreHoops& h, int32_t s, const HoopRatio& r, const char* ratioTag);
 
 }  // namespace woj::joint
 

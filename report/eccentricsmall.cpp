@@ -19,8 +19,9 @@ void noBarsNeededLines(bool far, const REAL& ASMIN) {
     WR(8, " ", briefSide, "≤0, ", words, ", 取最小配筋", briefSide, "=0.002bh=", Fw(7, 1, ASMIN), "mm^2");
 }
 
-void nearBarsByMomentLines(const REAL& NN, const REAL& e, const REAL& alpha1, const REAL& fc, int32_t IB,
-                           const REAL& x, int32_t IH, int32_t IA, const REAL& fy, const REAL& Asp) {
+void nearBarsByMomentLines(const NearBarsAtZone& z) {
+    const int32_t IA = z.IA, IB = z.IB, IH = z.IH;
+    const REAL &alpha1 = z.alpha1, &fc = z.fc, &fy = z.fy, &NN = z.NN, &e = z.e, &x = z.x, &Asp = z.Asp;
     WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f")", R"(_y(h_0-a")", R"(_s)}$\\[9pt])");
     const double n0 = printedAt(NN, 0), fc1 = printedAt(fc, 1), fy0 = printedAt(fy, 0), h0 = IH - IA;
     const auto redo = [&](const std::vector<double>& v) {
@@ -35,17 +36,11 @@ void nearBarsByMomentLines(const REAL& NN, const REAL& e, const REAL& alpha1, co
 
 namespace {
 
-// The inputs smallEccentricityDesign was given, for its lines.
-struct SmallInputs {
-    int32_t IA, IB, IH;
-    const REAL &ALPHA1, &BETA1, &XIB, &XICY, &FC, &FY, &E, &E0, &EA, &EI, &ASMIN, &ZL;
-};
-
 // N at f_c b h or more: the far side against its own failure (6.2.17-5)
 // and A's with the whole section in compression.
-void reverseLines(const SmallEccentricity& r, const SmallInputs& in) {
+void reverseLines(const SmallEccentricity& r, const EccentricCompression& in) {
     const int32_t IA = in.IA, IB = in.IB, IH = in.IH;
-    const REAL &ALPHA1 = in.ALPHA1, &FC = in.FC, &FY = in.FY, &E = in.E, &E0 = in.E0, &EA = in.EA, &ASMIN = in.ASMIN;
+    const REAL &ALPHA1 = in.alpha1, &FC = in.fc, &FY = in.fy, &E = in.e, &E0 = in.e0, &EA = in.ea, &ASMIN = in.asMin;
     const REAL NN = r.NN;
     WR(9, R"(由于$N>f_cbh=)", Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH), "=",
        Fw(8, 1, r.fcbh / 1000.0f), R"(kN$\\[9pt])");
@@ -84,10 +79,10 @@ void reverseLines(const SmallEccentricity& r, const SmallInputs& in) {
 
 // The zone from the moments about the near bars with sigma_s linear in xi:
 // the quadratic, its root, xi and sigma_s.
-void zoneLines(const SmallEccentricity& r, const SmallInputs& in) {
+void zoneLines(const SmallEccentricity& r, const EccentricCompression& in) {
     const int32_t IA = in.IA, IB = in.IB, IH = in.IH;
-    const REAL &ALPHA1 = in.ALPHA1, &BETA1 = in.BETA1, &XIB = in.XIB, &XICY = in.XICY, &FC = in.FC;
-    const REAL &FY = in.FY, &E = in.E, &EI = in.EI, &ASMIN = in.ASMIN, &ZL = in.ZL;
+    const REAL &ALPHA1 = in.alpha1, &BETA1 = in.beta1, &XIB = in.xib, &XICY = in.xicy, &FC = in.fc;
+    const REAL &FY = in.fy, &E = in.e, &EI = in.ei, &ASMIN = in.asMin, &ZL = in.ZL;
     const REAL NN = r.NN;
     WR(9, R"($e")", R"(=h/2-e_i-a")", "_s=", Iw(5, IH), "/2-", Fw(6, 1, EI), "-", Iw(4, IA), "=", Fw(6, 1, r.ep),
        R"(mm$\\[9pt])");
@@ -158,14 +153,15 @@ void zoneLines(const SmallEccentricity& r, const SmallInputs& in) {
 }
 
 // A's (and As where the way finds it) by the way sigma_s and xi give.
-void nearBarsLines(const SmallEccentricity& r, const SmallInputs& in) {
+void nearBarsLines(const SmallEccentricity& r, const EccentricCompression& in) {
     const int32_t IA = in.IA, IB = in.IB, IH = in.IH;
-    const REAL &ALPHA1 = in.ALPHA1, &FC = in.FC, &FY = in.FY, &E = in.E, &ASMIN = in.ASMIN;
+    const REAL &ALPHA1 = in.alpha1, &FC = in.fc, &FY = in.fy, &E = in.e, &ASMIN = in.asMin;
     const REAL NN = r.NN;
     const REAL x = r.xSolved, xi = r.xi, sigmas = r.sigmas;
     switch (r.way) {
     case SmallEccentricityWay::FarInTension:
-        nearBarsByMomentLines(NN, E, ALPHA1, FC, IB, r.xh, IH, IA, FY, r.aspRaw);
+        nearBarsByMomentLines({.IA = IA, .IB = IB, .IH = IH, .alpha1 = ALPHA1, .fc = FC, .fy = FY,
+                               .NN = NN, .e = E, .x = r.xh, .Asp = r.aspRaw});
         if (r.aspRaw <= 0.0f) noBarsNeededLines(false, ASMIN);
         break;
     case SmallEccentricityWay::FarCompressed: {
@@ -199,7 +195,8 @@ void nearBarsLines(const SmallEccentricity& r, const SmallInputs& in) {
         break;
     }
     case SmallEccentricityWay::FarYielding:
-        nearBarsByMomentLines(NN, E, ALPHA1, FC, IB, r.x, IH, IA, FY, r.aspRaw);
+        nearBarsByMomentLines({.IA = IA, .IB = IB, .IH = IH, .alpha1 = ALPHA1, .fc = FC, .fy = FY,
+                               .NN = NN, .e = E, .x = r.x, .Asp = r.aspRaw});
         WR(8, " x=", Fw(6, 1, r.x), "; A\"s=", Fw(12, 1, r.aspRaw));
         if (r.aspRaw <= 0.0f) noBarsNeededLines(false, ASMIN);
         if (r.asFound) {
@@ -229,10 +226,9 @@ void nearBarsLines(const SmallEccentricity& r, const SmallInputs& in) {
 
 }  // namespace
 
-void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, int32_t IH, const REAL& ALPHA1,
-                            const REAL& BETA1, const REAL& XIB, const REAL& XICY, const REAL& FC, const REAL& FY,
-                            const REAL& E, const REAL& E0, const REAL& EA, const REAL& EI, const REAL& ASMIN,
-                            const REAL& ZL) {
+void smallEccentricityLines(const SmallEccentricity& r, const EccentricCompression& c) {
+    const int32_t IB = c.IB, IH = c.IH;
+    const REAL &ASMIN = c.asMin, &ZL = c.ZL;
     if (r.tension) {
         WR(9, "$N=", Fw(10, 2, ZL), R"(kN<0$,\ 受拉,\ 不是小偏心受压,\ 未求出$A_s$、$A")", R"(_s$\\[9pt])");
         WR(8, " N=", Fw(10, 2, ZL), "kN<0, 受拉, 不是小偏心受压, 未求出As、A\"s");
@@ -242,13 +238,12 @@ void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, 
     WR(8, " 按小偏心受压计算; e\"=", Fw(6, 2, r.ep), " mm");
     WR(9, R"(先配远侧钢筋$A_s=0.2\%bh=0.002\times)", Iw(4, IB), R"(\times)", Iw(4, IH), "=", Fw(6, 1, ASMIN),
        R"(mm^2$\\[9pt])");
-    const SmallInputs in{IA, IB, IH, ALPHA1, BETA1, XIB, XICY, FC, FY, E, E0, EA, EI, ASMIN, ZL};
     if (r.reverse) {
-        reverseLines(r, in);
+        reverseLines(r, c);
         if (r.reverseGoverns) return;
     }
-    zoneLines(r, in);
-    if (!r.noZone) nearBarsLines(r, in);
+    zoneLines(r, c);
+    if (!r.noZone) nearBarsLines(r, c);
 }
 
 PastLargestRatio pastLargestRatio(const REAL& RATIO) {

@@ -12,12 +12,9 @@
 
 namespace woj {
 
-// What smallEccentricityDesign found for these inputs (the same ones it was
+// What smallEccentricityDesign found for the section c (the one it was
 // given), step by step; a tensile N says that no bars were found.
-void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, int32_t IH, const REAL& ALPHA1,
-                            const REAL& BETA1, const REAL& XIB, const REAL& XICY, const REAL& FC, const REAL& FY,
-                            const REAL& E, const REAL& E0, const REAL& EA, const REAL& EI, const REAL& ASMIN,
-                            const REAL& ZL);
+void smallEccentricityLines(const SmallEccentricity& r, const EccentricCompression& c);
 
 // A side's area that its formula gave as nothing or less: the side needs no
 // bars there and takes the least area ASMIN, said on both reports beside the
@@ -35,10 +32,18 @@ void noZoneSheetLine(const REAL& NN, const REAL& e, const REAL& fy, const REAL& 
                      const char* PRIME);
 std::string noZoneBrief();
 
+// A b x h section with a = a' = IA (mm), N (NN, N) at e (mm) from the far
+// bars, the zone x taken and the A's it gave.
+struct NearBarsAtZone {
+    int32_t IA = 0, IB = 0, IH = 0;
+    REAL alpha1, fc, fy;
+    REAL NN, e;
+    REAL x, Asp;
+};
+
 // A's by the moments about the far bars (6.2.17-2 with x given), its
-// formula, substituted line and result ASP, on the sheet.
-void nearBarsByMomentLines(const REAL& NN, const REAL& e, const REAL& alpha1, const REAL& fc, int32_t IB,
-                           const REAL& x, int32_t IH, int32_t IA, const REAL& fy, const REAL& ASP);
+// formula, substituted line and result Asp, on the sheet.
+void nearBarsByMomentLines(const NearBarsAtZone& z);
 
 // GB50010-2010 9.3.1: all the longitudinal bars of a member in compression,
 // RATIO of its section, past 5 %: the section is too small. Both reports
