@@ -334,9 +334,12 @@ struct DepthForm {
 // GB50010-2010 6.2.19-1 with -3, A_s = A'_s at yield, the zone WIDTH wide
 // beside the overhang's force NF: xi = (gamma N - (1 - 2/omega) f_yw A_sw
 // - N_f) / (alpha_1 f_c width h0 + f_yw A_sw / (0.5 beta_1 omega)).
-double webBarXi(double gn, double fyw, double asw, double omega, double beta1, double nf, double alpha1, double fc,
-                double width, double h0) {
-    return (gn - (1.0 - 2.0 / omega) * fyw * asw - nf) / (alpha1 * fc * width * h0 + fyw * asw / (0.5 * beta1 * omega));
+struct WebBarBalance {
+    double gn, fyw, asw, omega, beta1, nf, alpha1, fc, width, h0;
+};
+double webBarXi(const WebBarBalance& b) {
+    return (b.gn - (1.0 - 2.0 / b.omega) * b.fyw * b.asw - b.nf) /
+           (b.alpha1 * b.fc * b.width * b.h0 + b.fyw * b.asw / (0.5 * b.beta1 * b.omega));
 }
 
 // The same with every web bar yielding in tension, N_sw = -f_yw A_sw:
@@ -353,7 +356,8 @@ REAL formDepth(const WebBarWall& w, const DepthForm& F) {
     const wall::Materials& m = w.s.m;
     const wall::Loading& l = w.s.load;
     const REAL h0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc, fyw = m.fyw, beta1 = m.beta1, omega = w.omega;
-    const REAL xi = webBarXi(l.gn, fyw, w.ASW, omega, beta1, F.nf, alpha1, fc, F.width, h0);
+    const REAL xi = webBarXi({.gn = l.gn, .fyw = fyw, .asw = w.ASW, .omega = omega, .beta1 = beta1, .nf = F.nf,
+                              .alpha1 = alpha1, .fc = fc, .width = F.width, .h0 = h0});
     // the width as printed: b'_f as the caller gives it, b a whole number
     const Field width = F.flangeWidth ? wall::givenField(5, 0, F.width) : Iw(5, w.IB);
     const double widthShown = F.flangeWidth ? printedValue(width) : static_cast<double>(w.IB);
@@ -363,7 +367,8 @@ REAL formDepth(const WebBarWall& w, const DepthForm& F) {
     const wall::SubstitutedLine f = wall::lineOperands(
         {{4, 0, fyw}, {4, 2, alpha1}, {4, 1, fc}, {3, 1, beta1}, {12, 0, l.n1000}, {7, 1, w.ASW}, {9, 1, F.nf}},
         {{5, 3, omega}}, xi, 3, [&](const std::vector<double>& v) {
-            return webBarXi(l.factor * v[4], v[0], v[5], v[7], v[3], v[6], v[1], v[2], widthShown, h0);
+            return webBarXi({.gn = l.factor * v[4], .fyw = v[0], .asw = v[5], .omega = v[7], .beta1 = v[3],
+                             .nf = v[6], .alpha1 = v[1], .fc = v[2], .width = widthShown, .h0 = h0});
         });
     WR(9, R"($\xi=\frac{)", l.gName, R"(N-(1-\frac{2}{\omega})f_{yw}A_{sw})",
        F.flangeWidth ? "" : R"(-\alpha_1f_c(b^,_f-b)h^,_f)", R"(}{\alpha_1f_c)", b, R"(h_0+\frac{2f_{yw}A_{sw}})",
