@@ -10,10 +10,33 @@
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
+#include "report/statement.h"
 #include "runtime/units.h"
 
 namespace woj {
 namespace {
+
+constexpr Symbol kNu{"Nu", "N_u"};
+constexpr Symbol kGamma0N{"γ0×N", R"(\gamma_0N)"};
+constexpr Symbol kPsi{"ψ", R"(\psi)"};
+constexpr Symbol kFptk{"Fptk", "f_{ptk}"};
+constexpr Symbol kSigmaCon{"σcon", R"(\sigma_{con})"};
+constexpr Symbol kSigmaL4{"σl4", R"(\sigma_{l4})"};
+constexpr Symbol kSigmaPc{"σpc", R"(\sigma_{pc})"};
+constexpr Symbol kSigmaPcI{"σpcI", R"(\sigma_{pcI})"};
+constexpr Symbol kSigmaCk{"σck", R"(\sigma_{ck})"};
+constexpr Symbol kSigmaCc{"σcc", R"(\sigma_{cc})"};
+constexpr Symbol kFtk{"Ftk", "f_{tk}"};
+// f'_cu and f'_ck at tensioning, not the grade's.
+constexpr Symbol kFcuAtTensioning{"F\"cu", "f^’_{cu}"};
+constexpr Symbol kFckAtTensioning{"F\"ck", "f^’_{ck}"};
+// Comparisons the sheet sets off from what follows by a blank, as its
+// saved sheets have them ("\leq 0.5", "> f_{tk}").
+constexpr Symbol kLeqSpaced{"≤", R"(\leq )"};
+constexpr Symbol kGeqSpaced{"≥", R"(\geq )"};
+constexpr Symbol kAboveSpaced{">", "> "};
+// The sheet's comma inside mathematics, spaced.
+constexpr Symbol kSheetComma{",", R"(,\ )"};
 
 // sigma_con to two places wherever it is substituted, as 101, 103 and 104
 // print it (0.72 x 1570 = 1130.4 was substituted as 1130.).
@@ -95,8 +118,8 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
         sl4 = 0.0f;
         if (KSC == 1 && ordinaryAsPsi && REAL(double(PSI) * fptk) != sigcon) {
             // 202 with d > 0 tests psi, which then is not sigma_con/f_ptk.
-            WR(8, " ψ=", typedCoefficient(PSI), "≤0.5, 取σl4=0");
-            WR(9, R"($\psi=)", typedCoefficient(PSI), R"(\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])");
+            Statement{kPsi, "=", typedCoefficient(PSI), kLeqSpaced, "0.5", words(", 取", R"(,\ 取)"), kSigmaL4, "=0"}
+                .write();
         } else {
             relaxationZeroLines(KSC == 1 && ordinaryAsPsi ? PSI : REAL(sigcon / fptk));
         }
@@ -114,9 +137,9 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
                            : R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()",
                typedCoefficient(PSI), R"(-0.5)\times)", sconField(sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
             if (psiAbove) {
-                WR(8, " (取ψ=", typedCoefficient(PSI), ">σcon/Fptk=", Fw(6, 4, sigcon / fptk), ",偏于安全)");
-                WR(9, R"(（取$\psi=)", typedCoefficient(PSI), R"(>\sigma_{con}/f_{ptk}=)", Fw(6, 4, sigcon / fptk),
-                   R"($，偏于安全）\\[9pt])");
+                Statement{words("(取"), kPsi, "=", typedCoefficient(PSI), ">", kSigmaCon, "/", kFptk, "=",
+                          Fw(6, 4, sigcon / fptk), words(",偏于安全)")}
+                    .write();
             }
         } else {
             sl4 = 0.4f * (sigcon / fptk - 0.5f) * sigcon;
@@ -163,16 +186,15 @@ REAL precompression(const char* sub, REAL sigcon, REAL slI, REAL AP, REAL A) {
 bool precompressionPastHalf(REAL spcI, REAL fcup) {
     if (!(spcI > 0.5f * fcup)) {
         const REAL half = 0.5f * fcup;
-        WR(8, " σpcI=", Fw(7, 2, spcI), "MPa≤F\"cu/2=", Fw(5, 1, fcup), "/2=", Fw(6, 2, half),
-           "MPa，符合GB50010-2010第10.2.5条");
-        WR(9, R"($\sigma_{pcI}=)", Fw(7, 2, spcI), R"(MPa\leq f^’_{cu}/2=)", Fw(5, 1, fcup), "/2=", Fw(6, 2, half),
-           R"(MPa$，符合GB50010-2010第10.2.5条\\[9pt])");
+        Statement{kSigmaPcI, "=", Fw(7, 2, spcI), "MPa", kLeq, kFcuAtTensioning, "/2=", Fw(5, 1, fcup), "/2=",
+                  Fw(6, 2, half), "MPa", words("，符合GB50010-2010第10.2.5条")}
+            .write();
         return false;
     }
-    const std::string breach = rec("σpc>F\"cu/2=", Fw(5, 1, fcup), "/2，不符合GB50010-2010第10.2.5条！");
-    WR(8, " ", breach);
-    WR(9, R"($\sigma_{pc}>f^’_{cu}/2=)", Fw(5, 1, fcup), R"(/2$，不符合GB50010-2010第10.2.5条！\\[9pt])");
-    showResult(breach);
+    const Statement breach{kSigmaPc, ">", kFcuAtTensioning, "/2=", Fw(5, 1, fcup), "/2",
+                           words("，不符合GB50010-2010第10.2.5条！")};
+    breach.write();
+    showResult(breach.brief());
     closeReports();
     return true;
 }
@@ -369,13 +391,16 @@ namespace {
 // and both units closed, where it fails: the run stops there.
 bool tieCapacityHolds(REAL Nu, REAL g0, REAL ZL) {
     const REAL g0N = g0 * ZL;
+    // The sheet substitutes gamma_0 and N where the tie holds only.
+    const Statement product{Fw(3, 1, g0), kTimes, Fw(7, 1, ZL), "="};
     if (static_cast<double>(g0) * ZL * 1000.0 <= Nu) {
-        WR(9, R"($N_u\geq \gamma_0N=)", Fw(3, 1, g0), R"(\times)", Fw(7, 1, ZL), "=", Fw(9, 2, g0N),
-           R"(kN,\ $满足承载力要求。\\[9pt])");
-        WR(8, " Nu≥γ0×N=", Fw(3, 1, g0), "×", Fw(7, 1, ZL), "=", Fw(9, 2, g0N), "kN,满足承载力要求！");
+        (Statement{kNu, kGeqSpaced, kGamma0N, "="} + product +
+         Statement{Fw(9, 2, g0N), "kN", kSheetComma, words("满足承载力要求！", "满足承载力要求。")})
+            .write();
     } else {
-        WR(9, R"($N_u<\gamma_0N=)", Fw(9, 2, g0N), R"(kN$不满足承载力要求。\\[9pt])");
-        WR(8, " Nu<γ0×N=", Fw(3, 1, g0), "×", Fw(7, 1, ZL), "=", Fw(9, 2, g0N), "kN,不满足承载力要求！");
+        Statement{kNu, "<", kGamma0N, "=", inBriefOnly(product), Fw(9, 2, g0N), "kN",
+                  words(",不满足承载力要求！", "不满足承载力要求。")}
+            .write();
         showResult("Nu<γ0×N,不满足承载力要求！");
         closeReports();
         return false;
@@ -449,15 +474,12 @@ bool tieCrackResistance(REAL sigcon, REAL sl, REAL sl5, REAL AP, REAL AS, REAL A
     WR(8, " σck-σpc=", past.term(8, sck), "-", past.term(8, spc), "=", past.printedTotal(7), "MPa");
     const bool crackOk = dif <= ftk;
     // The criterion is the one of crack-control grade 二 (7.1.1-2).
-    WR(8, " 按二级裂缝控制等级验算(GB50010-2010第7.1.1条):σck-σpc≤ftk");
-    WR(9, R"(按二级裂缝控制等级验算（GB50010-2010第7.1.1条）：$\sigma_{ck}-\sigma_{pc}\leq f_{tk}$\\[9pt])");
-    if (crackOk) {
-        WR(8, " σck-σpc≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
-        WR(9, R"($\sigma_{ck}-\sigma_{pc}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
-    } else {
-        WR(8, " σck-σpc>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
-        WR(9, R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
-    }
+    Statement{words("按二级裂缝控制等级验算(GB50010-2010第7.1.1条):"), kSigmaCk, "-", kSigmaPc, kLeq,
+              Symbol{"ftk", "f_{tk}"}}
+        .write();
+    Statement{kSigmaCk, "-", kSigmaPc, crackOk ? kLeq : kAboveSpaced, kFtk, "=", Fw(5, 2, ftk), "MPa,",
+              crackOk ? words("满足抗裂要求", "满足要求") : words("不满足抗裂要求", "不满足要求")}
+        .write();
 
     return crackOk;
 }
@@ -475,15 +497,11 @@ bool tieTensioningStress(REAL sigcon, REAL AP, REAL An, REAL fckp) {
     // f'_cu = 23).
     const REAL limit = prestressingCompressionLimit(fckp);
     const bool stressOk = scc <= limit;
-    if (stressOk) {
-        WR(8, " σcc≤0.8F\"ck=0.8×", Fw(5, 2, fckp), "=", Fw(5, 2, limit), "MPa,满足混凝土应力要求");
-        WR(9, R"($\sigma_{cc}\leq 0.8f^’_{ck}=0.8\times)", Fw(5, 2, fckp), "=", Fw(5, 2, limit),
-           R"($MPa,满足混凝土应力要求\\[9pt])");
-    } else {
-        WR(8, " σcc>0.8F\"ck=0.8×", Fw(5, 2, fckp), "=", Fw(5, 2, limit), "MPa,不满足混凝土应力要求");
-        WR(9, R"($\sigma_{cc}> 0.8f^’_{ck}=0.8\times)", Fw(5, 2, fckp), "=", Fw(5, 2, limit),
-           R"($MPa,不满足混凝土应力要求\\[9pt])");
-    }
+    // The unit goes with the words on the sheet.
+    const char* const verdict = stressOk ? "MPa,满足混凝土应力要求" : "MPa,不满足混凝土应力要求";
+    Statement{kSigmaCc, stressOk ? kLeqSpaced : kAboveSpaced, "0.8", kFckAtTensioning, "=0.8", kTimes,
+              Fw(5, 2, fckp), "=", Fw(5, 2, limit), words(verdict, verdict)}
+        .write();
 
     return stressOk;
 }
