@@ -37,6 +37,8 @@ constexpr Symbol kAc{"Ac", "A_c"};
 constexpr Symbol kAn{"An", "A_n"};
 constexpr Symbol kA0{"A0", "A_0"};
 constexpr Symbol kEp{"Ep", "E_p"};
+constexpr Symbol kEs{"Es", "E_s"};
+constexpr Symbol kEc{"Ec", "E_c"};
 constexpr Symbol kAlphaEs{"αEs", R"(\alpha_{Es})"};
 constexpr Symbol kAlphaEp{"αEp", R"(\alpha_{Ep})"};
 // A_s where alpha_Es multiplies it: the sheet sets it upright, as it always has.
@@ -87,15 +89,18 @@ void sectionTitles() {
 // with (6.15 for 6.1538 put A_n 2 mm^2 off).
 Field ratioField(REAL v) { return substitutedValue(4, 2, v); }
 
+// The brief report puts the title and the ratio on one line and leaves the
+// moduli unsubstituted; the sheet heads the ratio with the title.
+void modularRatio(std::string_view title, const Symbol& alpha, const Symbol& modulus, REAL E, REAL Ec, REAL ratio) {
+    Statement{words(title)}.writeSheet(kSheetLineTight);
+    Statement{words(title, ""), alpha, "=", frac({modulus}, {kEc}), "=",
+              onSheetOnly({frac({Fw(7, 0, E)}, {Fw(7, 0, Ec)}), "="}), ratioField(ratio)}
+        .write();
+}
+
 void ratiosAndNet(REAL Es, REAL Ec, REAL EP, REAL aEs, REAL aEp, REAL Ac, REAL AS, REAL An) {
-    WR(8, " ②非预应力钢筋与混凝土弹性模量之比αEs=Es/Ec=", ratioField(aEs));
-    WR(9, R"(②非预应力钢筋与混凝土弹性模量之比\\[5pt])");
-    WR(9, R"($\alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(7, 0, Es), "}{", Fw(7, 0, Ec), "}=", ratioField(aEs),
-       R"($\\[9pt])");
-    WR(9, R"(③预应力钢筋与混凝土弹性模量之比\\[5pt])");
-    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(7, 0, EP), "}{", Fw(7, 0, Ec), "}=", ratioField(aEp),
-       R"($\\[9pt])");
-    WR(8, " ③预应力钢筋与混凝土弹性模量之比αEp=Ep/Ec=", ratioField(aEp));
+    modularRatio("②非预应力钢筋与混凝土弹性模量之比", kAlphaEs, kEs, Es, Ec, aEs);
+    modularRatio("③预应力钢筋与混凝土弹性模量之比", kAlphaEp, kEp, EP, Ec, aEp);
     Statement{words("④净截面面积"), kAn, "=", kAc, "+", kAlphaEs, kBy, kAsByAlpha, "=", Fw(9, 0, Ac), "+",
               ratioField(aEs), kTimes, Fw(7, 1, AS), "=", Fw(9, 0, An), "mm^2"}
         .write();
@@ -272,11 +277,12 @@ REAL pretensionedSection(int32_t IB, int32_t IH, REAL AS, REAL AP, REAL Es, REAL
     ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
     const REAL A0 = Ac + aEs * AS + (aEp - 1.0f) * AP;
     const REAL aEp1 = aEp - 1.0f;
-    WR(8, " A0=Ac+αEs×As+(αEp-1)×Ap=", Fw(9, 0, Ac), "+", ratioField(aEs), "×", Fw(7, 1, AS), "+",
-       ratioField(aEp1), "×", Fw(7, 1, AP), "=", Fw(9, 0, A0), "mm^2");
-    WR(9, R"($A_0=A_c+\alpha_{Es}As+(\alpha_{Ep}-1)A_p$\\[9pt])");
-    WR(9, "$=", Fw(9, 0, Ac), "+", ratioField(aEs), R"(\times)", Fw(7, 1, AS), "+", ratioField(aEp1),
-       R"(\times)", Fw(7, 1, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+    // The sheet gives the formula a line of its own.
+    const Statement formula{kA0, "=", kAc, "+", kAlphaEs, kBy, kAsByAlpha, "+(", kAlphaEp, "-1)", kBy, kAp};
+    formula.writeSheet();
+    Statement{inBriefOnly(formula), "=", Fw(9, 0, Ac), "+", ratioField(aEs), kTimes, Fw(7, 1, AS), "+",
+              ratioField(aEp1), kTimes, Fw(7, 1, AP), "=", Fw(9, 0, A0), "mm^2"}
+        .write();
 
     return A0;
 }
@@ -466,9 +472,9 @@ REAL postTensionedShrinkage(REAL spcI, REAL AP, REAL AS, REAL An, int32_t IFUK) 
     const Field rhoText = substitutedValue(7, 4, rho);
     // The brief's denominator with its 2, as the formula has it (it showed
     // A_n alone: 1200/88135 read 0.0136 for the 0.0068 printed).
-    WR(8, " ρ=(Ap+As)/(2An)=(", Fw(9, 2, AP), "+", Fw(7, 1, AS), ")/(2×", Fw(9, 0, An), ")=", rhoText);
-    WR(9, R"($\rho=\frac{A_p+A_s}{2A_n}=\frac{)", Fw(9, 2, AP), "+", Fw(7, 1, AS), R"(}{2\times)",
-       Fw(9, 0, An), "}=", rhoText, R"($\\[9pt])");
+    Statement{Symbol{"ρ", R"(\rho)"}, "=", Symbol{"(Ap+As)/(2An)", R"(\frac{A_p+A_s}{2A_n})"}, "=",
+              frac({Fw(9, 2, AP), "+", Fw(7, 1, AS)}, {"2", kTimes, Fw(9, 0, An)}), "=", rhoText}
+        .write();
 
     const REAL sl5 = tieShrinkageLoss(false, spcI, rho, IFUK);
     humidityNote();
