@@ -242,8 +242,9 @@ void tendonLine(int32_t JSS, int32_t KSC, REAL PSI) {
 void solutionMark() { WR(9, R"(\indent\heiti【解】\songti\\[9pt])"); }
 void inputMark() { WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])"); }
 
-// The losses' head and the anchorage loss over the length L as each member
-// prints it.
+// The losses' head and the anchorage loss over `length`: the distance
+// between the tensioning ends of the pretensioned tie, the post-tensioned
+// tie's own length.
 void anchorageLoss(int32_t IA, const Field& length, REAL EP, REAL sl1) {
     bothReports("3)预应力损失值计算", kSheetLineTight);
     bothReports("①锚具变形损失", kSheetLineTight);
