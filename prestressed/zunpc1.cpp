@@ -10,10 +10,55 @@
 #include "report/lookups.h"
 #include "report/places.h"
 #include "report/report.h"
+#include "report/statement.h"
 #include "runtime/units.h"
 
 namespace woj {
 namespace {
+
+constexpr Symbol kNu{"Nu", "N_u"};
+constexpr Symbol kGamma0N{"γ0×N", R"(\gamma_0N)"};
+constexpr Symbol kPsi{"ψ", R"(\psi)"};
+constexpr Symbol kFptk{"Fptk", "f_{ptk}"};
+constexpr Symbol kSigmaCon{"σcon", R"(\sigma_{con})"};
+constexpr Symbol kSigmaL4{"σl4", R"(\sigma_{l4})"};
+constexpr Symbol kSigmaPc{"σpc", R"(\sigma_{pc})"};
+constexpr Symbol kSigmaPcI{"σpcI", R"(\sigma_{pcI})"};
+constexpr Symbol kSigmaCk{"σck", R"(\sigma_{ck})"};
+constexpr Symbol kSigmaCc{"σcc", R"(\sigma_{cc})"};
+constexpr Symbol kFtk{"Ftk", "f_{tk}"};
+constexpr Symbol kFy{"Fy", "f_y"};
+constexpr Symbol kFpy{"Fpy", "f_{py}"};
+constexpr Symbol kB{"B", "b"};
+constexpr Symbol kH{"H", "h"};
+constexpr Symbol kAs{"As", "A_s"};
+constexpr Symbol kAp{"Ap", "A_p"};
+constexpr Symbol kAc{"Ac", "A_c"};
+constexpr Symbol kAn{"An", "A_n"};
+constexpr Symbol kA0{"A0", "A_0"};
+constexpr Symbol kEp{"Ep", "E_p"};
+constexpr Symbol kEs{"Es", "E_s"};
+constexpr Symbol kEc{"Ec", "E_c"};
+constexpr Symbol kAlphaEs{"αEs", R"(\alpha_{Es})"};
+constexpr Symbol kAlphaEp{"αEp", R"(\alpha_{Ep})"};
+// A_s where alpha_Es multiplies it: the sheet sets it upright, as it always has.
+constexpr std::string_view kAsByAlpha = "As";
+constexpr Symbol kSigmaL{"σl", R"(\sigma_{l})"};
+constexpr Symbol kSigmaLI{"σlI", R"(\sigma_{lI})"};
+constexpr Symbol kSigmaL1{"σl1", R"(\sigma_{l1})"};
+constexpr Symbol kSigmaL2{"σl2", R"(\sigma_{l2})"};
+constexpr Symbol kSigmaL3{"σl3", R"(\sigma_{l3})"};
+constexpr Symbol kSigmaL5{"σl5", R"(\sigma_{l5})"};
+// f'_cu and f'_ck at tensioning, not the grade's.
+constexpr Symbol kFcuAtTensioning{"F\"cu", "f^’_{cu}"};
+constexpr Symbol kFckAtTensioning{"F\"ck", "f^’_{ck}"};
+// Comparisons the sheet sets off from what follows by a blank, as its
+// saved sheets have them ("\leq 0.5", "> f_{tk}").
+constexpr Symbol kLeqSpaced{"≤", R"(\leq )"};
+constexpr Symbol kGeqSpaced{"≥", R"(\geq )"};
+constexpr Symbol kAboveSpaced{">", "> "};
+// The sheet's comma inside mathematics, spaced.
+constexpr Symbol kSheetComma{",", R"(,\ )"};
 
 // sigma_con to two places wherever it is substituted, as 101, 103 and 104
 // print it (0.72 x 1570 = 1130.4 was substituted as 1130.).
@@ -28,19 +73,15 @@ void sheetHead(int32_t num, const char* docname, const char* title, int32_t IB, 
 }
 
 void capacityLines(REAL fy, REAL AS, REAL fpy, REAL AP, REAL Nu) {
-    WR(9, R"($N_u=f_yA_s+f_{py}A_p=)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), "+", Fw(5, 0, fpy),
-       R"(\times)", Fw(7, 1, AP), "=", Fw(9, 0, Nu), R"(N$\\[9pt])");
-    WR(8, " Nu=Fy×As+Fpy×Ap=", Fw(4, 0, fy), "×", Fw(7, 1, AS), "+", Fw(5, 0, fpy), "×",
-       Fw(7, 1, AP), "=", Fw(9, 0, Nu), "N");
+    Statement{kNu, "=", kFy, kBy, kAs, "+", kFpy, kBy, kAp, "=", Fw(4, 0, fy), kTimes, Fw(7, 1, AS), "+",
+              Fw(5, 0, fpy), kTimes, Fw(7, 1, AP), "=", Fw(9, 0, Nu), "N"}
+        .write();
 }
 
 void sectionTitles() {
-    WR(8, " 二、使用阶段抗裂验算");
-    WR(8, " 1)截面几何特性计算");
-    WR(8, " ①混凝土截面面积Ac");
-    WR(9, R"(二、使用阶段抗裂验算\\[5pt])");
-    WR(9, R"(1)截面几何特性计算\\[5pt])");
-    WR(9, R"(①混凝土截面面积\\[5pt])");
+    bothReports("二、使用阶段抗裂验算", kSheetLineTight);
+    bothReports("1)截面几何特性计算", kSheetLineTight);
+    Statement{words("①混凝土截面面积"), inBriefOnly({kAc})}.write(kSheetLineTight);
 }
 
 // The modular ratios and the net section, word for word the same in both.
@@ -48,19 +89,21 @@ void sectionTitles() {
 // with (6.15 for 6.1538 put A_n 2 mm^2 off).
 Field ratioField(REAL v) { return substitutedValue(4, 2, v); }
 
+// The brief report puts the title and the ratio on one line and leaves the
+// moduli unsubstituted; the sheet heads the ratio with the title.
+void modularRatio(std::string_view title, const Symbol& alpha, const Symbol& modulus, REAL E, REAL Ec, REAL ratio) {
+    Statement{words(title)}.writeSheet(kSheetLineTight);
+    Statement{words(title, ""), alpha, "=", frac({modulus}, {kEc}), "=",
+              onSheetOnly({frac({Fw(7, 0, E)}, {Fw(7, 0, Ec)}), "="}), ratioField(ratio)}
+        .write();
+}
+
 void ratiosAndNet(REAL Es, REAL Ec, REAL EP, REAL aEs, REAL aEp, REAL Ac, REAL AS, REAL An) {
-    WR(8, " ②非预应力钢筋与混凝土弹性模量之比αEs=Es/Ec=", ratioField(aEs));
-    WR(9, R"(②非预应力钢筋与混凝土弹性模量之比\\[5pt])");
-    WR(9, R"($\alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(7, 0, Es), "}{", Fw(7, 0, Ec), "}=", ratioField(aEs),
-       R"($\\[9pt])");
-    WR(9, R"(③预应力钢筋与混凝土弹性模量之比\\[5pt])");
-    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(7, 0, EP), "}{", Fw(7, 0, Ec), "}=", ratioField(aEp),
-       R"($\\[9pt])");
-    WR(8, " ③预应力钢筋与混凝土弹性模量之比αEp=Ep/Ec=", ratioField(aEp));
-    WR(8, " ④净截面面积An=Ac+αEs×As=", Fw(9, 0, Ac), "+", ratioField(aEs), "×", Fw(7, 1, AS), "=",
-       Fw(9, 0, An), "mm^2");
-    WR(9, R"(④净截面面积$A_n=A_c+\alpha_{Es}As=)", Fw(9, 0, Ac), "+", ratioField(aEs), R"(\times)",
-       Fw(7, 1, AS), "=", Fw(9, 0, An), R"(mm^2$\\[9pt])");
+    modularRatio("②非预应力钢筋与混凝土弹性模量之比", kAlphaEs, kEs, Es, Ec, aEs);
+    modularRatio("③预应力钢筋与混凝土弹性模量之比", kAlphaEp, kEp, EP, Ec, aEp);
+    Statement{words("④净截面面积"), kAn, "=", kAc, "+", kAlphaEs, kBy, kAsByAlpha, "=", Fw(9, 0, Ac), "+",
+              ratioField(aEs), kTimes, Fw(7, 1, AS), "=", Fw(9, 0, An), "mm^2"}
+        .write();
     bothReports("⑤换算截面面积", kSheetLineTight);
 }
 
@@ -68,10 +111,22 @@ void controlStressTitles() {
     bothReports("2)张拉控制应力计算", kSheetLineTight);
 }
 
-void controlStressPlain(REAL PSI, REAL fptk, REAL sigcon) {
-    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "=",
-       sconField(sigcon), R"(MPa$\\[9pt])");
-    WR(8, " σcon=ψFptk=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "=", sconField(sigcon), "MPa");
+// sigma_con = psi f_ptk, less the anchor-mouth loss d where there is one
+// (d > 0).
+void controlStressLine(REAL PSI, REAL fptk, int32_t d, REAL sigcon) {
+    Statement s{kSigmaCon, "=", kPsi, kFptk};
+    if (d > 0) s += Statement{"-d"};
+    s += Statement{"=", typedCoefficient(PSI), kTimes, Fw(5, 0, fptk)};
+    if (d > 0) s += Statement{"-", Iw(4, d)};
+    (s + Statement{"=", sconField(sigcon), "MPa"}).write();
+}
+
+// sigma_l4 = 0.4 (sigma_con / f_ptk - 0.5) sigma_con of ordinary relaxation
+// (10.2.1), naming psi for the ratio where it is psi that is substituted; up
+// to the ratio's value.
+Statement ordinaryRelaxationFormula(bool namesPsi) {
+    Statement ratio = namesPsi ? Statement{kPsi} : Statement{kSigmaCon, "/", kFptk};
+    return Statement{kSigmaL4, "=0.4("} + ratio + Statement{"-0.5)", kSigmaCon, "=0.4("};
 }
 
 // Relaxation loss. `num` is the item mark (③ in WOJ-201, ④ in WOJ-202).
@@ -87,16 +142,15 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
         const double worked = fixedRelaxationLoss(true, sigcon);
         sl4 = carriedLoss(worked);
         WR(9, n, R"(钢筋应力松弛损失\\[5pt])");
-        WR(8, " σl4=0.03σcon=0.03×", sconField(sigcon), "=", Fw(6, 2, worked), "MPa");
-        WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", sconField(sigcon), "=", Fw(6, 2, worked),
-           R"(MPa$\\[9pt])");
+        Statement{kSigmaL4, "=0.03", kSigmaCon, "=0.03", kTimes, sconField(sigcon), "=", Fw(6, 2, worked), "MPa"}
+            .write();
     } else if (relaxationNegligible(KSC == 1 && ordinaryAsPsi ? double(PSI) : double(sigcon / fptk))) {
         bothReports(n + (KSC == 1 ? "钢筋应力松弛损失(普通松弛)" : "钢筋应力松弛损失(低松弛)"), kSheetLineTight);
         sl4 = 0.0f;
         if (KSC == 1 && ordinaryAsPsi && REAL(double(PSI) * fptk) != sigcon) {
             // 202 with d > 0 tests psi, which then is not sigma_con/f_ptk.
-            WR(8, " ψ=", typedCoefficient(PSI), "≤0.5, 取σl4=0");
-            WR(9, R"($\psi=)", typedCoefficient(PSI), R"(\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])");
+            Statement{kPsi, "=", typedCoefficient(PSI), kLeqSpaced, "0.5", words(", 取", R"(,\ 取)"), kSigmaL4, "=0"}
+                .write();
         } else {
             relaxationZeroLines(KSC == 1 && ordinaryAsPsi ? PSI : REAL(sigcon / fptk));
         }
@@ -108,23 +162,19 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
             // the safe side); the lines name the ratio they substitute.
             sl4 = 0.4f * (PSI - 0.5f) * sigcon;
             const bool psiAbove = REAL(double(PSI) * fptk) != sigcon;
-            WR(8, psiAbove ? " σl4=0.4(ψ-0.5)σcon=0.4(" : " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", typedCoefficient(PSI),
-               "-0.5)×", sconField(sigcon), "=", Fw(6, 2, sl4), "MPa");
-            WR(9, psiAbove ? R"($\sigma_{l4}=0.4(\psi-0.5)\sigma_{con}=0.4()"
-                           : R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()",
-               typedCoefficient(PSI), R"(-0.5)\times)", sconField(sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
+            (ordinaryRelaxationFormula(psiAbove) +
+             Statement{typedCoefficient(PSI), "-0.5)", kTimes, sconField(sigcon), "=", Fw(6, 2, sl4), "MPa"})
+                .write();
             if (psiAbove) {
-                WR(8, " (取ψ=", typedCoefficient(PSI), ">σcon/Fptk=", Fw(6, 4, sigcon / fptk), ",偏于安全)");
-                WR(9, R"(（取$\psi=)", typedCoefficient(PSI), R"(>\sigma_{con}/f_{ptk}=)", Fw(6, 4, sigcon / fptk),
-                   R"($，偏于安全）\\[9pt])");
+                Statement{words("(取"), kPsi, "=", typedCoefficient(PSI), ">", kSigmaCon, "/", kFptk, "=",
+                          Fw(6, 4, sigcon / fptk), words(",偏于安全)")}
+                    .write();
             }
         } else {
             sl4 = 0.4f * (sigcon / fptk - 0.5f) * sigcon;
-            WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", sconField(sigcon), "/", Iw(4, INT(fptk)),
-               "-0.5)×", sconField(sigcon), "=", Fw(6, 2, sl4), "MPa");
-            WR(9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", sconField(sigcon),
-               "/", Iw(4, INT(fptk)), R"(-0.5)\times)", sconField(sigcon), "=", Fw(6, 2, sl4),
-               R"(MPa$\\[9pt])");
+            (ordinaryRelaxationFormula(false) + Statement{sconField(sigcon), "/", Iw(4, INT(fptk)), "-0.5)", kTimes,
+                                                          sconField(sigcon), "=", Fw(6, 2, sl4), "MPa"})
+                .write();
         }
     } else {
         bothReports(n + "钢筋应力松弛损失(低松弛)", kSheetLineTight);
@@ -150,10 +200,11 @@ REAL precompression(const char* sub, REAL sigcon, REAL slI, REAL AP, REAL A) {
     bothReports("⑤混凝土收缩、徐变损失", kSheetLineTight);
     const REAL spcI = (sigcon - slI) * AP / A;
     const std::string a(sub);
-    WR(8, " σpcI=Np/A" + a + "=(σcon-σlI)Ap/A" + a + "=(", sconField(sigcon), "-", Fw(6, 2, slI), ")×",
-       Fw(7, 1, AP), "/", Fw(9, 0, A), "=", Fw(7, 2, spcI), "MPa");
-    WR(9, R"($\sigma_{pcI}=N_p/A_)" + a + R"(=(\sigma_{con}-\sigma_{lI})A_p/A_)" + a + "=(", sconField(sigcon), "-",
-       Fw(6, 2, slI), R"()\times)", Fw(7, 1, AP), "/", Fw(9, 0, A), "=", Fw(7, 2, spcI), R"(MPa$\\[9pt])");
+    const Piece area{Piece::Kind::Math, "A" + a, "A_" + a};
+    Statement{kSigmaPcI, "=", Symbol{"Np", "N_p"}, "/", area, "=(", kSigmaCon, "-", kSigmaLI, ")", kAp, "/", area, "=(",
+              sconField(sigcon), "-", Fw(6, 2, slI), ")", kTimes, Fw(7, 1, AP), "/", Fw(9, 0, A), "=",
+              Fw(7, 2, spcI), "MPa"}
+        .write();
     return spcI;
 }
 
@@ -163,16 +214,15 @@ REAL precompression(const char* sub, REAL sigcon, REAL slI, REAL AP, REAL A) {
 bool precompressionPastHalf(REAL spcI, REAL fcup) {
     if (!(spcI > 0.5f * fcup)) {
         const REAL half = 0.5f * fcup;
-        WR(8, " σpcI=", Fw(7, 2, spcI), "MPa≤F\"cu/2=", Fw(5, 1, fcup), "/2=", Fw(6, 2, half),
-           "MPa，符合GB50010-2010第10.2.5条");
-        WR(9, R"($\sigma_{pcI}=)", Fw(7, 2, spcI), R"(MPa\leq f^’_{cu}/2=)", Fw(5, 1, fcup), "/2=", Fw(6, 2, half),
-           R"(MPa$，符合GB50010-2010第10.2.5条\\[9pt])");
+        Statement{kSigmaPcI, "=", Fw(7, 2, spcI), "MPa", kLeq, kFcuAtTensioning, "/2=", Fw(5, 1, fcup), "/2=",
+                  Fw(6, 2, half), "MPa", words("，符合GB50010-2010第10.2.5条")}
+            .write();
         return false;
     }
-    const std::string breach = rec("σpc>F\"cu/2=", Fw(5, 1, fcup), "/2，不符合GB50010-2010第10.2.5条！");
-    WR(8, " ", breach);
-    WR(9, R"($\sigma_{pc}>f^’_{cu}/2=)", Fw(5, 1, fcup), R"(/2$，不符合GB50010-2010第10.2.5条！\\[9pt])");
-    showResult(breach);
+    const Statement breach{kSigmaPc, ">", kFcuAtTensioning, "/2=", Fw(5, 1, fcup), "/2",
+                           words("，不符合GB50010-2010第10.2.5条！")};
+    breach.write();
+    showResult(breach.brief());
     closeReports();
     return true;
 }
@@ -192,6 +242,20 @@ void tendonLine(int32_t JSS, int32_t KSC, REAL PSI) {
 void solutionMark() { WR(9, R"(\indent\heiti【解】\songti\\[9pt])"); }
 void inputMark() { WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])"); }
 
+// The losses' head and the anchorage loss over `length`: the distance
+// between the tensioning ends of the pretensioned tie, the post-tensioned
+// tie's own length.
+void anchorageLoss(int32_t IA, const Field& length, REAL EP, REAL sl1) {
+    bothReports("3)预应力损失值计算", kSheetLineTight);
+    bothReports("①锚具变形损失", kSheetLineTight);
+    Statement{kSigmaL1, "=(a/l)", kEp, "=(", Iw(3, IA), "/", length, ")", kTimes, Fw(7, 0, EP), "=", Fw(7, 2, sl1),
+              "MPa"}
+        .write();
+}
+
+// The sheet leaves the item's mark off.
+void totalLossTitle() { Statement{words("⑥总预应力损失", "总预应力损失")}.write(kSheetLineTight); }
+
 void capacityTitles() {
     bothReports("一、承载力验算", kSheetLineTight);
 }
@@ -207,18 +271,19 @@ REAL pretensionedSection(int32_t IB, int32_t IH, REAL AS, REAL AP, REAL Es, REAL
     const REAL aEs = Es / Ec, aEp = EP / Ec;
     sectionTitles();
     const REAL Ac = static_cast<double>(IB) * IH - AS;
-    WR(9, R"($A_c=bh-A_s=)", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Fw(7, 1, AS), "=", Fw(9, 0, Ac),
-       R"(mm^2$\\[9pt])");
-    WR(8, " Ac=B×H-As=", Iw(4, IB), "×", Iw(4, IH), "-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), "mm^2");
+    Statement{kAc, "=", kB, kBy, kH, "-", kAs, "=", Iw(4, IB), kTimes, Iw(4, IH), "-", Fw(7, 1, AS), "=",
+              Fw(9, 0, Ac), "mm^2"}
+        .write();
     const REAL An = Ac + aEs * AS;
     ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
     const REAL A0 = Ac + aEs * AS + (aEp - 1.0f) * AP;
     const REAL aEp1 = aEp - 1.0f;
-    WR(8, " A0=Ac+αEs×As+(αEp-1)×Ap=", Fw(9, 0, Ac), "+", ratioField(aEs), "×", Fw(7, 1, AS), "+",
-       ratioField(aEp1), "×", Fw(7, 1, AP), "=", Fw(9, 0, A0), "mm^2");
-    WR(9, R"($A_0=A_c+\alpha_{Es}As+(\alpha_{Ep}-1)A_p$\\[9pt])");
-    WR(9, "$=", Fw(9, 0, Ac), "+", ratioField(aEs), R"(\times)", Fw(7, 1, AS), "+", ratioField(aEp1),
-       R"(\times)", Fw(7, 1, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+    // The sheet gives the formula a line of its own.
+    const Statement formula{kA0, "=", kAc, "+", kAlphaEs, kBy, kAsByAlpha, "+(", kAlphaEp, "-1)", kBy, kAp};
+    formula.writeSheet();
+    Statement{inBriefOnly(formula), "=", Fw(9, 0, Ac), "+", ratioField(aEs), kTimes, Fw(7, 1, AS), "+",
+              ratioField(aEp1), kTimes, Fw(7, 1, AP), "=", Fw(9, 0, A0), "mm^2"}
+        .write();
 
     return A0;
 }
@@ -267,11 +332,10 @@ namespace {
 // total needs, in both reports.
 REAL pretensionedTotalLoss(REAL slI, REAL sl5) {
     const PrintedSum all = printedSum({slI, sl5}, 2, 2, 9);
-    WR(8, " ⑥总预应力损失");
-    WR(8, " σl=σlI+σl5=", all.term(7, slI), "+", all.term(7, sl5), "=", all.printedTotal(7), "MPa");
-    WR(9, R"(总预应力损失\\[5pt])");
-    WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl5), "=",
-       all.printedTotal(7), R"(MPa$\\[9pt])");
+    totalLossTitle();
+    Statement{kSigmaL, "=", kSigmaLI, "+", kSigmaL5, "=", all.term(7, slI), "+", all.term(7, sl5), "=",
+              all.printedTotal(7), "MPa"}
+        .write();
     return all.total;
 }
 
@@ -314,22 +378,15 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     controlStressTitles();
     const REAL sigcon = PSI * fptk;
-    controlStressPlain(PSI, fptk, sigcon);
+    controlStressLine(PSI, fptk, 0, sigcon);
     controlStressStatement(sigcon, JSS);
 
-    WR(8, " 3)预应力损失值计算");
-    WR(8, " ①锚具变形损失");
     const REAL sl1 = static_cast<double>(IA) * EP / l;
-    WR(8, " σl1=(a/l)Ep=(", Iw(3, IA), "/", Fw(9, 0, l), ")×", Fw(7, 0, EP), "=", Fw(7, 2, sl1), "MPa");
-    WR(9, R"(3)预应力损失值计算\\[5pt])");
-    WR(9, R"(①锚具变形损失\\[5pt])");
-    WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, IA), "/", Fw(9, 0, l), R"()\times)", Fw(7, 0, EP), "=",
-       Fw(7, 2, sl1), R"(MPa$\\[9pt])");
+    anchorageLoss(IA, Fw(9, 0, l), EP, sl1);
 
     bothReports("②温度损失", kSheetLineTight);
     const REAL sl3 = 2.0f * static_cast<double>(IT);
-    WR(8, " σl3=2×△t=2×", Iw(3, IT), "=", Fw(5, 0, sl3), "MPa");
-    WR(9, R"($\sigma_{l3}=2\Delta t=2\times)", Iw(3, IT), "=", Fw(5, 0, sl3), R"(MPa$\\[9pt])");
+    Statement{kSigmaL3, "=2", Symbol{"×△t", R"(\Delta t)"}, "=2", kTimes, Iw(3, IT), "=", Fw(5, 0, sl3), "MPa"}.write();
 
     const REAL sl4 = relaxation("③", JSS, KSC, false, PSI, sigcon, fptk, PSI);
 
@@ -369,13 +426,16 @@ namespace {
 // and both units closed, where it fails: the run stops there.
 bool tieCapacityHolds(REAL Nu, REAL g0, REAL ZL) {
     const REAL g0N = g0 * ZL;
+    // The sheet substitutes gamma_0 and N where the tie holds only.
+    const Statement product{Fw(3, 1, g0), kTimes, Fw(7, 1, ZL), "="};
     if (static_cast<double>(g0) * ZL * 1000.0 <= Nu) {
-        WR(9, R"($N_u\geq \gamma_0N=)", Fw(3, 1, g0), R"(\times)", Fw(7, 1, ZL), "=", Fw(9, 2, g0N),
-           R"(kN,\ $满足承载力要求。\\[9pt])");
-        WR(8, " Nu≥γ0×N=", Fw(3, 1, g0), "×", Fw(7, 1, ZL), "=", Fw(9, 2, g0N), "kN,满足承载力要求！");
+        (Statement{kNu, kGeqSpaced, kGamma0N, "="} + product +
+         Statement{Fw(9, 2, g0N), "kN", kSheetComma, words("满足承载力要求！", "满足承载力要求。")})
+            .write();
     } else {
-        WR(9, R"($N_u<\gamma_0N=)", Fw(9, 2, g0N), R"(kN$不满足承载力要求。\\[9pt])");
-        WR(8, " Nu<γ0×N=", Fw(3, 1, g0), "×", Fw(7, 1, ZL), "=", Fw(9, 2, g0N), "kN,不满足承载力要求！");
+        Statement{kNu, "<", kGamma0N, "=", inBriefOnly(product), Fw(9, 2, g0N), "kN",
+                  words(",不满足承载力要求！", "不满足承载力要求。")}
+            .write();
         showResult("Nu<γ0×N,不满足承载力要求！");
         closeReports();
         return false;
@@ -399,8 +459,9 @@ REAL ductFrictionLoss(REAL sigcon, REAL CK, int32_t LENGTH) {
        R"(MPa$\\[9pt])");
     // The straight duct of a tie turns through no angle, and the loss is
     // taken at the far end of a tendon tensioned from one end only.
-    WR(8, " (直线孔道θ=0;按一端张拉,x取构件长l=", Fw(7, 3, x), "m)");
-    WR(9, R"(（直线孔道$\theta=0$；按一端张拉，$x$取构件长$l=)", Fw(7, 3, x), R"(m$）\\[9pt])");
+    Statement{words("(直线孔道"), Symbol{"θ", R"(\theta)"}, "=0", words(";按一端张拉,"), "x", words("取构件长"), "l=",
+              Fw(7, 3, x), "m", words(")")}
+        .write();
 
     return sl2;
 }
@@ -412,9 +473,9 @@ REAL postTensionedShrinkage(REAL spcI, REAL AP, REAL AS, REAL An, int32_t IFUK) 
     const Field rhoText = substitutedValue(7, 4, rho);
     // The brief's denominator with its 2, as the formula has it (it showed
     // A_n alone: 1200/88135 read 0.0136 for the 0.0068 printed).
-    WR(8, " ρ=(Ap+As)/(2An)=(", Fw(9, 2, AP), "+", Fw(7, 1, AS), ")/(2×", Fw(9, 0, An), ")=", rhoText);
-    WR(9, R"($\rho=\frac{A_p+A_s}{2A_n}=\frac{)", Fw(9, 2, AP), "+", Fw(7, 1, AS), R"(}{2\times)",
-       Fw(9, 0, An), "}=", rhoText, R"($\\[9pt])");
+    Statement{Symbol{"ρ", R"(\rho)"}, "=", Symbol{"(Ap+As)/(2An)", R"(\frac{A_p+A_s}{2A_n})"}, "=",
+              frac({Fw(9, 2, AP), "+", Fw(7, 1, AS)}, {"2", kTimes, Fw(9, 0, An)}), "=", rhoText}
+        .write();
 
     const REAL sl5 = tieShrinkageLoss(false, spcI, rho, IFUK);
     humidityNote();
@@ -425,10 +486,8 @@ REAL postTensionedShrinkage(REAL spcI, REAL AP, REAL AS, REAL An, int32_t IFUK) 
 // The crack resistance of grade 二 under N_k: the effective precompression
 // sigma_pc on A_n and sigma_ck on A_0, in both reports. True when it holds.
 bool tieCrackResistance(REAL sigcon, REAL sl, REAL sl5, REAL AP, REAL AS, REAL An, REAL A0, REAL ZLK, REAL ftk) {
-    WR(9, R"(4)抗裂验算\\[5pt])");
-    WR(9, R"(①混凝土有效预压应力\\[5pt])");
-    WR(8, " 4)抗裂验算");
-    WR(8, " ①混凝土有效预压应力");
+    bothReports("4)抗裂验算", kSheetLineTight);
+    bothReports("①混凝土有效预压应力", kSheetLineTight);
     const REAL spc = ((sigcon - sl) * AP - sl5 * AS) / An;
     WR(8, " σpc=[(σcon-σl)Ap-σl5×As]/An=[(", sconField(sigcon), "-", Fw(6, 2, sl), ")×", Fw(7, 1, AP), "-",
        Fw(7, 2, sl5), "×", Fw(7, 1, AS), "]/", Fw(9, 0, An), "=", Fw(7, 2, spc), "MPa");
@@ -441,23 +500,21 @@ bool tieCrackResistance(REAL sigcon, REAL sl, REAL sl5, REAL AP, REAL AS, REAL A
     const REAL sck = nk / A0;
     const REAL dif = sck - spc;
     const PrintedSum past = printedSum({sck, -spc}, dif, 3, 2, 9);
-    WR(9, R"($\sigma_{ck}=N_k/A_0=)", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), R"(MPa$\\[9pt])");
+    Statement{kSigmaCk, "=", Symbol{"Nk", "N_k"}, "/", kA0, "=", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck),
+              "MPa"}
+        .write();
     // The operands to the thousandth, so that the difference redoes to its
     // hundredth (8.02 - 7.75 printed 0.28 where it redoes to 0.27).
-    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", past.term(8, sck), "-", past.term(8, spc), "=", past.printedTotal(7), R"(MPa$\\[9pt])");
-    WR(8, " σck=Nk/A0=", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), "MPa");
-    WR(8, " σck-σpc=", past.term(8, sck), "-", past.term(8, spc), "=", past.printedTotal(7), "MPa");
+    Statement{kSigmaCk, "-", kSigmaPc, "=", past.term(8, sck), "-", past.term(8, spc), "=", past.printedTotal(7), "MPa"}
+        .write();
     const bool crackOk = dif <= ftk;
     // The criterion is the one of crack-control grade 二 (7.1.1-2).
-    WR(8, " 按二级裂缝控制等级验算(GB50010-2010第7.1.1条):σck-σpc≤ftk");
-    WR(9, R"(按二级裂缝控制等级验算（GB50010-2010第7.1.1条）：$\sigma_{ck}-\sigma_{pc}\leq f_{tk}$\\[9pt])");
-    if (crackOk) {
-        WR(8, " σck-σpc≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
-        WR(9, R"($\sigma_{ck}-\sigma_{pc}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
-    } else {
-        WR(8, " σck-σpc>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
-        WR(9, R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
-    }
+    Statement{words("按二级裂缝控制等级验算(GB50010-2010第7.1.1条):"), kSigmaCk, "-", kSigmaPc, kLeq,
+              Symbol{"ftk", "f_{tk}"}}
+        .write();
+    Statement{kSigmaCk, "-", kSigmaPc, crackOk ? kLeq : kAboveSpaced, kFtk, "=", Fw(5, 2, ftk), "MPa,",
+              crackOk ? words("满足抗裂要求", "满足要求") : words("不满足抗裂要求", "不满足要求")}
+        .write();
 
     return crackOk;
 }
@@ -467,23 +524,19 @@ bool tieCrackResistance(REAL sigcon, REAL sl, REAL sl5, REAL AP, REAL AS, REAL A
 bool tieTensioningStress(REAL sigcon, REAL AP, REAL An, REAL fckp) {
     bothReports("三、施工阶段混凝土应力验算", kSheetLineTight);
     const REAL scc = sigcon * AP / An;
-    WR(9, R"($\sigma_{cc}=\sigma_{con}A_p/A_n=)", sconField(sigcon), R"(\times)", Fw(8, 1, AP), "/", Fw(9, 0, An),
-       "=", Fw(7, 2, scc), R"(MPa$\\[9pt])");
-    WR(8, " σcc=σcon×Ap/An=", sconField(sigcon), "×", Fw(7, 1, AP), "/", Fw(9, 0, An), "=", Fw(7, 2, scc), "MPa");
+    Statement{kSigmaCc, "=", kSigmaCon, kBy, kAp, "/", kAn, "=", sconField(sigcon), kTimes,
+              value(Fw(7, 1, AP), Fw(8, 1, AP)), "/", Fw(9, 0, An), "=", Fw(7, 2, scc), "MPa"}
+        .write();
     // f'_ck at f'_cu, the strength at tensioning (10.1.11), not the grade's;
     // printed to the hundredth so that 0.8 f'_ck redoes from it (15.38 at
     // f'_cu = 23).
     const REAL limit = prestressingCompressionLimit(fckp);
     const bool stressOk = scc <= limit;
-    if (stressOk) {
-        WR(8, " σcc≤0.8F\"ck=0.8×", Fw(5, 2, fckp), "=", Fw(5, 2, limit), "MPa,满足混凝土应力要求");
-        WR(9, R"($\sigma_{cc}\leq 0.8f^’_{ck}=0.8\times)", Fw(5, 2, fckp), "=", Fw(5, 2, limit),
-           R"($MPa,满足混凝土应力要求\\[9pt])");
-    } else {
-        WR(8, " σcc>0.8F\"ck=0.8×", Fw(5, 2, fckp), "=", Fw(5, 2, limit), "MPa,不满足混凝土应力要求");
-        WR(9, R"($\sigma_{cc}> 0.8f^’_{ck}=0.8\times)", Fw(5, 2, fckp), "=", Fw(5, 2, limit),
-           R"($MPa,不满足混凝土应力要求\\[9pt])");
-    }
+    // The unit goes with the words on the sheet.
+    const char* const verdict = stressOk ? "MPa,满足混凝土应力要求" : "MPa,不满足混凝土应力要求";
+    Statement{kSigmaCc, stressOk ? kLeqSpaced : kAboveSpaced, "0.8", kFckAtTensioning, "=0.8", kTimes,
+              Fw(5, 2, fckp), "=", Fw(5, 2, limit), words(verdict, verdict)}
+        .write();
 
     return stressOk;
 }
@@ -510,10 +563,10 @@ TieSection postTensionedSection(int32_t IB, int32_t IH, int32_t JZS, int32_t IDG
     const REAL An = Ac + aEs * AS;
     ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
     const REAL A0 = Ac + aEs * AS + aEp * AP;
-    WR(8, " A0=Ac+αEs×As+αEp×Ap=", Fw(9, 0, Ac), "+", ratioField(aEs), "×", Fw(7, 1, AS), "+", ratioField(aEp),
-       "×", Fw(9, 2, AP), "=", Fw(9, 0, A0), "mm^2");
-    WR(9, R"($A_0=A_c+\alpha_{Es}As+\alpha_{Ep}A_p=)", Fw(9, 0, Ac), "+", ratioField(aEs), R"(\times)",
-       Fw(7, 1, AS), "+", ratioField(aEp), R"(\times)", Fw(9, 2, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+    Statement{kA0, "=", kAc, "+", kAlphaEs, kBy, kAsByAlpha, "+", kAlphaEp, kBy, kAp, "=", Fw(9, 0, Ac), "+",
+              ratioField(aEs), kTimes, Fw(7, 1, AS), "+", ratioField(aEp), kTimes, Fw(9, 2, AP), "=", Fw(9, 0, A0),
+              "mm^2"}
+        .write();
 
     return {Ac, An, A0};
 }
@@ -525,15 +578,11 @@ REAL tieControlStress(REAL PSI, REAL fptk, int32_t IT, int32_t JSS) {
     REAL sigcon;
     if (IT > 0) {
         sigcon = PSI * fptk - static_cast<double>(IT);
-        WR(9, R"($\sigma_{con}=\psi f_{ptk}-d=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "-", Iw(4, IT),
-           "=", sconField(sigcon), R"(MPa$\\[9pt])");
-        WR(8, " σcon=ψFptk-d=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "-", Iw(4, IT), "=", sconField(sigcon),
-           "MPa");
     } else {
         // A negative d never gets here: the dialog refuses it.
         sigcon = PSI * fptk;
-        controlStressPlain(PSI, fptk, sigcon);
     }
+    controlStressLine(PSI, fptk, IT, sigcon);
     controlStressStatement(sigcon, JSS);
 
     return sigcon;
@@ -547,12 +596,10 @@ namespace {
 // total needs, in both reports.
 REAL postTensionedTotalLoss(REAL slI, REAL sl4, REAL sl5) {
     const PrintedSum all = printedSum({slI, sl4, sl5}, 2, 2, 9);
-    WR(8, " ⑥总预应力损失");
-    WR(8, " σl=σlI+σl4+σl5=", all.term(7, slI), "+", all.term(7, sl4), "+", all.term(7, sl5), "=",
-       all.printedTotal(7), "MPa");
-    WR(9, R"(总预应力损失\\[5pt])");
-    WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l4}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl4), "+",
-       all.term(7, sl5), "=", all.printedTotal(7), R"(MPa$\\[9pt])");
+    totalLossTitle();
+    Statement{kSigmaL, "=", kSigmaLI, "+", kSigmaL4, "+", kSigmaL5, "=", all.term(7, slI), "+", all.term(7, sl4), "+",
+              all.term(7, sl5), "=", all.printedTotal(7), "MPa"}
+        .write();
     return all.total;
 }
 
@@ -606,24 +653,17 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL sigcon = tieControlStress(PSI, fptk, IT, JSS);
 
     // Losses of the post-tensioned member.
-    WR(8, " 3)预应力损失值计算");
-    WR(8, " ①锚具变形损失");
     const REAL l = static_cast<double>(LENGTH);
     const REAL sl1 = static_cast<double>(IA) * EP / l;
-    WR(8, " σl1=(a/l)Ep=(", Iw(3, IA), "/", Iw(6, LENGTH), ")×", Fw(7, 0, EP), "=", Fw(7, 2, sl1), "MPa");
-    WR(9, R"(3)预应力损失值计算\\[5pt])");
-    WR(9, R"(①锚具变形损失\\[5pt])");
-    WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, IA), "/", Iw(6, LENGTH), R"()\times)", Fw(7, 0, EP), "=",
-       Fw(7, 2, sl1), R"(MPa$\\[9pt])");
+    anchorageLoss(IA, Iw(6, LENGTH), EP, sl1);
 
     const REAL sl2 = ductFrictionLoss(sigcon, CK, LENGTH);
 
     const PrintedSum first = printedSum({sl1, sl2}, 2, 2, 9);
     const REAL slI = first.total;
-    WR(8, " ③第一批预应力损失σlI=σl1+σl2=", first.term(6, sl1), "+", first.term(6, sl2), "=", first.printedTotal(6),
-       "MPa");
-    WR(9, R"(③第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", first.term(6, sl1), "+", first.term(6, sl2),
-       "=", first.printedTotal(6), R"(MPa$\\[9pt])");
+    Statement{words("③第一批预应力损失"), kSigmaLI, "=", kSigmaL1, "+", kSigmaL2, "=", first.term(6, sl1), "+",
+              first.term(6, sl2), "=", first.printedTotal(6), "MPa"}
+        .write();
     if (lossesReachControl(slI, sigcon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL r = sigcon / fptk;
