@@ -511,7 +511,7 @@ std::string minimumLines(const Design& d, const REAL& ASBAR, const REAL& rhoMin,
         .write(kSheetLineTight);
     if (rho < rhoMin)
         (Statement{words("全截面纵筋配筋率应满足: ", R"(全截面纵筋配筋率应满足:\ )")} + ratio +
-         Statement{Symbol{"≥", R"(\geq )"}, Fw(6, 4, rhoMin)})
+         Statement{kGeqSpaced, Fw(6, 4, rhoMin)})
             .write(kSheetLineTight);
     // The share-out spreads the total over the bars the sides get, each at
     // least the minimum: a tension area below it (even a negative one, as a

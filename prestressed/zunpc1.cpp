@@ -52,10 +52,8 @@ constexpr Symbol kSigmaL5{"σl5", R"(\sigma_{l5})"};
 // f'_cu and f'_ck at tensioning, not the grade's.
 constexpr Symbol kFcuAtTensioning{"F\"cu", "f^’_{cu}"};
 constexpr Symbol kFckAtTensioning{"F\"ck", "f^’_{ck}"};
-// Comparisons the sheet sets off from what follows by a blank, as its
-// saved sheets have them ("\leq 0.5", "> f_{tk}").
-constexpr Symbol kLeqSpaced{"≤", R"(\leq )"};
-constexpr Symbol kGeqSpaced{"≥", R"(\geq )"};
+// The sheet's > set off from what follows by a blank, as its saved sheets
+// have it ("> f_{tk}").
 constexpr Symbol kAboveSpaced{">", "> "};
 // The sheet's comma inside mathematics, spaced.
 constexpr Symbol kSheetComma{",", R"(,\ )"};

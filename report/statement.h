@@ -34,6 +34,10 @@ inline constexpr Symbol kTimes{"×", R"(\times)"};
 inline constexpr Symbol kBy{"×", ""};
 inline constexpr Symbol kLeq{"≤", R"(\leq)"};
 inline constexpr Symbol kGeq{"≥", R"(\geq)"};
+// The same set off by a blank from what follows on the sheet, as the sheets
+// of the ties and of ZUN-207 have them ("\leq 0.5", "\geq \gamma_0N").
+inline constexpr Symbol kLeqSpaced{"≤", R"(\leq )"};
+inline constexpr Symbol kGeqSpaced{"≥", R"(\geq )"};
 inline constexpr Symbol kStressUnit{"MPa", "N/mm^2"};
 
 // One piece of a statement: what each report prints of it, and how the
